@@ -1,0 +1,125 @@
+#pragma once
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+#include <map>
+#include <memory>
+#include <deque>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace mw {
+
+// A service that hooks into the frame (physics, pointer routing, tweens, rendering).
+// Systems are made on first use with Engine::Get().GetSystem<T>() and live as long as the engine.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // After every FixedUpdate round: the physics step and its events.
+    virtual void FixedStep() {}
+    // After platform input, before Update: pointer routing.
+    virtual void PreUpdate() {}
+    // After LateUpdate: tweens, layout.
+    virtual void LateFrame() {}
+    // After destruction and any scene swap.
+    virtual void EndOfFrame() {}
+    // When there is a window.
+    virtual void Render() {}
+    // Systems of the same phase run in ascending order.
+    virtual int order() const { return 0; }
+};
+
+// The engine: the world of objects, time, scenes and systems, and one frame of the loop.
+// Exactly one engine exists at a time; the static facades (Time, SceneManager, Input...)
+// read the current one. Tests make a fresh engine per test.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    // One frame of the loop with `realSeconds` of wall-clock time since the last one.
+    void Frame(double realSeconds);
+
+    // Ends the run: every component gets OnApplicationQuit. The loop stops afterwards.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    World& world() { return world_; }
+
+    template <class T>
+    T& GetSystem();
+    template <class T>
+    T* FindSystem() const;
+
+    // Time, written by the loop.
+    struct Clock {
+        float deltaTime = 0, unscaledDeltaTime = 0;
+        double time = 0, unscaledTime = 0, fixedTime = 0;
+        double fixedAccumulator = 0;
+        float timeScale = 1.0f;
+        float maximumDeltaTime = 0.1f;
+        int frameCount = 0;
+        bool inFixedStep = false;
+    };
+    Clock& clock() { return clock_; }
+
+    // Scenes.
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::map<int, SceneEntry>& scenes() { return scenes_; }
+    std::shared_ptr<AsyncOperation> RequestLoad(int buildIndex, bool thisFrame);
+    void LoadNow(int buildIndex);
+    int activeSceneIndex() const { return activeSceneIndex_; }
+    const std::string& activeSceneName() const { return activeSceneName_; }
+
+    // Renders with the systems that draw; the platform layer calls it after Frame.
+    void Render();
+
+private:
+    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    std::vector<EngineSystem*> SortedSystems() const;
+    void SwapScenes();
+
+    Clock clock_;
+    World world_;
+    std::map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> systemOrder_;
+
+    std::map<int, SceneEntry> scenes_;
+    struct PendingLoad {
+        std::shared_ptr<AsyncOperation> op;
+        int requestFrame;
+        bool thisFrame;
+    };
+    std::deque<PendingLoad> pendingLoads_;
+    int activeSceneIndex_ = -1;
+    std::string activeSceneName_;
+    int nextSceneId_ = 1;
+    bool quitRequested_ = false;
+};
+
+template <class T>
+T& Engine::GetSystem() {
+    auto it = systems_.find(typeid(T));
+    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    auto made = std::make_unique<T>();
+    T& ref = *made;
+    AddSystem(typeid(T), std::move(made));
+    return ref;
+}
+
+template <class T>
+T* Engine::FindSystem() const {
+    auto it = systems_.find(typeid(T));
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+}  // namespace mw

@@ -1,0 +1,50 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace mw {
+
+enum class Key {
+    Unknown, Left, Right, Up, Down, W, A, S, D, Space, Return, Escape, Backspace, Delete,
+    Home, End, Tab, F11, Count
+};
+
+// Keyboard, pointer and text input of the current frame. The platform layer (or the headless
+// driver) feeds it before each frame; game code reads it. Mouse and touch are one pointer;
+// positions are window pixels, origin top left, y down.
+class Input {
+public:
+    static bool GetKey(Key k);      // held
+    static bool GetKeyDown(Key k);  // went down this frame
+    static bool GetKeyUp(Key k);    // went up this frame
+
+    static glm::vec2 pointerPosition();
+    static bool pointerHeld();
+    static bool pointerPressed();   // went down this frame
+    static bool pointerReleased();  // went up this frame
+    static float wheelDelta();      // positive scrolls content up (towards earlier rows)
+    static const std::string& textInput();  // UTF-8 typed this frame
+
+    // Feeding, for the platform layer and tests.
+    static void FeedKey(Key k, bool down);
+    static void FeedPointerMove(glm::vec2 position);
+    static void FeedPointerButton(bool down, glm::vec2 position);
+    static void FeedWheel(float delta);
+    static void FeedText(const std::string& utf8);
+    // Clears the per-frame edges; the engine calls it at the end of every frame.
+    static void EndFrame();
+    static void Reset();
+};
+
+// The size of the drawable area in pixels; headless it is the default window size.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static void SetSize(int width, int height);
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 1170;
+};
+
+}  // namespace mw

@@ -1,0 +1,102 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mw {
+
+class Behaviour;
+
+// Owns every game object and keeps each component's notifications in line with its state:
+// who is awake, who is enabled, who gets Update, which tasks run, what dies at the end of
+// the frame. One world lives inside the engine.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject& CreateObject(std::string name, Transform* parent);
+
+    // Brings one component's notifications (Awake, OnEnable, OnDisable) in line with its
+    // object's activation and its enabled flag.
+    void Refresh(Component& c);
+    void OnActivationChanged(GameObject& root);
+
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    void ScheduleDestroy(GameObject& go);
+    void ScheduleDestroy(Component& c);
+    void DestroyNow(GameObject& go);
+    void DestroyNow(Component& c);
+    void FlushDestroyed();
+
+    // Frame phases, in the order the engine calls them.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunTasks();
+    void RunLateUpdate();
+
+    void StartTask(Behaviour& owner, Task task);
+    void StopTasks(const Behaviour& owner);
+    size_t runningTaskCount() const;
+
+    int activeSceneId() const { return activeSceneId_; }
+    void SetActiveSceneId(int id) { activeSceneId_ = id; }
+    void DestroyScene(int sceneId);
+    void DestroyAll();
+    void BroadcastApplicationQuit();
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    size_t objectCount() const { return objects_.size(); }
+    size_t activeBehaviourCount() const { return behaviours_.size() - holes_; }
+
+    // Called by Behaviour's destructor.
+    void Forget(Behaviour& b);
+
+private:
+    struct RunningTask {
+        Behaviour* owner = nullptr;
+        Task::Handle handle;
+        bool running = false;
+        bool cancelled = false;
+        bool dead = false;
+    };
+
+    void Register(Behaviour& b);
+    void Unregister(Behaviour& b);
+    void NotifyDisable(Component& c, bool deactivated);
+    void Compact();
+    void CompactTasks();
+    void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) const;
+    void RunDestroyHooks(GameObject& go);
+    void Free(GameObject& go);
+    bool Ready(const detail::TaskWait& w) const;
+    void Resume(RunningTask& t);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // active and enabled, in the order they were enabled
+    size_t holes_ = 0;
+    int iterating_ = 0;
+
+    int buildDepth_ = 0;
+    std::vector<Ref<Component>> pending_;
+
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+
+    std::vector<std::unique_ptr<RunningTask>> tasks_;
+    int taskIterating_ = 0;
+    bool taskDead_ = false;
+
+    int activeSceneId_ = 0;
+};
+
+}  // namespace mw

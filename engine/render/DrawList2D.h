@@ -1,0 +1,105 @@
+#pragma once
+#include "engine/core/Color.h"
+
+#include <glm/glm.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace mw {
+
+class Texture;
+
+// A rectangle in window pixels, origin top left, y down.
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    float right() const { return x + w; }
+    float bottom() const { return y + h; }
+};
+
+struct Vertex2D {
+    glm::vec2 position;  // pixels
+    glm::vec2 uv;
+    Color color;
+};
+
+// Screen-space triangles grouped by texture and clip rectangle, drawn in order over the
+// 3D view. The UI fills one each frame; the renderer draws it with as few calls as the
+// texture and clip changes allow. A null texture means plain colour.
+class DrawList2D {
+public:
+    struct Batch {
+        const Texture* texture = nullptr;
+        Rect clip;
+        bool clipped = false;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    void Clear() {
+        vertices_.clear();
+        indices_.clear();
+        batches_.clear();
+    }
+
+    // Axis-aligned quad with texture coordinates (u0, v0) top left to (u1, v1) bottom right.
+    void AddQuad(const Rect& r, const Color& color, const Texture* texture = nullptr,
+                 glm::vec4 uv = {0, 0, 1, 1}) {
+        const uint32_t base = BeginShape(texture, 4, 6);
+        vertices_.push_back({{r.x, r.y}, {uv.x, uv.y}, color});
+        vertices_.push_back({{r.x + r.w, r.y}, {uv.z, uv.y}, color});
+        vertices_.push_back({{r.x + r.w, r.y + r.h}, {uv.z, uv.w}, color});
+        vertices_.push_back({{r.x, r.y + r.h}, {uv.x, uv.w}, color});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+        batches_.back().indexCount += 6;
+    }
+
+    // Any triangles (rounded corners, radial fills): three indices per triangle into `verts`.
+    void AddTriangles(const Vertex2D* verts, uint32_t vertexCount, const uint32_t* idx, uint32_t indexCount,
+                      const Texture* texture = nullptr) {
+        const uint32_t base = BeginShape(texture, vertexCount, indexCount);
+        vertices_.insert(vertices_.end(), verts, verts + vertexCount);
+        for (uint32_t i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
+        batches_.back().indexCount += indexCount;
+    }
+
+    // Everything added until PopClip is cut to `r` (intersected with any outer clip).
+    void PushClip(const Rect& r) {
+        Rect c = r;
+        if (!clips_.empty()) {
+            const Rect& o = clips_.back();
+            const float x0 = std::max(c.x, o.x), y0 = std::max(c.y, o.y);
+            const float x1 = std::min(c.right(), o.right()), y1 = std::min(c.bottom(), o.bottom());
+            c = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        }
+        clips_.push_back(c);
+    }
+    void PopClip() {
+        if (!clips_.empty()) clips_.pop_back();
+    }
+
+    const std::vector<Vertex2D>& vertices() const { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    uint32_t BeginShape(const Texture* texture, uint32_t /*vertexCount*/, uint32_t /*indexCount*/) {
+        const bool clipped = !clips_.empty();
+        const Rect clip = clipped ? clips_.back() : Rect{};
+        if (batches_.empty() || batches_.back().texture != texture || batches_.back().clipped != clipped ||
+            (clipped && (batches_.back().clip.x != clip.x || batches_.back().clip.y != clip.y ||
+                         batches_.back().clip.w != clip.w || batches_.back().clip.h != clip.h))) {
+            batches_.push_back({texture, clip, clipped, static_cast<uint32_t>(indices_.size()), 0});
+        }
+        return static_cast<uint32_t>(vertices_.size());
+    }
+
+    std::vector<Vertex2D> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Batch> batches_;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace mw
