@@ -1,0 +1,48 @@
+#include "engine/platform/DataFolder.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace mw {
+namespace {
+
+std::filesystem::path& Override() {
+    static std::filesystem::path path;
+    return path;
+}
+
+std::filesystem::path FromEnvironment(const char* name) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? std::filesystem::path(v) : std::filesystem::path();
+}
+
+std::filesystem::path UserDataFolder() {
+    // Relative XDG values are to be ignored, as the base-directory rules say.
+    if (auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "matchweek";
+    if (auto home = FromEnvironment("HOME"); !home.empty()) {
+        return home / ".local" / "share" / "matchweek";
+    }
+    std::error_code ec;
+    auto here = std::filesystem::current_path(ec);
+    Log::Warn("No HOME or XDG_DATA_HOME; keeping game data in {}/matchweek-data", here.string());
+    return here / "matchweek-data";
+}
+
+}  // namespace
+
+std::filesystem::path PersistentDataPath() {
+    std::filesystem::path path = Override();
+    if (path.empty()) path = FromEnvironment("MATCHWEEK_DATA_DIR");
+    if (path.empty()) path = UserDataFolder();
+
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) Log::Error("Cannot create the data folder {}: {}", path.string(), ec.message());
+    return path;
+}
+
+void SetPersistentDataPath(const std::filesystem::path& path) { Override() = path; }
+
+}  // namespace mw

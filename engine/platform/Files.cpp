@@ -1,0 +1,181 @@
+#include "engine/platform/Files.h"
+
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mw::Files {
+namespace {
+
+bool interruptBeforeRename = false;
+
+std::string ErrorText(int err) { return std::generic_category().message(err); }
+
+// Temporaries are ".<name>.mwtmp-<pid>-<n>": hidden, next to their target (a rename within
+// one folder is atomic) and recognisable, so a later write can sweep up those a crash left.
+std::string TempPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".mwtmp-";
+}
+
+bool IsTempOf(const std::string& entry, const std::string& prefix) {
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!(c == '-' || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// Opens a temporary file that did not exist before (O_EXCL), so two writes never share one.
+int OpenUniqueTemp(const std::filesystem::path& target, std::filesystem::path& temp) {
+    static unsigned long counter = 0;
+    const auto folder = target.parent_path();
+    const std::string prefix = TempPrefix(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder / (prefix + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteFully(int fd, std::string_view text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is not worth failing over.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::fsync(fd) != 0) Log::Debug("Cannot sync folder {}: {}", folder.string(), ErrorText(errno));
+    ::close(fd);
+}
+
+void SweepTemporaries(const std::filesystem::path& target) {
+    const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    const std::string prefix = TempPrefix(target);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (IsTempOf(name, prefix)) {
+            std::error_code rmEc;
+            std::filesystem::remove(it->path(), rmEc);
+        }
+    }
+}
+
+}  // namespace
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<std::string> ReadAllText(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Warn("Cannot read {}: {}", path.string(), ErrorText(errno));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Log::Warn("Cannot read {}: not a regular file", path.string());
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    text.reserve(static_cast<size_t>(st.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Log::Warn("Cannot read {}: {}", path.string(), ErrorText(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool WriteAllText(const std::filesystem::path& path, std::string_view text) {
+    std::filesystem::path temp;
+    const int fd = OpenUniqueTemp(path, temp);
+    if (fd < 0) {
+        Log::Error("Cannot write {}: {}", path.string(), ErrorText(errno));
+        return false;
+    }
+    // A replaced file keeps its permissions.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+
+    const auto failAndClean = [&](const char* step, int err) {
+        Log::Error("Cannot write {} ({}): {}", path.string(), step, ErrorText(err));
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!WriteFully(fd, text)) {
+        const int err = errno;
+        ::close(fd);
+        return failAndClean("write", err);
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return failAndClean("sync", err);
+    }
+    if (::close(fd) != 0) return failAndClean("close", errno);
+
+    if (interruptBeforeRename) {
+        Log::Warn("Write of {} interrupted before the rename (test hook)", path.string());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) return failAndClean("rename", errno);
+
+    SyncFolder(path.parent_path());
+    SweepTemporaries(path);
+    return true;
+}
+
+bool Delete(const std::filesystem::path& path) {
+    // unlink, not remove: an empty folder of the same name must survive.
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    Log::Error("Cannot delete {}: {}", path.string(), ErrorText(errno));
+    return false;
+}
+
+std::string Combine(const std::filesystem::path& folder, const std::filesystem::path& name) {
+    const std::string a = folder.string();
+    const std::string b = name.string();
+    if (b.empty()) return a;
+    if (a.empty() || name.is_absolute()) return b;
+    return a.back() == '/' ? a + b : a + "/" + b;
+}
+
+namespace detail {
+void SetInterruptBeforeRename(bool interrupt) { interruptBeforeRename = interrupt; }
+}  // namespace detail
+
+}  // namespace mw::Files

@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The key-value preference store (language, sound, slot labels), kept as prefs.json in the
+// persistent data folder. It is read on first use and written, safely, on every change, so
+// nothing is lost if the game is killed. A missing or broken file starts an empty store and is
+// logged; it never stops the game. A getter whose key holds a value of another type gives its
+// default.
+namespace mw::Prefs {
+
+bool HasKey(std::string_view key);
+
+int GetInt(std::string_view key, int defaultValue = 0);
+void SetInt(std::string_view key, int value);
+
+std::string GetString(std::string_view key, std::string_view defaultValue = "");
+void SetString(std::string_view key, std::string_view value);
+
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Writes the store now. Every change already writes, so this only matters after a failed
+// write; false (logged) when the file could not be written.
+bool Save();
+
+// Drops what is in memory; the next use reads prefs.json from the current persistent data
+// folder (used after the folder has changed, and by tests).
+void Reload();
+
+// The file the store was loaded from and writes to.
+std::filesystem::path FilePath();
+
+}  // namespace mw::Prefs
