@@ -55,7 +55,7 @@ void Engine::Frame(double realSeconds) {
 
     world_.RunStarts();
     const double step = Time::fixedDeltaTime();
-    while (c.fixedAccumulator >= step - 1e-9) {
+    while (c.fixedAccumulator + 1e-6 >= step) {
         c.fixedAccumulator -= step;
         c.fixedTime += step;
         c.inFixedStep = true;

@@ -227,8 +227,9 @@ bool World::Ready(const detail::TaskWait& w) const {
     switch (w.kind) {
         case K::None:
         case K::Frame: return true;
-        case K::GameTime: return clock.time >= w.until;
-        case K::RealTime: return clock.unscaledTime >= w.until;
+        // A microsecond of slack absorbs the rounding of summed frame times and float waits.
+        case K::GameTime: return clock.time + 1e-6 >= w.until;
+        case K::RealTime: return clock.unscaledTime + 1e-6 >= w.until;
         case K::Until: return !w.predicate || w.predicate();
         case K::Operation: break;
     }
