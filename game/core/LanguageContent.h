@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "game/core/LanguageSystem.h"
+
+// Reads the seven language records from a JSON file (content/languages.json) of the form
+// {"languages": [ {<every LanguageSystem field>}, ... ]}, entries in LanguagesEnum order.
+// Every field must be present with its type, languageEnum must equal the entry's index, every
+// message pool must hold at least one line and leagueNames one name per league. On failure
+// returns false, error holds one line naming the file and the field, and out is untouched.
+bool LoadLanguages(const std::string& path, LanguagesData& out, std::string& error);
+
+// The same check on a file's text; name stands for the file in error lines.
+bool LoadLanguagesFromText(const std::string& text, const std::string& name, LanguagesData& out,
+                           std::string& error);
