@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/AllLeaguesScriptable.h"
+#include "game/data/CareerDataScriptable.h"
+#include "game/data/PlayerScriptable.h"
+#include "game/data/PlayerSettings.h"
+
+// The players of one line of the transfer market. Their rating and price are written by the
+// transfer window from startingRating and startingPrice, one rating point and 10 M per row.
+struct TransferLine {
+    int startingRating = 95;
+    float startingPrice = 250.0f;
+    std::vector<std::unique_ptr<PlayerScriptable>> players;
+};
+
+struct TransferMarket {
+    TransferLine defense;
+    TransferLine mid;
+    TransferLine attack;
+};
+
+// Authored values that belong to no single record.
+struct ContentSettings {
+    int initNumberOfBoost = 3;  // boosts per match
+    int leagueOrder = 0;        // league preselected on the new-career screens
+    std::string interstitialId;
+    std::string rewardedId;
+};
+
+// Owns every authored record for the life of the process: all leagues with their teams, the
+// transfer market, the dribbling settings and the career record. Screens hold references to
+// these records and change them in place; nothing copies them.
+class ContentStore {
+public:
+    ContentStore();
+    ~ContentStore();
+    ContentStore(const ContentStore&) = delete;
+    ContentStore& operator=(const ContentStore&) = delete;
+
+    // Reads leagues.json, transfers.json and settings.json from contentDir and checks them.
+    // On failure error holds one line naming the file and the field, and the store keeps what
+    // it held before. A successful load replaces every record, so it belongs at start-up.
+    bool Load(const std::string& contentDir, std::string& error);
+    // The same from file texts; the names in error messages are the bare file names. Tests
+    // use it to load small content without touching the disk.
+    bool LoadFromText(const std::string& leaguesJson, const std::string& transfersJson,
+                      const std::string& settingsJson, std::string& error);
+
+    bool IsLoaded() const { return loaded_; }
+
+    AllLeaguesScriptable& AllLeagues() { return *allLeagues_; }
+    const AllLeaguesScriptable& AllLeagues() const { return *allLeagues_; }
+    CareerDataScriptable& CareerData() { return *careerData_; }
+    const CareerDataScriptable& CareerData() const { return *careerData_; }
+    PlayerSettings& DribblingSettings() { return *playerSettings_; }
+    const PlayerSettings& DribblingSettings() const { return *playerSettings_; }
+    TransferMarket& Transfers() { return *transfers_; }
+    const TransferMarket& Transfers() const { return *transfers_; }
+    const ContentSettings& Settings() const { return settings_; }
+
+private:
+    bool Parse(const std::string& leaguesText, const std::string& leaguesName, const std::string& transfersText,
+               const std::string& transfersName, const std::string& settingsText, const std::string& settingsName,
+               std::string& error);
+
+    std::unique_ptr<AllLeaguesScriptable> allLeagues_;
+    std::unique_ptr<CareerDataScriptable> careerData_;
+    std::unique_ptr<PlayerSettings> playerSettings_;
+    std::unique_ptr<TransferMarket> transfers_;
+    ContentSettings settings_;
+    bool loaded_ = false;
+};
+
+// The process-wide store the game runs on.
+ContentStore& Content();
+
+// Where the shipped content lies in this build.
+std::string DefaultContentDir();
