@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/core/LanguageContent.h"
 #include "game/data/ColorsEnum.h"
 #include "game/data/LeaguesEnum.h"
 
@@ -299,11 +300,15 @@ ContentStore::ContentStore()
     : allLeagues_(std::make_unique<AllLeaguesScriptable>()),
       careerData_(std::make_unique<CareerDataScriptable>()),
       playerSettings_(std::make_unique<PlayerSettings>()),
-      transfers_(std::make_unique<TransferMarket>()) {}
+      transfers_(std::make_unique<TransferMarket>()),
+      languages_(std::make_unique<LanguagesData>()) {}
 
 ContentStore::~ContentStore() = default;
 
 bool ContentStore::Load(const std::string& contentDir, std::string& error) {
+    auto languages = std::make_unique<LanguagesData>();
+    if (!LoadLanguages(JoinPath(contentDir, "languages.json"), *languages, error)) return false;
+
     const std::string leaguesPath = JoinPath(contentDir, "leagues.json");
     const std::string transfersPath = JoinPath(contentDir, "transfers.json");
     const std::string settingsPath = JoinPath(contentDir, "settings.json");
@@ -315,17 +320,19 @@ bool ContentStore::Load(const std::string& contentDir, std::string& error) {
             return false;
         }
     }
-    return Parse(leagues, leaguesPath, transfers, transfersPath, settings, settingsPath, error);
+    return Parse(leagues, leaguesPath, transfers, transfersPath, settings, settingsPath, std::move(languages), error);
 }
 
 bool ContentStore::LoadFromText(const std::string& leaguesJson, const std::string& transfersJson,
                                 const std::string& settingsJson, std::string& error) {
-    return Parse(leaguesJson, "leagues.json", transfersJson, "transfers.json", settingsJson, "settings.json", error);
+    return Parse(leaguesJson, "leagues.json", transfersJson, "transfers.json", settingsJson, "settings.json", nullptr,
+                 error);
 }
 
 bool ContentStore::Parse(const std::string& leaguesText, const std::string& leaguesName, const std::string& transfersText,
                          const std::string& transfersName, const std::string& settingsText,
-                         const std::string& settingsName, std::string& error) {
+                         const std::string& settingsName, std::unique_ptr<LanguagesData> languages,
+                         std::string& error) {
     try {
         // Everything is read into fresh records first, so a fault leaves the store as it was.
         auto leagues = ReadLeagues(ParseText(leaguesText, leaguesName), leaguesName);
@@ -353,6 +360,7 @@ bool ContentStore::Parse(const std::string& leaguesText, const std::string& leag
         playerSettings_ = std::move(playerSettings);
         careerData_ = std::move(career);
         settings_ = settings.settings;
+        if (languages) languages_ = std::move(languages);
         loaded_ = true;
         return true;
     } catch (const ContentError& e) {

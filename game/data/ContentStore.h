@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/LanguageSystem.h"
 #include "game/data/AllLeaguesScriptable.h"
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/PlayerScriptable.h"
@@ -31,7 +32,7 @@ struct ContentSettings {
 };
 
 // Owns every authored record for the life of the process: all leagues with their teams, the
-// transfer market, the dribbling settings and the career record. Screens hold references to
+// transfer market, the dribbling settings, the career record and the table of languages. Screens hold references to
 // these records and change them in place; nothing copies them.
 class ContentStore {
 public:
@@ -40,12 +41,14 @@ public:
     ContentStore(const ContentStore&) = delete;
     ContentStore& operator=(const ContentStore&) = delete;
 
-    // Reads leagues.json, transfers.json and settings.json from contentDir and checks them.
+    // Reads languages.json, leagues.json, transfers.json and settings.json from contentDir and
+    // checks them.
     // On failure error holds one line naming the file and the field, and the store keeps what
     // it held before. A successful load replaces every record, so it belongs at start-up.
     bool Load(const std::string& contentDir, std::string& error);
-    // The same from file texts; the names in error messages are the bare file names. Tests
-    // use it to load small content without touching the disk.
+    // The same from file texts, without languages (the table keeps what it held); the names in
+    // error messages are the bare file names. Tests use it to load small content without
+    // touching the disk.
     bool LoadFromText(const std::string& leaguesJson, const std::string& transfersJson,
                       const std::string& settingsJson, std::string& error);
 
@@ -60,16 +63,19 @@ public:
     TransferMarket& Transfers() { return *transfers_; }
     const TransferMarket& Transfers() const { return *transfers_; }
     const ContentSettings& Settings() const { return settings_; }
+    LanguagesData& Languages() { return *languages_; }
+    const LanguagesData& Languages() const { return *languages_; }
 
 private:
     bool Parse(const std::string& leaguesText, const std::string& leaguesName, const std::string& transfersText,
                const std::string& transfersName, const std::string& settingsText, const std::string& settingsName,
-               std::string& error);
+               std::unique_ptr<LanguagesData> languages, std::string& error);
 
     std::unique_ptr<AllLeaguesScriptable> allLeagues_;
     std::unique_ptr<CareerDataScriptable> careerData_;
     std::unique_ptr<PlayerSettings> playerSettings_;
     std::unique_ptr<TransferMarket> transfers_;
+    std::unique_ptr<LanguagesData> languages_;
     ContentSettings settings_;
     bool loaded_ = false;
 };

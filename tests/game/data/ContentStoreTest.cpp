@@ -118,6 +118,9 @@ TEST_F(ShippedContent, SettingsAndTheCareerRecordAreReady) {
     const auto& preselected = store_->AllLeagues().leagues[static_cast<size_t>(store_->Settings().leagueOrder)];
     EXPECT_EQ(career.league, preselected.get());
     EXPECT_EQ(career.team, preselected->teams[0].get());
+    // Every language names every shipped league.
+    for (const LanguageSystem& language : store_->Languages().languages)
+        EXPECT_EQ(language.leagueNames.size(), store_->AllLeagues().leagues.size());
 }
 
 // ---- Broken content -------------------------------------------------------------------
@@ -262,21 +265,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBroken),
                              return name;
                          });
 
-TEST(ContentStore, MissingFileIsNamed) {
+TEST(ContentStore, EachMissingFileIsNamed) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "mw_content_missing";
-    std::filesystem::create_directories(dir);
     const Files files;
-    std::ofstream(dir / "leagues.json") << files.leagues.dump();
-    std::ofstream(dir / "settings.json") << files.settings.dump();
-    std::filesystem::remove(dir / "transfers.json");
-
+    const auto writeAll = [&] {
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy_file(std::filesystem::path(DefaultContentDir()) / "languages.json", dir / "languages.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(dir / "leagues.json") << files.leagues.dump();
+        std::ofstream(dir / "transfers.json") << files.transfers.dump();
+        std::ofstream(dir / "settings.json") << files.settings.dump();
+    };
+    for (const char* missing : {"languages.json", "leagues.json", "transfers.json", "settings.json"}) {
+        writeAll();
+        std::filesystem::remove(dir / missing);
+        ContentStore store;
+        std::string error;
+        EXPECT_FALSE(store.Load(dir.string(), error)) << missing;
+        EXPECT_NE(error.find(missing), std::string::npos) << error;
+        EXPECT_FALSE(store.IsLoaded());
+    }
+    writeAll();
     ContentStore store;
     std::string error;
-    EXPECT_FALSE(store.Load(dir.string(), error));
-    EXPECT_NE(error.find("transfers.json"), std::string::npos) << error;
-    EXPECT_FALSE(store.IsLoaded());
-
-    std::ofstream(dir / "transfers.json") << files.transfers.dump();
     EXPECT_TRUE(store.Load(dir.string(), error)) << error;
     std::filesystem::remove_all(dir);
 }
