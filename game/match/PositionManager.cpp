@@ -1,0 +1,3 @@
+#include "game/match/PositionManager.h"
+
+void PositionManager::GetSceneResult(int /*result*/) {}
