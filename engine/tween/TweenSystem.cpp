@@ -163,6 +163,8 @@ bool TweenSystem::AddStep(const TweenHandle& sequence, const TweenHandle& tween,
     TweenRecord* t = Find(tween);
     if (!s || !s->isSequence || s->started) {
         Log::Warn("tween: steps can only be added to a sequence that has not started");
+        // The tween was made for this sequence; left alone it would play at the wrong time.
+        if (t && !t->owned && !t->isSequence) Release(tween.index_);
         return false;
     }
     if (!t || t->isSequence || t->owned || t->started || t->elapsed > 0) {
