@@ -1,0 +1,218 @@
+#include "engine/render/Window.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace mw {
+
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+std::unique_ptr<GLWindow> GLWindow::Create(int width, int height, bool visible, const std::string& title,
+                                           std::string* error) {
+    auto fail = [&](const char* what) -> std::unique_ptr<GLWindow> {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!win) return fail("no window");
+    SDL_GLContext ctx = SDL_GL_CreateContext(win);
+    if (!ctx) {
+        auto r = fail("no OpenGL 3.3 context");
+        SDL_DestroyWindow(win);
+        return r;
+    }
+    SDL_GL_MakeCurrent(win, ctx);
+    if (epoxy_gl_version() < 33) {
+        SDL_GL_DeleteContext(ctx);
+        SDL_DestroyWindow(win);
+        if (error) *error = "OpenGL 3.3 not supported";
+        return nullptr;
+    }
+    std::unique_ptr<GLWindow> w(new GLWindow());
+    w->window_ = win;
+    w->context_ = ctx;
+    gl::BeginContext();
+    return w;
+}
+
+GLWindow::~GLWindow() {
+    gl::EndContext();
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+}
+
+void GLWindow::Swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+
+void GLWindow::DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h); }
+
+void GLWindow::WindowSize(int& w, int& h) const { SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h); }
+
+void GLWindow::ToggleFullscreen() {
+    auto* win = static_cast<SDL_Window*>(window_);
+    const bool full = (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+namespace {
+
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_w: return Key::W;
+        case SDLK_a: return Key::A;
+        case SDLK_s: return Key::S;
+        case SDLK_d: return Key::D;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_F11: return Key::F11;
+        default: return Key::Unknown;
+    }
+}
+
+// Window points to framebuffer pixels (they differ on high-DPI screens).
+struct PointScale {
+    float x = 1, y = 1;
+    glm::vec2 operator()(float px, float py) const { return {px * x, py * y}; }
+};
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+    std::string error;
+    auto window = GLWindow::Create(options.width, options.height, true, options.title, &error);
+    if (!window) {
+        std::fprintf(stderr, "matchweek: cannot open a window (no display or OpenGL 3.3): %s\n", error.c_str());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 1;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: no vertical sync: {}", SDL_GetError());
+    if (options.fullscreen) window->ToggleFullscreen();
+    SDL_StartTextInput();
+    Log::Info("window: OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    auto* sdlWin = static_cast<SDL_Window*>(window->sdlWindow());
+    PointScale scale;
+    auto resize = [&] {
+        int dw = 0, dh = 0, ww = 0, wh = 0;
+        window->DrawableSize(dw, dh);
+        window->WindowSize(ww, wh);
+        if (dw > 0 && dh > 0) Screen::SetSize(dw, dh);
+        scale.x = ww > 0 ? static_cast<float>(dw) / ww : 1.0f;
+        scale.y = wh > 0 ? static_cast<float>(dh) / wh : 1.0f;
+    };
+    resize();
+    Renderer& renderer = engine.GetSystem<Renderer>();
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    int frames = 0;
+    bool running = true;
+    while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) resize();
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+                    break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    const Key k = MapKey(e.key.keysym.sym);
+                    if (e.type == SDL_KEYDOWN && k == Key::F11 && !e.key.repeat) window->ToggleFullscreen();
+                    if (k != Key::Unknown && !e.key.repeat) Input::FeedKey(k, e.type == SDL_KEYDOWN);
+                    break;
+                }
+                case SDL_TEXTINPUT:
+                    Input::FeedText(e.text.text);
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedPointerMove(scale(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                        Input::FeedPointerButton(e.type == SDL_MOUSEBUTTONDOWN, scale(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEWHEEL:
+                    Input::FeedWheel(static_cast<float>(e.wheel.y));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION: {
+                    // Touches are normalised to the window; one finger is the pointer.
+                    int ww = 0, wh = 0;
+                    SDL_GetWindowSize(sdlWin, &ww, &wh);
+                    const glm::vec2 p = scale(e.tfinger.x * ww, e.tfinger.y * wh);
+                    if (e.type == SDL_FINGERMOTION) Input::FeedPointerMove(p);
+                    else Input::FeedPointerButton(e.type == SDL_FINGERDOWN, p);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        if (!running) {
+            engine.Quit();
+            break;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / freq;
+        last = now;
+        engine.Frame(dt);
+        engine.Render();
+        ++frames;
+        const bool lastFrame = engine.quitRequested() || (options.frames > 0 && frames >= options.frames);
+        if (lastFrame && !options.screenshot.empty()) {
+            glFinish();
+            const Image shot = renderer.ReadPixels();
+            if (shot.WritePng(options.screenshot)) Log::Info("window: screenshot {}", options.screenshot);
+            else Log::Error("window: cannot write the screenshot {}", options.screenshot);
+        }
+        window->Swap();
+        if (lastFrame) {
+            engine.Quit();  // the same way out as closing the window
+            break;
+        }
+    }
+    SDL_StopTextInput();
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+}
+
+}  // namespace mw

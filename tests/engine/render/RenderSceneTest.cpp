@@ -1,0 +1,192 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace mw {
+namespace {
+
+// Draws into a hidden window (the test command runs these under Xvfb) and reads it back.
+class RenderSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+        std::string error;
+        window_ = GLWindow::Create(kW, kH, false, "render test", &error);
+        if (!window_) GTEST_SKIP() << error;
+        int w = 0, h = 0;
+        window_->DrawableSize(w, h);
+        Screen::SetSize(kW, kH);
+        ASSERT_EQ(w, kW);
+    }
+    void TearDown() override {
+        window_.reset();
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    }
+
+    Image RenderFrame() {
+        Engine::Get().Render();
+        return Renderer::Get().ReadPixels();
+    }
+
+    static void ExpectNear(const Color& got, const Color& want, float tol, const char* what) {
+        EXPECT_NEAR(got.r, want.r, tol) << what;
+        EXPECT_NEAR(got.g, want.g, tol) << what;
+        EXPECT_NEAR(got.b, want.b, tol) << what;
+    }
+
+    static constexpr int kW = 240, kH = 320;
+    Engine engine_;
+    HeadlessDriver driver_{engine_};
+    std::unique_ptr<GLWindow> window_;
+};
+
+TEST_F(RenderSceneTest, LitBoxTexturedQuadLineAndTextPanel) {
+    GameObject& camGo = GameObject::Create("Camera");
+    camGo.SetTag("MainCamera");
+    Camera& cam = camGo.AddComponent<Camera>();
+    cam.backgroundColor = Color::Hex(0x202040);
+    camGo.transform().SetPosition({0, 0, -6});
+
+    // A red box in the middle, turned so three faces show with different light.
+    GameObject& boxGo = GameObject::Create("Box");
+    auto red = Material::Create("Red");
+    red->SetColor(Color::Red());
+    boxGo.AddComponent<MeshRenderer>(Mesh::Box(), red);
+    boxGo.transform().SetRotation(EulerDegrees({25, 35, 0}));
+
+    // A quad on the left with a two-colour texture: top half yellow, bottom half blue.
+    Image img(8, 8, Color::Blue());
+    img.FillRect(0, 0, 8, 4, Color::Yellow());
+    auto tex = Texture::Create(std::move(img), TextureFilter::Nearest);
+    auto quadMat = Material::Create("Quad");
+    quadMat->lit = false;
+    quadMat->SetMainTexture(tex);
+    GameObject& quadGo = GameObject::Create("Quad");
+    quadGo.AddComponent<MeshRenderer>(Mesh::Quad(), quadMat);
+    quadGo.transform().SetPosition({-1.6f, 0, 0});
+    quadGo.transform().SetLocalScale({1.0f, 2.0f, 1.0f});
+
+    // A green line across the lower part.
+    GameObject& lineGo = GameObject::Create("Line");
+    LineRenderer& line = lineGo.AddComponent<LineRenderer>();
+    line.SetPosition(0, {-2.5f, -2.2f, 0});
+    line.SetPosition(1, {2.5f, -2.2f, 0});
+    line.startWidth = line.endWidth = 0.3f;
+    line.startColor = line.endColor = Color::Green();
+
+    // A UI panel at the top with Turkish and German text.
+    DrawList2D ui;
+    ui.AddQuad({10, 10, 220, 50}, Color::Hex(0x10204A));
+    TextStyle style;
+    style.size = 18;
+    style.align = TextAlign::Center;
+    style.valign = TextVAlign::Middle;
+    style.color = Color::White();
+    Font::Get(FontStyle::Bold).Layout("Şükrü Öğüt · Größe", {10, 10, 220, 50}, style).AppendTo(ui);
+    Renderer::Get().AddOverlay(ui);
+
+    driver_.Step(1);
+    const Image frame = RenderFrame();
+    ASSERT_EQ(frame.width(), kW);
+    const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(frame.WritePng((dir / "scene.png").string()));
+
+    // Where each thing should land, from the camera's own projection.
+    const glm::vec3 boxPx = cam.WorldToScreenPoint({0, 0, 0});
+    const glm::vec3 quadTop = cam.WorldToScreenPoint({-1.6f, 0.5f, 0});
+    const glm::vec3 quadBottom = cam.WorldToScreenPoint({-1.6f, -0.5f, 0});
+    const glm::vec3 linePx = cam.WorldToScreenPoint({0, -2.2f, 0});
+    auto at = [&](const glm::vec3& p) { return frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)); };
+
+    const Color boxColor = at(boxPx);
+    EXPECT_GT(boxColor.r, 0.3f);
+    EXPECT_LT(boxColor.g, 0.1f);
+    EXPECT_LT(boxColor.b, 0.1f);
+    ExpectNear(at(quadTop), Color::Yellow(), 0.05f, "quad top");
+    ExpectNear(at(quadBottom), Color::Blue(), 0.05f, "quad bottom");
+    ExpectNear(at(linePx), Color::Green(), 0.05f, "line");
+    ExpectNear(frame.GetPixel(5, 200), Color::Hex(0x202040), 0.02f, "background");
+    ExpectNear(frame.GetPixel(14, 14), Color::Hex(0x10204A), 0.02f, "panel");
+
+    // Light differs across the box's faces: the sun makes some brighter than others.
+    float minR = 1, maxR = 0;
+    for (int dy = -14; dy <= 14; dy += 7)
+        for (int dx = -14; dx <= 14; dx += 7) {
+            const Color c = frame.GetPixel(static_cast<int>(boxPx.x) + dx, static_cast<int>(boxPx.y) + dy);
+            if (c.r > c.b + 0.2f) minR = std::min(minR, c.r), maxR = std::max(maxR, c.r);
+        }
+    EXPECT_GT(maxR - minR, 0.1f);
+
+    // The text put white ink in the panel.
+    int white = 0;
+    for (int y = 10; y < 60; ++y)
+        for (int x = 10; x < 230; ++x)
+            if (frame.GetPixel(x, y).r > 0.8f && frame.GetPixel(x, y).b > 0.8f) ++white;
+    EXPECT_GT(white, 40);
+
+    // Instancing keeps this to a handful of calls: clear + box + quad + line + two UI batches.
+    EXPECT_LE(Renderer::Get().stats().drawCalls, 6);
+    Renderer::Get().RemoveOverlay(ui);
+}
+
+TEST_F(RenderSceneTest, HigherDepthCameraDrawsOverTheOtherAndDisabledCamerasDrawNothing) {
+    GameObject& a = GameObject::Create("Scene camera");
+    Camera& sceneCam = a.AddComponent<Camera>();
+    sceneCam.backgroundColor = Color::Red();
+    GameObject& b = GameObject::Create("View camera");
+    Camera& overCam = b.AddComponent<Camera>();
+    overCam.depth = 1;
+    overCam.backgroundColor = Color::Blue();
+    overCam.rect = {0.5f, 0, 0.5f, 1};  // right half only
+    driver_.Step(1);
+
+    Image frame = RenderFrame();
+    ExpectNear(frame.GetPixel(20, 100), Color::Red(), 0.02f, "left half: scene camera");
+    ExpectNear(frame.GetPixel(200, 100), Color::Blue(), 0.02f, "right half: the camera drawn later");
+
+    overCam.SetEnabled(false);
+    driver_.Step(1);
+    frame = RenderFrame();
+    ExpectNear(frame.GetPixel(200, 100), Color::Red(), 0.02f, "switched off");
+}
+
+TEST_F(RenderSceneTest, TransparentMaterialBlendsOverOpaque) {
+    GameObject& camGo = GameObject::Create("Camera");
+    Camera& cam = camGo.AddComponent<Camera>();
+    cam.backgroundColor = Color::Black();
+    camGo.transform().SetPosition({0, 0, -5});
+    auto white = Material::Create("White");
+    white->lit = false;
+    GameObject& wall = GameObject::Create("Wall");
+    wall.AddComponent<MeshRenderer>(Mesh::Quad(), white);
+    wall.transform().SetPosition({0, 0, 1});
+    wall.transform().SetLocalScale({3, 3, 1});
+    auto net = Material::Create("Net", RenderMode::Transparent);
+    net->lit = false;
+    net->SetColor(Color(0, 0, 0, 0.5f));
+    GameObject& netGo = GameObject::Create("Net");
+    netGo.AddComponent<MeshRenderer>(Mesh::Quad(), net);
+    netGo.transform().SetLocalScale({3, 3, 1});
+    driver_.Step(1);
+    const Image frame = RenderFrame();
+    const glm::vec3 mid = cam.WorldToScreenPoint({0, 0, 0});
+    ExpectNear(frame.GetPixel(static_cast<int>(mid.x), static_cast<int>(mid.y)), Color(0.5f, 0.5f, 0.5f), 0.03f, "half see-through");
+}
+
+}  // namespace
+}  // namespace mw
