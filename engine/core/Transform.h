@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Object.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,12 +16,12 @@ class GameObject;
 // hierarchy. The world pose is derived lazily and cached; any change marks the subtree dirty
 // and bumps `version()`, which systems (physics, rendering) use to notice moved objects.
 // World axes: +x right, +y up, +z forward (left-handed view, like a camera looking along +z).
-class Transform {
+// A transform is an Object, so a Ref<Transform> (or Ref<RectTransform>) reads as empty once
+// its game object is gone.
+class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
-    virtual ~Transform() = default;
-    Transform(const Transform&) = delete;
-    Transform& operator=(const Transform&) = delete;
+    ~Transform() override = default;
 
     GameObject& gameObject() const { return *owner_; }
 
