@@ -1,0 +1,169 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipChunk.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace mw {
+
+namespace {
+
+struct Device {
+    bool headless = false;
+    bool tried = false;
+    bool open = false;
+    int rate = 0;
+    int channels = 0;
+    float volume = 1.0f;
+};
+
+Device& TheDevice() {
+    static Device d;
+    return d;
+}
+
+void ApplyMasterVolume() {
+    Device& d = TheDevice();
+    if (d.open) Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(d.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+}  // namespace
+
+namespace detail {
+
+void ClipChunkDeleter::operator()(ClipChunk* c) const {
+    if (c->chunk && TheDevice().open) {
+        // Stop any channel still mixing it before its memory goes.
+        for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch)
+            if (Mix_GetChunk(ch) == c->chunk) Mix_HaltChannel(ch);
+        Mix_FreeChunk(c->chunk);
+    }
+    delete c;
+}
+
+}  // namespace detail
+
+void Audio::SetHeadless(bool headless) {
+    Device& d = TheDevice();
+    d.headless = headless;
+    if (headless && d.open) Mix_HaltChannel(-1);
+}
+
+bool Audio::headless() { return TheDevice().headless; }
+
+bool Audio::EnsureDevice() {
+    Device& d = TheDevice();
+    if (d.headless) return false;
+    if (d.tried) return d.open;
+    d.tried = true;
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && std::strcmp(driver, "dummy") == 0) {
+        Log::Info("audio: dummy driver, sound is silent");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warn("audio: no audio system ({}), sound is silent", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warn("audio: no device ({}), sound is silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (format != AUDIO_S16SYS) {
+        Log::Warn("audio: unexpected device format {:#x}, sound is silent", format);
+        Mix_CloseAudio();
+        return false;
+    }
+    Mix_AllocateChannels(32);
+    d.open = true;
+    d.rate = rate;
+    d.channels = channels;
+    ApplyMasterVolume();
+    Log::Info("audio: device open, {} Hz, {} channels", rate, channels);
+    return true;
+}
+
+bool Audio::silent() { return !TheDevice().open || TheDevice().headless; }
+int Audio::deviceRate() { return silent() ? 0 : TheDevice().rate; }
+int Audio::deviceChannels() { return silent() ? 0 : TheDevice().channels; }
+
+// ---------------------------------------------------------------------------------------------
+
+AudioClip::AudioClip(std::vector<float> samples, int sampleRate, int channels, std::string name)
+    : name_(std::move(name)), samples_(std::move(samples)), rate_(sampleRate), channels_(std::max(1, channels)) {}
+
+AudioClip::~AudioClip() = default;
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::vector<float> samples, int sampleRate, int channels,
+                                             std::string name) {
+    return std::make_shared<AudioClip>(std::move(samples), sampleRate, channels, std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromInt16(const std::vector<int16_t>& samples, int sampleRate, int channels,
+                                                std::string name) {
+    std::vector<float> f(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) f[i] = static_cast<float>(samples[i]) / 32768.0f;
+    return Create(std::move(f), sampleRate, channels, std::move(name));
+}
+
+float AudioClip::peak() const {
+    float p = 0;
+    for (float s : samples_) p = std::max(p, std::abs(s));
+    return p;
+}
+
+detail::ClipChunk* AudioClip::DeviceChunk() const {
+    if (chunk_) return chunk_.get();
+    if (!Audio::EnsureDevice() || Audio::silent()) return nullptr;
+    const Device& d = TheDevice();
+    const size_t inFrames = frameCount();
+    if (inFrames == 0) return nullptr;
+    // Linear resampling to the device rate, channels spread or folded to the device's.
+    const double step = static_cast<double>(rate_) / d.rate;
+    const size_t outFrames = std::max<size_t>(1, static_cast<size_t>(inFrames / step));
+    auto made = std::unique_ptr<detail::ClipChunk, detail::ClipChunkDeleter>(new detail::ClipChunk);
+    made->pcm.resize(outFrames * d.channels);
+    for (size_t f = 0; f < outFrames; ++f) {
+        const double pos = f * step;
+        const size_t i0 = std::min(inFrames - 1, static_cast<size_t>(pos));
+        const size_t i1 = std::min(inFrames - 1, i0 + 1);
+        const float t = static_cast<float>(pos - i0);
+        for (int c = 0; c < d.channels; ++c) {
+            const int src = std::min(c, channels_ - 1);
+            const float a = samples_[i0 * channels_ + src], b = samples_[i1 * channels_ + src];
+            const float v = std::clamp(a + (b - a) * t, -1.0f, 1.0f);
+            made->pcm[f * d.channels + c] = static_cast<int16_t>(std::lround(v * 32767.0f));
+        }
+    }
+    made->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made->pcm.data()),
+                                    static_cast<Uint32>(made->pcm.size() * sizeof(int16_t)));
+    if (!made->chunk) {
+        Log::Warn("audio: clip '{}' could not be loaded ({})", name_, Mix_GetError());
+        return nullptr;
+    }
+    chunk_ = std::move(made);
+    return chunk_.get();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void AudioListener::SetVolume(float volume) {
+    TheDevice().volume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyMasterVolume();
+}
+
+float AudioListener::volume() { return TheDevice().volume; }
+
+}  // namespace mw

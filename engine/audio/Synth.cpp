@@ -1,0 +1,187 @@
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mw::synth {
+
+namespace {
+constexpr float kTwoPi = 6.28318530718f;
+
+float Osc(Wave w, float phase) {  // phase in 0..1
+    switch (w) {
+        case Wave::Sine: return std::sin(kTwoPi * phase);
+        case Wave::Square: return phase < 0.5f ? 1.0f : -1.0f;
+        case Wave::Saw: return 2.0f * phase - 1.0f;
+        case Wave::Triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+    }
+    return 0.0f;
+}
+
+// xorshift32: fast, seedable and independent of the game's random source.
+struct Rng {
+    uint32_t s;
+    explicit Rng(uint32_t seed) : s(seed ? seed : 0x9e3779b9u) {}
+    float Next() {  // -1..1
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return static_cast<float>(s) / 2147483648.0f - 1.0f;
+    }
+};
+}  // namespace
+
+size_t Samples(float seconds, int rate) {
+    return seconds > 0 ? static_cast<size_t>(std::lround(static_cast<double>(seconds) * rate)) : 0;
+}
+
+float Adsr::Level(float t, float noteSeconds) const {
+    if (t < 0 || t >= noteSeconds) return 0.0f;
+    const float releaseStart = std::max(0.0f, noteSeconds - release);
+    auto held = [&](float x) {
+        if (x < attack) return attack > 0 ? x / attack : 1.0f;
+        x -= attack;
+        if (x < decay) return 1.0f - (1.0f - sustain) * (decay > 0 ? x / decay : 1.0f);
+        return sustain;
+    };
+    if (t < releaseStart) return held(t);
+    const float from = held(releaseStart);
+    const float span = noteSeconds - releaseStart;
+    return span > 0 ? from * (1.0f - (t - releaseStart) / span) : 0.0f;
+}
+
+Buffer Tone(Wave wave, float frequency, float seconds, float amplitude, float endFrequency, int rate) {
+    Buffer b(Samples(seconds, rate));
+    const size_t n = b.size();
+    const bool glide = endFrequency > 0 && endFrequency != frequency && n > 1;
+    const float ratio = glide ? std::pow(endFrequency / frequency, 1.0f / static_cast<float>(n - 1)) : 1.0f;
+    double phase = 0.0;
+    double f = frequency;
+    for (size_t i = 0; i < n; ++i) {
+        b[i] = amplitude * Osc(wave, static_cast<float>(phase));
+        phase += f / rate;
+        phase -= std::floor(phase);
+        f *= ratio;
+    }
+    return b;
+}
+
+Buffer Noise(NoiseColor color, float seconds, float amplitude, uint32_t seed, int rate) {
+    Buffer b(Samples(seconds, rate));
+    Rng rng(seed);
+    if (color == NoiseColor::White) {
+        for (float& s : b) s = amplitude * rng.Next();
+        return b;
+    }
+    // Pink: Paul Kellet's economy filter over white noise, then scaled to the same range.
+    float b0 = 0, b1 = 0, b2 = 0;
+    for (float& s : b) {
+        const float w = rng.Next();
+        b0 = 0.99765f * b0 + w * 0.0990460f;
+        b1 = 0.96300f * b1 + w * 0.2965164f;
+        b2 = 0.57000f * b2 + w * 1.0526913f;
+        s = (b0 + b1 + b2 + w * 0.1848f) * 0.25f;
+    }
+    Normalize(b, amplitude);
+    return b;
+}
+
+void ApplyEnvelope(Buffer& b, const Adsr& env, int rate) {
+    const float len = static_cast<float>(b.size()) / rate;
+    for (size_t i = 0; i < b.size(); ++i) b[i] *= env.Level(static_cast<float>(i) / rate, len);
+}
+
+void ApplyDecay(Buffer& b, float tau, int rate) {
+    if (tau <= 0) return;
+    const float k = std::exp(-1.0f / (tau * rate));
+    float g = 1.0f;
+    for (float& s : b) {
+        s *= g;
+        g *= k;
+    }
+}
+
+void LowPass(Buffer& b, float cutoffHz, int rate) {
+    if (cutoffHz <= 0) return;
+    const float a = 1.0f - std::exp(-kTwoPi * cutoffHz / rate);
+    float y = 0;
+    for (float& s : b) s = y += a * (s - y);
+}
+
+void HighPass(Buffer& b, float cutoffHz, int rate) {
+    if (cutoffHz <= 0) return;
+    const float rc = 1.0f / (kTwoPi * cutoffHz), dt = 1.0f / rate;
+    const float a = rc / (rc + dt);
+    float prevIn = b.empty() ? 0.0f : b[0], prevOut = 0;
+    for (float& s : b) {
+        const float in = s;
+        prevOut = a * (prevOut + in - prevIn);
+        prevIn = in;
+        s = prevOut;
+    }
+}
+
+void Tremolo(Buffer& b, float hz, float depth, int rate) {
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float m = 0.5f * (1.0f + std::sin(kTwoPi * hz * static_cast<float>(i) / rate));
+        b[i] *= 1.0f - depth * m;
+    }
+}
+
+void Gain(Buffer& b, float gain) {
+    for (float& s : b) s *= gain;
+}
+
+float Peak(const Buffer& b) {
+    float p = 0;
+    for (float s : b) p = std::max(p, std::abs(s));
+    return p;
+}
+
+void Normalize(Buffer& b, float peak) {
+    const float p = Peak(b);
+    if (p > 0) Gain(b, peak / p);
+}
+
+void MixInto(Buffer& dst, const Buffer& src, float startSeconds, float gain, int rate) {
+    const size_t start = Samples(startSeconds, rate);
+    if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
+    for (size_t i = 0; i < src.size(); ++i) dst[start + i] += gain * src[i];
+}
+
+void MixWrapped(Buffer& dst, const Buffer& src, float startSeconds, float gain, int rate) {
+    if (dst.empty()) return;
+    const size_t start = Samples(startSeconds, rate) % dst.size();
+    for (size_t i = 0; i < src.size(); ++i) dst[(start + i) % dst.size()] += gain * src[i];
+}
+
+float NoteFrequency(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
+
+Instrument MakeInstrument(Wave wave, Adsr env, float lowPassHz) {
+    return [=](float freq, float seconds, float velocity, int rate) {
+        Buffer b = Tone(wave, freq, seconds, velocity, 0.0f, rate);
+        ApplyEnvelope(b, env, rate);
+        LowPass(b, lowPassHz, rate);
+        return b;
+    };
+}
+
+Buffer Sequence(const std::vector<Note>& notes, const Instrument& instrument, int rate) {
+    Buffer out;
+    for (const Note& n : notes) MixInto(out, instrument(NoteFrequency(n.midi), n.duration, n.velocity, rate), n.start, 1.0f, rate);
+    return out;
+}
+
+Buffer LoopSequence(const std::vector<Note>& notes, const Instrument& instrument, float lengthSeconds, int rate) {
+    Buffer out(Samples(lengthSeconds, rate), 0.0f);
+    for (const Note& n : notes)
+        MixWrapped(out, instrument(NoteFrequency(n.midi), n.duration, n.velocity, rate), n.start, 1.0f, rate);
+    return out;
+}
+
+std::shared_ptr<AudioClip> ToClip(Buffer b, std::string name, int rate) {
+    for (float& s : b) s = std::clamp(s, -1.0f, 1.0f);
+    return AudioClip::Create(std::move(b), rate, 1, std::move(name));
+}
+
+}  // namespace mw::synth

@@ -1,0 +1,177 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+
+namespace mw::ui {
+
+namespace {
+
+// Depth first, last child first: the first hit is the one drawn on top.
+GameObject* HitNode(RectTransform& node, glm::vec2 p) {
+    GameObject& go = node.gameObject();
+    if (!go.activeInHierarchy()) return nullptr;
+    const Rect& r = node.laidOutRect();
+    bool masked = false;
+    for (const auto& comp : go.components())
+        if (comp->isActiveAndEnabled() && dynamic_cast<RectMask*>(comp.get())) masked = true;
+    if (!masked || r.Contains(p)) {
+        const auto& kids = node.children();
+        for (size_t i = kids.size(); i-- > 0;)
+            if (auto* rt = dynamic_cast<RectTransform*>(kids[i]))
+                if (GameObject* hit = HitNode(*rt, p)) return hit;
+    }
+    for (const auto& comp : go.components()) {
+        if (!comp->isActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget() && g->HitTest(p, r)) return &go;
+    }
+    return nullptr;
+}
+
+bool HasPointerHandler(const GameObject& go) {
+    for (const auto& comp : go.components())
+        if (comp->isActiveAndEnabled() && dynamic_cast<IPointerHandler*>(comp.get())) return true;
+    return false;
+}
+
+}  // namespace
+
+EventSystem::EventSystem() {
+    // Until the render and physics modules give a camera picker, presses off the UI reach nothing.
+    picker_ = nullptr;
+}
+
+GameObject* EventSystem::UiHitAt(glm::vec2 p) const {
+    auto* sys = Engine::Get().FindSystem<CanvasSystem>();
+    if (!sys) return nullptr;
+    const auto& list = sys->canvases();
+    for (size_t i = list.size(); i-- > 0;) {
+        RectTransform* root = list[i]->rectTransform();
+        if (!root) continue;
+        root->EnsureLayout();
+        if (GameObject* hit = HitNode(*root, p)) return hit;
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::UiTargetAt(glm::vec2 p) const {
+    GameObject* hit = UiHitAt(p);
+    if (!hit) return nullptr;
+    for (Transform* t = &hit->transform(); t; t = t->parent())
+        if (HasPointerHandler(t->gameObject())) return &t->gameObject();
+    return hit;
+}
+
+void EventSystem::SetFocus(InputField* field) {
+    InputField* old = focus_.get();
+    if (old == field) return;
+    focus_ = field;
+    if (old) old->DeactivateInputField();
+}
+
+PointerEvent EventSystem::MakeEvent(glm::vec2 p) const {
+    PointerEvent e;
+    e.position = p;
+    e.delta = delta_;
+    e.pressPosition = pressPosition_;
+    e.worldPosition = pressedUi_ ? glm::vec3(0.0f) : worldPosition_;
+    e.pointerId = 0;
+    return e;
+}
+
+template <class Fn>
+void EventSystem::Deliver(GameObject& target, Fn&& fn) {
+    // Collected first: a handler may enable, disable or add behaviours on the same object.
+    scratch_.clear();
+    target.ForEachActiveBehaviour([&](Behaviour& b) { scratch_.emplace_back(&b); });
+    for (size_t i = 0; i < scratch_.size(); ++i) {
+        Behaviour* b = scratch_[i].get();
+        if (b && b->isActiveAndEnabled()) fn(*b);
+    }
+}
+
+void EventSystem::PreUpdate() {
+    const glm::vec2 p = Input::pointerPosition();
+    if (const float wheel = Input::wheelDelta(); wheel != 0.0f)
+        if (GameObject* hit = UiHitAt(p))
+            if (auto* list = hit->GetComponentInParent<ScrollList>(); list && list->isActiveAndEnabled())
+                list->Scroll(wheel);
+
+    if (Input::pointerPressed()) {
+        if (pressing_) Release(lastPosition_);  // a release we never saw
+        Press(p);
+    } else if (pressing_ && p != lastPosition_) {
+        Move(p);
+    }
+    if (pressing_ && (Input::pointerReleased() || !Input::pointerHeld())) {
+        if (p != lastPosition_) Move(p);
+        Release(p);
+    }
+}
+
+void EventSystem::Press(glm::vec2 p) {
+    pressing_ = true;
+    pressPosition_ = lastPosition_ = p;
+    delta_ = {0, 0};
+    worldPosition_ = {0, 0, 0};
+    GameObject* target = UiTargetAt(p);
+    pressedUi_ = target != nullptr;
+    if (!target && picker_) {
+        WorldHit hit;
+        if (picker_(p, hit) && hit.object) {
+            target = hit.object;
+            worldPosition_ = hit.point;
+        }
+    }
+    // Pressing anywhere but on the focused field ends its editing.
+    if (InputField* f = focus_.get(); f && (!target || target != &f->gameObject())) SetFocus(nullptr);
+    pressed_ = target;
+    if (!target) return;
+    const PointerEvent e = MakeEvent(p);
+    Deliver(*target, [&](Behaviour& b) { b.OnPointerDown(e); });
+}
+
+void EventSystem::Move(glm::vec2 p) {
+    delta_ = p - lastPosition_;
+    lastPosition_ = p;
+    GameObject* target = pressed_.get();
+    if (!target) return;
+    if (pressedUi_ && !target->GetComponent<ScrollList>() && glm::length(p - pressPosition_) > dragThreshold)
+        HandOverToScrollList(p);
+    target = pressed_.get();
+    if (!target) return;
+    const PointerEvent e = MakeEvent(p);
+    Deliver(*target, [&](Behaviour& b) { b.OnDrag(e); });
+}
+
+// A drag that starts on a row of a scroll list scrolls the list: the row's press is cancelled
+// (a button then does not click) and the list gets the press from where it began.
+void EventSystem::HandOverToScrollList(glm::vec2 p) {
+    GameObject* target = pressed_.get();
+    ScrollList* list = target->GetComponentInParent<ScrollList>();
+    if (!list || !list->isActiveAndEnabled() || !list->dragScrolls()) return;
+    for (const auto& comp : target->components())
+        if (auto* h = dynamic_cast<IPointerHandler*>(comp.get()); h && comp->isActiveAndEnabled()) h->OnPointerCancel();
+    pressed_ = &list->gameObject();
+    PointerEvent e = MakeEvent(p);
+    e.position = pressPosition_;
+    e.delta = {0, 0};
+    list->OnPointerDown(e);
+}
+
+void EventSystem::Release(glm::vec2 p) {
+    pressing_ = false;
+    GameObject* target = pressed_.get();
+    pressed_.reset();
+    if (!target) return;
+    const PointerEvent e = MakeEvent(p);
+    Deliver(*target, [&](Behaviour& b) { b.OnPointerUp(e); });
+}
+
+}  // namespace mw::ui

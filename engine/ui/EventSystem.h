@@ -1,0 +1,82 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+
+#include <functional>
+#include <vector>
+
+namespace mw::ui {
+
+class Canvas;
+class InputField;
+
+// Marks a UI behaviour that takes presses on its object and on its children's graphics (a
+// button with a label and an icon is pressed as a whole). It gets the Behaviour pointer
+// notifications, plus a cancel when a drag is handed over to an enclosing scroll list.
+class IPointerHandler {
+public:
+    virtual ~IPointerHandler() = default;
+    virtual void OnPointerCancel() {}
+};
+
+// What the pointer hit in the world, for presses that no UI element took.
+struct WorldHit {
+    GameObject* object = nullptr;
+    glm::vec3 point{0.0f};
+};
+// Finds the object under a screen point (pixels, top left); false when nothing is there.
+using WorldPicker = std::function<bool(glm::vec2 screen, WorldHit& out)>;
+
+// Routes the pointer once a frame before Update. A press goes to the topmost UI element that
+// is a raycast target (highest canvas sort order, then the latest in hierarchy order); failing
+// that, to the world object the picker finds. Press, drag and release are delivered to the
+// active behaviours of the pressed object, even once the pointer has left it; the wheel goes
+// to the scroll list under the pointer. Made by the first canvas, or by Ensure().
+class EventSystem final : public EngineSystem {
+public:
+    static EventSystem& Ensure() { return Engine::Get().GetSystem<EventSystem>(); }
+
+    EventSystem();
+    void PreUpdate() override;
+
+    // The UI object that would take a press at `p` (after bubbling up to its pointer handler),
+    // or null when the point is over no raycast target.
+    GameObject* UiTargetAt(glm::vec2 p) const;
+    // The topmost raycast-target graphic's object at `p`, before bubbling.
+    GameObject* UiHitAt(glm::vec2 p) const;
+    bool IsPointerOverUi(glm::vec2 p) const { return UiHitAt(p) != nullptr; }
+
+    // Replaces how presses reach the world (3D colliders through the cameras, 2D colliders).
+    void SetWorldPicker(WorldPicker picker) { picker_ = std::move(picker); }
+    const WorldPicker& worldPicker() const { return picker_; }
+
+    GameObject* pressedObject() const { return pressed_.get(); }
+    bool pressing() const { return pressing_; }
+
+    // Text entry focus: one input field at a time. Pressing elsewhere ends its editing.
+    void SetFocus(InputField* field);
+    InputField* focused() const { return focus_.get(); }
+
+    // Distance in pixels a press inside a scroll list must move before the list takes it over.
+    float dragThreshold = 12.0f;
+
+private:
+    void Press(glm::vec2 p);
+    void Move(glm::vec2 p);
+    void Release(glm::vec2 p);
+    void HandOverToScrollList(glm::vec2 p);
+    template <class Fn>
+    void Deliver(GameObject& target, Fn&& fn);
+    PointerEvent MakeEvent(glm::vec2 p) const;
+
+    WorldPicker picker_;
+    Ref<GameObject> pressed_;
+    bool pressing_ = false;
+    bool pressedUi_ = false;
+    glm::vec2 pressPosition_{0.0f}, lastPosition_{0.0f}, delta_{0.0f};
+    glm::vec3 worldPosition_{0.0f};
+    Ref<InputField> focus_;
+    std::vector<Ref<Behaviour>> scratch_;
+};
+
+}  // namespace mw::ui

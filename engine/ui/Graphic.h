@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/render/DrawList2D.h"
+
+namespace mw::ui {
+
+class RectTransform;
+
+// Something the canvas draws in its object's rect: panels, images, text. The colour is the
+// authored one; the tint is set by a widget (a button's pressed look) and multiplies it.
+class Graphic : public Component {
+public:
+    const Color& color() const { return color_; }
+    void SetColor(const Color& c) { color_ = c; }
+    const Color& tint() const { return tint_; }
+    void SetTint(const Color& c) { tint_ = c; }
+    Color drawColor() const { return color_ * tint_; }
+
+    // Whether a press on it stops here (and does not reach the 3D world or graphics below).
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+
+    RectTransform& rectTransform() const;
+
+    // Adds its shapes for the given rect (window pixels).
+    virtual void Populate(DrawList2D& list, const Rect& rect) = 0;
+    virtual bool HitTest(glm::vec2 p, const Rect& rect) const { return rect.Contains(p); }
+
+protected:
+    Graphic(const Color& color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {}
+
+private:
+    Color color_;
+    Color tint_ = Color::White();
+    bool raycastTarget_ = true;
+};
+
+// Clips the drawing of its object's children to its rect and stops presses outside it from
+// reaching them (a scroll list's viewport).
+class RectMask : public Component {};
+
+}  // namespace mw::ui

@@ -1,0 +1,53 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace mw::ui {
+
+namespace {
+bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+}  // namespace
+
+void Text::SetText(std::string s) {
+    if (s == text_) return;
+    text_ = std::move(s);
+    stale_ = true;
+}
+
+const Font& Text::font() const { return Font::Get(bold_ ? FontStyle::Bold : FontStyle::Regular); }
+
+glm::vec2 Text::PreferredSize() const { return font().Measure(text_, fontSize_); }
+
+void Text::Relayout(const Rect& rect, float pixelScale) {
+    TextStyle style;
+    const float top = bestFit_ && maxSize_ > 0 ? maxSize_ : fontSize_;
+    style.size = top * pixelScale;
+    style.color = Color::White();  // tinted when drawn, so colour tweens need no new layout
+    style.align = align_;
+    style.valign = valign_;
+    style.wrap = wrap_;
+    style.shrinkToFit = bestFit_;
+    style.minSize = std::min(minSize_, top) * pixelScale;
+    style.lineSpacing = lineSpacing_;
+    font().Layout(text_, rect, style, layout_);
+    box_ = rect;
+    laidOutScale_ = pixelScale;
+    stale_ = false;
+}
+
+const TextLayout& Text::layout() {
+    const RectTransform& rt = rectTransform();
+    const Rect& r = rt.rect();
+    const float s = rt.laidOutPixelScale().y;
+    if (stale_ || !SameRect(r, box_) || s != laidOutScale_) Relayout(r, s);
+    return layout_;
+}
+
+void Text::Populate(DrawList2D& list, const Rect& rect) {
+    const float s = rectTransform().laidOutPixelScale().y;
+    if (stale_ || !SameRect(rect, box_) || s != laidOutScale_) Relayout(rect, s);
+    const Color c = drawColor();
+    for (const GlyphQuad& q : layout_.quads) list.AddQuad(q.rect, c, q.texture, q.uv);
+}
+
+}  // namespace mw::ui

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace mw::ui {
+
+// A game object with a RectTransform under `parent` (null: at the scene root).
+RectTransform& CreateUIObject(std::string name, Transform* parent = nullptr);
+
+// Builders for widgets in the game's default look. Each makes the object tree, sets the
+// references between its parts and returns the chief component; sizes are reference units and
+// every rect can be moved and sized afterwards through its RectTransform.
+Canvas& CreateCanvas(std::string name = "Canvas", int sortOrder = 0);
+Panel& CreatePanel(Transform* parent, std::string name = "Panel");
+Image& CreateImage(Transform* parent, std::string name = "Image");
+Text& CreateText(Transform* parent, std::string text, float fontSize = UiTheme::kFontSize,
+                 std::string name = "Text");
+// A rounded button with a centred label (child "Label").
+Button& CreateButton(Transform* parent, std::string label, std::string name = "Button");
+// Background, "Fill Area" and "Fill"; non-interactable and 0..1 by default.
+Slider& CreateSlider(Transform* parent, std::string name = "Slider");
+// Background with "Text" (with a caret) and "Placeholder" children.
+InputField& CreateInputField(Transform* parent, std::string placeholder = "", std::string name = "InputField");
+// A panel with a clipping "Viewport" and its "Content".
+ScrollList& CreateScrollList(Transform* parent, std::string name = "ScrollList");
+// A round base with a "Knob".
+Joystick& CreateJoystick(Transform* parent, std::string name = "Joystick");
+
+// Convenience for the label of a button made by CreateButton (null if there is none).
+Text* ButtonLabel(const Button& button);
+
+}  // namespace mw::ui
