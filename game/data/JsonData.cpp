@@ -1,0 +1,306 @@
+#include "game/data/JsonData.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "game/core/GameManager.h"
+#include "game/data/AllLeaguesScriptable.h"
+#include "game/data/CareerDataScriptable.h"
+#include "game/data/CareerSceneManager.h"
+#include "game/data/LeagueScriptable.h"
+#include "game/data/TeamsScriptable.h"
+
+namespace {
+
+bool ValidSlot(int careerNumber) {
+    return careerNumber >= 0 && static_cast<size_t>(careerNumber) < JsonData::kSlotFileNames.size();
+}
+
+void CopyCounters(const TeamsScriptable& from, Team& to) {
+    to.point = from.point;
+    to.goalScored = from.goalScored;
+    to.averaj = from.averaj;
+    to.concededGoal = from.concededGoal;
+    to.drawn = from.drawn;
+    to.lost = from.lost;
+    to.played = from.played;
+    to.won = from.won;
+}
+
+void CopyCounters(const Team& from, TeamsScriptable& to) {
+    to.point = from.point;
+    to.goalScored = from.goalScored;
+    to.averaj = from.averaj;
+    to.concededGoal = from.concededGoal;
+    to.drawn = from.drawn;
+    to.lost = from.lost;
+    to.played = from.played;
+    to.won = from.won;
+}
+
+}  // namespace
+
+std::string JsonData::SlotPath(int careerNumber) {
+    if (!ValidSlot(careerNumber)) return {};
+    return mw::Files::Combine(mw::PersistentDataPath(), kSlotFileNames[static_cast<size_t>(careerNumber)]);
+}
+
+std::string JsonData::SlotLabelKey(int careerNumber) { return "career" + std::to_string(careerNumber); }
+
+std::string JsonData::SlotLabel(std::string_view playerName, std::string_view teamName) {
+    std::string label(playerName);
+    label += " - ";
+    label += teamName;
+    return label;
+}
+
+bool JsonData::Records(CareerDataScriptable*& career, AllLeaguesScriptable*& allLeagues) const {
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr || manager->careerData == nullptr || manager->allLeagues == nullptr) {
+        mw::Log::Error("JsonData: no game manager with a career record and leagues");
+        return false;
+    }
+    career = manager->careerData;
+    allLeagues = manager->allLeagues;
+    return true;
+}
+
+std::string JsonData::CurrentPath(const CareerDataScriptable& career) const {
+    if (!ValidSlot(career.careerNumber)) {
+        mw::Log::Error("JsonData: slot {} does not exist", career.careerNumber);
+        return {};
+    }
+    const size_t slot = static_cast<size_t>(career.careerNumber);
+    if (slot < paths.size() && !paths[slot].empty()) return paths[slot];
+    return SlotPath(career.careerNumber);
+}
+
+void JsonData::CopyMirroredArrays(const CareerDataScriptable& career) {
+    // These arrays are changed in place by the screens (a week's score, a tactic, the season's
+    // reset of the tactics) and the record follows them, so every save carries their latest
+    // contents, whichever operation wrote it.
+    gameData.scoredGoal = career.scoredGoal;
+    gameData.concededGoal = career.concededGoal;
+    gameData.tacticNumbers = career.tacticNumbers;
+    if (leagueScriptable != nullptr && leagueScriptable->teams.size() == gameData.teams.size()) {
+        for (size_t i = 0; i < gameData.teams.size(); ++i)
+            gameData.teams[i].fixtureTeamIds = leagueScriptable->teams[i]->fixtureTeamsId;
+    }
+}
+
+bool JsonData::InitLeague() {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (!Records(career, allLeagues)) return false;
+    if (career->league == nullptr || career->team == nullptr) {
+        mw::Log::Error("JsonData: no league or team chosen; the career is not started");
+        return false;
+    }
+    LeagueScriptable& league = *career->league;
+    TeamsScriptable& team = *career->team;
+    leagueScriptable = &league;
+
+    if (careerSceneManager != nullptr) {
+        careerSceneManager->RoundRobinFixture();
+    } else {
+        CareerSceneManager generator(*career, *allLeagues);
+        generator.RoundRobinFixture();
+    }
+
+    for (auto& t : league.teams) t->ResetTeamStats();
+    const int weeks = 2 * static_cast<int>(league.teams.size()) - 2;
+    career->RestartCareerData(weeks);
+
+    // A fresh record: starting a second career on the same service must not append its teams
+    // to the first one's.
+    GameData fresh;
+    fresh.ourTeamId = career->teamId;
+    fresh.ourLeagueId = career->leagueId;
+    fresh.playerName = career->playerName;
+    fresh.scoredGoal = career->scoredGoal;
+    fresh.concededGoal = career->concededGoal;
+    fresh.week = 0;
+
+    fresh.defPower = team.defense;
+    fresh.midPower = team.midrange;
+    fresh.atackPower = team.attack;
+    fresh.season = career->season;
+    fresh.tacticNumbers = career->tacticNumbers;
+    fresh.nextStrings = career->nextStrings;
+    fresh.nextInt = career->nextInt;
+    fresh.nextFloats = career->nextFloats;
+
+    career->defPower = team.defense;
+    career->midPower = team.midrange;
+    career->attackPower = team.attack;
+    career->budget = static_cast<float>(team.defense + team.midrange + team.attack - 198);
+    fresh.budget = career->budget;
+
+    fresh.teams.reserve(league.teams.size());
+    for (const auto& t : league.teams) {
+        Team saved;
+        saved.name = t->teamName;
+        CopyCounters(*t, saved);
+        saved.fixtureTeamIds = t->fixtureTeamsId;
+        fresh.teams.push_back(std::move(saved));
+    }
+    gameData = std::move(fresh);
+
+    mw::Prefs::SetString(SlotLabelKey(career->careerNumber), SlotLabel(career->playerName, team.teamName));
+    return SaveData();
+}
+
+bool JsonData::SaveLeague() {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (!Records(career, allLeagues)) return false;
+    if (leagueScriptable == nullptr) {
+        mw::Log::Error("JsonData: no career started or loaded; nothing to save");
+        return false;
+    }
+    const size_t count = std::min(leagueScriptable->teams.size(), gameData.teams.size());
+    for (size_t i = 0; i < count; ++i) CopyCounters(*leagueScriptable->teams[i], gameData.teams[i]);
+    gameData.week = career->week;
+    gameData.budget = career->budget;
+    gameData.season = career->season;
+    return SaveData();
+}
+
+bool JsonData::SaveTransfer() {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (!Records(career, allLeagues)) return false;
+    gameData.defPower = career->defPower;
+    gameData.midPower = career->midPower;
+    gameData.atackPower = career->attackPower;
+    gameData.budget = career->budget;
+    return SaveData();
+}
+
+bool JsonData::SaveTactic() {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (!Records(career, allLeagues)) return false;
+    gameData.tacticNumbers = career->tacticNumbers;
+    return SaveData();
+}
+
+bool JsonData::SaveData() {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (!Records(career, allLeagues)) return false;
+    const std::string file = CurrentPath(*career);
+    if (file.empty()) return false;
+    CopyMirroredArrays(*career);
+    JsonWrapper wrapper{gameData};
+    // Files writes a temporary file and renames it over the slot, so a crash mid-save leaves
+    // the previous save whole.
+    return mw::Files::WriteAllText(file, savefile::Serialize(wrapper));
+}
+
+bool JsonData::ReadData() {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (!Records(career, allLeagues)) return false;
+    const std::string file = CurrentPath(*career);
+    if (file.empty()) return false;
+    if (!mw::Files::Exists(file)) {
+        mw::Log::Warn("Unable to read the save data, file does not exist");
+        return false;
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        mw::Log::Error("Unable to read the save data {}: {}", file, ec.message());
+        return false;
+    }
+    if (size > kMaxSaveBytes) {
+        mw::Log::Error("Unable to read the save data {}: {} bytes is too large for a save", file, size);
+        return false;
+    }
+    const std::optional<std::string> text = mw::Files::ReadAllText(file);
+    if (!text) {
+        mw::Log::Error("Unable to read the save data {}: the file could not be read", file);
+        return false;
+    }
+
+    const auto document = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) {
+        mw::Log::Error("Unable to read the save data {}: not valid JSON", file);
+        return false;
+    }
+    std::string error;
+    int leagueId = 0;
+    if (!savefile::PeekLeagueId(document, leagueId, error)) {
+        mw::Log::Error("Unable to read the save data {}: {}", file, error);
+        return false;
+    }
+    if (leagueId < 0 || static_cast<size_t>(leagueId) >= allLeagues->leagues.size() ||
+        allLeagues->leagues[static_cast<size_t>(leagueId)] == nullptr) {
+        mw::Log::Error("Unable to read the save data {}: league {} does not exist", file, leagueId);
+        return false;
+    }
+    const LeagueScriptable& league = *allLeagues->leagues[static_cast<size_t>(leagueId)];
+    const size_t n = league.teams.size();
+    if (n < 2) {
+        mw::Log::Error("Unable to read the save data {}: league {} has no season to play", file, leagueId);
+        return false;
+    }
+    const SaveShape shape{n, 2 * n - 2, career->tacticNumbers.size()};
+    JsonWrapper parsed;
+    if (!savefile::FromJson(document, shape, parsed, error)) {
+        mw::Log::Error("Unable to read the save data {}: {}", file, error);
+        return false;
+    }
+    gameData = std::move(parsed.gameData);
+    return true;
+}
+
+bool JsonData::LoadLeague() {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (!Records(career, allLeagues)) return false;
+    const std::string file = CurrentPath(*career);
+    if (file.empty()) return false;
+    // Everything below relies on the record having been checked against the league: the
+    // league and team indices, the team count and every array length.
+    if (!ReadData()) return false;
+    path = file;
+
+    career->week = gameData.week;
+    career->leagueId = gameData.ourLeagueId;
+    career->teamId = gameData.ourTeamId;
+    career->playerName = gameData.playerName;
+
+    LeagueScriptable& league = *allLeagues->leagues[static_cast<size_t>(gameData.ourLeagueId)];
+    career->league = &league;
+    TeamsScriptable& team = *league.teams[static_cast<size_t>(gameData.ourTeamId)];
+    career->team = &team;
+
+    team.defense = gameData.defPower;
+    team.attack = gameData.atackPower;
+    team.midrange = gameData.midPower;
+
+    career->scoredGoal = gameData.scoredGoal;
+    career->concededGoal = gameData.concededGoal;
+    career->budget = gameData.budget;
+    career->season = gameData.season;
+    career->attackPower = gameData.atackPower;
+    career->defPower = gameData.defPower;
+    career->midPower = gameData.midPower;
+
+    leagueScriptable = &league;
+    career->tacticNumbers = gameData.tacticNumbers;
+
+    for (size_t i = 0; i < league.teams.size(); ++i) {
+        CopyCounters(gameData.teams[i], *league.teams[i]);
+        league.teams[i]->fixtureTeamsId = gameData.teams[i].fixtureTeamIds;
+    }
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/StaticInstance.h"
+#include "game/data/GameData.h"
+
+class AllLeaguesScriptable;
+class CareerDataScriptable;
+class CareerSceneManager;
+class LeagueScriptable;
+
+// The save service: holds the in-memory save record and moves data between it and the live
+// records (the career record and the league's teams, reached through GameManager). Each of the
+// three slots is one JSON file in the persistent data folder.
+//
+// A slot file is only trusted once all of it has been checked against the league it names;
+// a file that is missing, unreadable, malformed or does not fit the content changes nothing,
+// neither the save record nor the live records, and LoadLeague says so.
+class JsonData : public PersistentSingleton<JsonData> {
+public:
+    static constexpr std::array<const char*, 3> kSlotFileNames = {"careerOne.json", "careerTwo.json",
+                                                                   "careerThree.json"};
+    // Larger than any save of the shipped leagues by far; a bigger file is refused unread.
+    static constexpr size_t kMaxSaveBytes = 1 << 20;
+
+    // The slot file in the persistent data folder; careerNumber 0..2.
+    static std::string SlotPath(int careerNumber);
+    // The preference key of a slot's label: "career" followed by the slot number.
+    static std::string SlotLabelKey(int careerNumber);
+    // "<player> - <team>".
+    static std::string SlotLabel(std::string_view playerName, std::string_view teamName);
+
+private:
+    std::string path = " ";  // the last loaded file
+    LeagueScriptable* leagueScriptable = nullptr;
+    GameData gameData;
+
+public:
+    // The three slot file paths, index = careerNumber; written by the slot screen. A slot
+    // without an entry falls back to SlotPath.
+    std::vector<std::string> paths;
+    // The career scene's fixture generator (authored). Without one, a generator over the
+    // shared records is used; the schedule only depends on the team list.
+    CareerSceneManager* careerSceneManager = nullptr;
+
+    // Starts a new career for the slot, league, team and player already in the career record,
+    // and writes its file. False (logged) when the records are missing or the file could not be
+    // written.
+    bool InitLeague();
+    // After a booked match: the table, week, per-week scores, budget and season.
+    bool SaveLeague();
+    // After a transfer: the three powers and the budget.
+    bool SaveTransfer();
+    // After a tactic choice: the tactic numbers.
+    bool SaveTactic();
+    // Writes the record to the slot file (a temporary file renamed over it).
+    bool SaveData();
+    // Reads the slot file into the record. False, with the reason logged and the record
+    // untouched, when the file is missing, unreadable, not a save, or does not fit the league.
+    bool ReadData();
+    // Reads the slot file and puts it into the live records. False when ReadData failed: then
+    // nothing at all has changed and the caller should stay where it is.
+    bool LoadLeague();
+    void SetPaths(std::vector<std::string> slotPaths) { paths = std::move(slotPaths); }
+
+    // Read-only views for screens and tests.
+    const GameData& record() const { return gameData; }
+    const std::string& lastLoadedPath() const { return path; }
+    const LeagueScriptable* league() const { return leagueScriptable; }
+
+private:
+    // The records behind GameManager; false (logged) when either is missing.
+    bool Records(CareerDataScriptable*& career, AllLeaguesScriptable*& allLeagues) const;
+    std::string CurrentPath(const CareerDataScriptable& career) const;
+    // The live arrays that the record mirrors since the career was started or loaded.
+    void CopyMirroredArrays(const CareerDataScriptable& career);
+};
