@@ -50,9 +50,6 @@ void Engine::Frame(double realSeconds) {
     c.time += unscaled * c.timeScale;
     c.fixedAccumulator += unscaled * c.timeScale;
 
-    // Systems may be added during the frame (made on first use); iterate over a snapshot.
-    const std::vector<EngineSystem*> systems = systemOrder_;
-
     world_.RunStarts();
     const double step = Time::fixedDeltaTime();
     while (c.fixedAccumulator + 1e-6 >= step) {
@@ -60,25 +57,33 @@ void Engine::Frame(double realSeconds) {
         c.fixedTime += step;
         c.inFixedStep = true;
         world_.RunFixedUpdate();
-        for (EngineSystem* s : systems) s->FixedStep();
+        for (EngineSystem* s : Snapshot()) s->FixedStep();
         c.inFixedStep = false;
     }
 
-    for (EngineSystem* s : systems) s->PreUpdate();
+    for (EngineSystem* s : Snapshot()) s->PreUpdate();
     world_.RunStarts();
     world_.RunUpdate();
     world_.RunTasks();
     world_.RunLateUpdate();
-    for (EngineSystem* s : systems) s->LateFrame();
+    for (EngineSystem* s : Snapshot()) s->LateFrame();
 
     world_.FlushDestroyed();
     SwapScenes();
-    for (EngineSystem* s : systemOrder_) s->EndOfFrame();
+    for (EngineSystem* s : Snapshot()) s->EndOfFrame();
     Input::EndFrame();
 }
 
+const std::vector<EngineSystem*>& Engine::Snapshot() {
+    // Systems are made on first use, possibly by code a phase runs; each phase works on a copy
+    // taken as it begins, so a system made during Update already takes part in LateFrame. The
+    // copy reuses its storage, so steady frames allocate nothing.
+    snapshot_ = systemOrder_;
+    return snapshot_;
+}
+
 void Engine::Render() {
-    for (EngineSystem* s : systemOrder_) s->Render();
+    for (EngineSystem* s : Snapshot()) s->Render();
 }
 
 void Engine::Quit() {

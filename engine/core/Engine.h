@@ -85,13 +85,14 @@ public:
 
 private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
-    std::vector<EngineSystem*> SortedSystems() const;
+    const std::vector<EngineSystem*>& Snapshot();
     void SwapScenes();
 
     Clock clock_;
     World world_;
     std::map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::vector<EngineSystem*> snapshot_;
 
     std::map<int, SceneEntry> scenes_;
     struct PendingLoad {
