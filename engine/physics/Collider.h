@@ -1,0 +1,116 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+namespace mw {
+
+class PhysicsWorld;
+class Rigidbody;
+
+namespace detail {
+struct ColliderState;
+// What a volume looks like, in its object's local space before scaling.
+struct ShapeDesc {
+    enum class Kind { Sphere, Capsule, Box } kind = Kind::Sphere;
+    float radius = 0.5f;
+    float height = 2.0f;  // capsule: end to end, caps included
+    int axis = 1;         // capsule: 0 x, 1 y, 2 z
+    glm::vec3 size{1.0f};  // box: full edge lengths
+};
+}  // namespace detail
+
+// How two surfaces mix their friction or bounciness: the higher of the two modes wins.
+enum class PhysicMaterialCombine { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };
+
+struct PhysicMaterial {
+    float dynamicFriction = 0.6f;
+    float staticFriction = 0.6f;
+    float bounciness = 0.0f;  // 0 no bounce, 1 full bounce
+    PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
+    PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
+};
+
+// A 3D volume. On an object with a Rigidbody (or below one) a solid volume moves with the
+// body; without a body it is static (it still follows its transform when code moves it).
+// A trigger volume never pushes anything; it reports volumes that enter it.
+// Volumes join the physics world in OnEnable and leave it in OnDisable.
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+
+    // Offset of the volume in the object's local space.
+    const glm::vec3& center() const { return center_; }
+    void SetCenter(const glm::vec3& center);
+
+    const PhysicMaterial& material() const { return material_; }
+    void SetMaterial(const PhysicMaterial& material);
+
+    // The body this volume belongs to (on its object or a parent), or null for a static one.
+    Rigidbody* attachedRigidbody() const;
+    int layer() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Internal: the physics world's bookkeeping for this volume.
+    detail::ColliderState& state() const { return *state_; }
+    virtual detail::ShapeDesc shape() const = 0;
+
+protected:
+    Collider();
+    // A setting that changes the shape or how the volume takes part: rebuilt before the next step.
+    void Changed();
+
+private:
+    bool isTrigger_ = false;
+    glm::vec3 center_{0.0f};
+    PhysicMaterial material_;
+    PhysicsWorld* world_ = nullptr;
+    std::unique_ptr<detail::ColliderState> state_;
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
+    detail::ShapeDesc shape() const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+// A capsule along one local axis; height counts both caps, so it is at least 2 × radius.
+class CapsuleCollider : public Collider {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
+    float height() const { return height_; }
+    void SetHeight(float height);
+    int direction() const { return direction_; }  // 0 x, 1 y, 2 z
+    void SetDirection(int axis);
+    detail::ShapeDesc shape() const override;
+
+private:
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    int direction_ = 1;
+};
+
+class BoxCollider : public Collider {
+public:
+    const glm::vec3& size() const { return size_; }
+    void SetSize(const glm::vec3& size);
+    detail::ShapeDesc shape() const override;
+
+private:
+    glm::vec3 size_{1.0f};
+};
+
+}  // namespace mw

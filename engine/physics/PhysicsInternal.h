@@ -1,0 +1,201 @@
+#pragma once
+// Bookkeeping shared by the physics sources only; game code never includes this.
+#include "engine/core/Object.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace mw {
+class Collider;
+class Collider2D;
+class Rigidbody;
+class Rigidbody2D;
+}  // namespace mw
+
+namespace mw::detail {
+
+constexpr uint32_t kNeverSynced = 0xffffffffu;
+// What a Bullet object's user index says it stands for.
+constexpr int kBodyObject = 1;
+constexpr int kColliderObject = 2;
+
+inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+struct ColliderState {
+    uint64_t id = 0;  // fresh each time the volume joins, so old pairs never match a new one
+    bool registered = false;
+    bool dirty = true;
+    size_t slot = 0;              // place in the world's list
+    Rigidbody* body = nullptr;    // the body it belongs to, if any
+    bool bodyChild = false;       // part of the body's compound shape (solid volume on a body)
+    int childIndex = -1;
+    int layer = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // own object: static or trigger volume
+    bool objectInWorld = false;
+    uint32_t syncedVersion = kNeverSynced;
+};
+
+struct BodyState {
+    BodyState();
+    bool registered = false;
+    bool dirty = true;
+    bool inWorld = false;
+    size_t slot = 0;
+    int layer = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> children;  // by compound child index
+    uint32_t syncedVersion = kNeverSynced;
+    // Accumulated until the next step.
+    glm::vec3 force{0.0f}, impulse{0.0f}, velocityChange{0.0f};
+    glm::vec3 torque{0.0f}, angularImpulse{0.0f}, angularVelocityChange{0.0f};
+    bool hasMovePosition = false, hasMoveRotation = false;
+    glm::vec3 movePosition{0.0f};
+    glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 preStepVelocity{0.0f};
+};
+
+struct Collider2DState {
+    uint64_t id = 0;
+    bool registered = false;
+    bool dirty = true;
+    size_t slot = 0;
+    Rigidbody2D* body = nullptr;
+    b2Body* ownBody = nullptr;  // static volume: a static body of its own
+    std::vector<b2Fixture*> fixtures;
+    int layer = 0;
+    uint32_t syncedVersion = kNeverSynced;
+};
+
+struct Body2DState {
+    bool registered = false;
+    bool dirty = true;  // fixtures or mass to rebuild
+    size_t slot = 0;
+    b2Body* body = nullptr;
+    uint32_t syncedVersion = kNeverSynced;
+    // Kept while the body is out of the world.
+    glm::vec2 velocity{0.0f};
+    float angularVelocity = 0.0f;  // radians per second
+    bool hasMovePosition = false;
+    glm::vec2 movePosition{0.0f};
+};
+
+}  // namespace mw::detail
+
+// ---- the worlds -----------------------------------------------------------------------
+#include "engine/physics/PhysicsWorld.h"
+
+#include <unordered_map>
+
+namespace mw {
+class GameObject;
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    // Decides which Bullet objects may meet at all: layers, one body's own volumes, and
+    // solid pairs where nothing is dynamic.
+    struct Filter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+        const PhysicsWorld* owner = nullptr;
+    };
+    struct ContactFilter2D : b2ContactFilter {
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+        const PhysicsWorld* owner = nullptr;
+    };
+    struct ContactListener2D : b2ContactListener {
+        void BeginContact(b2Contact* contact) override;
+        Impl* impl = nullptr;
+    };
+
+    // A pair of volumes that touch, keyed by their ids (a < b).
+    struct Pair {
+        uint64_t a = 0, b = 0;
+        Collider* ca = nullptr;
+        Collider* cb = nullptr;
+        bool touching = false;
+        float depth = 0;
+        glm::vec3 point{0.0f};
+        glm::vec3 normalOnA{0.0f};  // from b towards a
+    };
+    struct Event {
+        bool trigger = false;
+        Ref<Collider> self, other;
+        Ref<Rigidbody> otherBody;
+        glm::vec3 point{0.0f}, normal{0.0f}, relativeVelocity{0.0f};
+    };
+    struct Event2D {
+        Ref<Collider2D> self, other;
+        Ref<Rigidbody2D> otherBody;
+        glm::vec2 point{0.0f}, normal{0.0f}, relativeVelocity{0.0f};
+    };
+    struct PairKey {
+        uint64_t a, b;
+        friend bool operator<(const PairKey& x, const PairKey& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
+        friend bool operator==(const PairKey& x, const PairKey& y) { return x.a == y.a && x.b == y.b; }
+    };
+
+    PhysicsWorld& owner;
+
+    // Bullet (members in this order so the world goes first).
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    Filter filter;
+
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+    bool structureDirty = false;
+    uint64_t nextId = 1;
+    std::vector<Pair> scratch;
+    std::vector<PairKey> touching;  // pairs in touch after the last step, sorted
+    std::vector<PairKey> nextTouching;
+    std::vector<Event> events;
+
+    // Box2D.
+    b2World world2D;
+    ContactFilter2D filter2D;
+    ContactListener2D listener2D;
+    std::vector<Rigidbody2D*> bodies2D;
+    std::vector<Collider2D*> colliders2D;
+    bool structureDirty2D = false;
+    std::vector<Event2D> events2D;
+
+    std::unordered_map<const GameObject*, std::pair<Ref<const GameObject>, int>> layers;
+
+    // 3D.
+    void Prepare3D();
+    void RebuildCollider(Collider& c);
+    void RebuildBody(Rigidbody& rb);
+    void DetachBody(Rigidbody& rb);
+    void ReleaseCollider(Collider& c);
+    void SyncPoses();
+    void CollectPairs();
+    Rigidbody* FindBody(const Collider& c) const;
+    static Collider* Resolve(const btCollisionObject* o, int childIndex);
+
+    // 2D.
+    void Prepare2D();
+    void RebuildCollider2D(Collider2D& c);
+    void RebuildBody2D(Rigidbody2D& rb);
+    void ReleaseCollider2D(Collider2D& c);
+    void ApplyMass2D(Rigidbody2D& rb);
+    void SyncPoses2D();
+    Rigidbody2D* FindBody2D(const Collider2D& c) const;
+};
+
+}  // namespace mw

@@ -1,0 +1,718 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mw {
+
+using detail::ToBt;
+using detail::ToGlm;
+
+namespace {
+
+// A contact point this close (or closer) counts as touching; a pair that touched stays in
+// touch until its last contact point is dropped (a few hundredths of a unit apart), so a
+// resting or rolling body does not report a new contact every step.
+constexpr float kTouchDistance = 1e-3f;
+
+float Combine(float a, float b, int mode) {
+    switch (static_cast<PhysicMaterialCombine>(mode)) {
+        case PhysicMaterialCombine::Minimum: return std::min(a, b);
+        case PhysicMaterialCombine::Multiply: return a * b;
+        case PhysicMaterialCombine::Maximum: return std::max(a, b);
+        case PhysicMaterialCombine::Average: break;
+    }
+    return 0.5f * (a + b);
+}
+
+// Material combine modes ride in each Bullet object's second user index.
+int PackCombine(const PhysicMaterial& m) {
+    return static_cast<int>(m.frictionCombine) | (static_cast<int>(m.bounceCombine) << 4);
+}
+
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    const int mode = std::max(a->getUserIndex2() & 0xf, b->getUserIndex2() & 0xf);
+    return Combine(a->getFriction(), b->getFriction(), mode);
+}
+
+btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    const int mode = std::max((a->getUserIndex2() >> 4) & 0xf, (b->getUserIndex2() >> 4) & 0xf);
+    return Combine(a->getRestitution(), b->getRestitution(), mode);
+}
+
+void ApplyMaterial(btCollisionObject& o, const PhysicMaterial& m) {
+    o.setFriction(m.dynamicFriction);
+    o.setRestitution(m.bounciness);
+    o.setUserIndex2(PackCombine(m));
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const detail::ShapeDesc& d, const glm::vec3& scale) {
+    const glm::vec3 s = glm::abs(scale);
+    switch (d.kind) {
+        case detail::ShapeDesc::Kind::Sphere: {
+            const float r = d.radius * std::max({s.x, s.y, s.z});
+            return std::make_unique<btSphereShape>(std::max(r, 1e-4f));
+        }
+        case detail::ShapeDesc::Kind::Capsule: {
+            const int a = d.axis;
+            const float across = a == 0 ? std::max(s.y, s.z) : a == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+            const float r = std::max(d.radius * across, 1e-4f);
+            const float h = d.height * s[a];
+            const float cylinder = std::max(h - 2.0f * r, 0.0f);
+            if (a == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+            if (a == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            return std::make_unique<btCapsuleShape>(r, cylinder);
+        }
+        case detail::ShapeDesc::Kind::Box: {
+            const glm::vec3 half = glm::max(d.size * s * 0.5f, glm::vec3(1e-4f));
+            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            const float smallest = std::min({half.x, half.y, half.z});
+            if (smallest < 0.2f) box->setMargin(smallest * 0.2f);
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// World pose of a volume: its object's pose with the centre offset applied.
+btTransform VolumePose(const Collider& c) {
+    const Transform& t = c.transform();
+    return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center())));
+}
+
+btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
+
+bool Deliverable(const GameObject& g) { return !g.destroyed() && g.activeInHierarchy(); }
+
+}  // namespace
+
+// ---- filter ----------------------------------------------------------------------------
+
+namespace {
+struct Side {
+    const Rigidbody* body = nullptr;
+    bool dynamic = false;
+    bool trigger = false;
+    int layer = 0;
+};
+
+Side Describe(const btCollisionObject* o) {
+    Side s;
+    if (o->getUserIndex() == detail::kBodyObject) {
+        auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
+        s.body = rb;
+        s.dynamic = !rb->isKinematic();
+        s.layer = rb->state().layer;
+    } else {
+        auto* c = static_cast<const Collider*>(o->getUserPointer());
+        s.body = c->state().body;
+        s.trigger = c->isTrigger();
+        s.layer = c->state().layer;
+    }
+    return s;
+}
+}  // namespace
+
+bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    const Side a = Describe(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const Side b = Describe(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (a.body && a.body == b.body) return false;
+    // Two volumes without bodies never meet: nothing there moves under physics, and static
+    // triggers that overlap (goal and boundary zones) must not report each other.
+    if (!a.body && !b.body) return false;
+    if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
+    return owner->LayersMeet(a.layer, b.layer);
+}
+
+// ---- world -----------------------------------------------------------------------------
+
+PhysicsWorld::Impl::Impl(PhysicsWorld& o)
+    : owner(o),
+      dispatcher(&config),
+      world(&dispatcher, &broadphase, &solver, &config),
+      world2D(b2Vec2(0.0f, -9.81f)) {
+    filter.owner = &owner;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(btVector3(0, 0, 0));  // per body, see Step3D
+    // Only moved objects need new bounds; active bodies are refreshed by the step itself.
+    world.setForceUpdateAllAabbs(false);
+    gCalculateCombinedFrictionCallback = &CombinedFriction;
+    gCalculateCombinedRestitutionCallback = &CombinedRestitution;
+
+    filter2D.owner = &owner;
+    listener2D.impl = this;
+    world2D.SetContactFilter(&filter2D);
+    world2D.SetContactListener(&listener2D);
+    world2D.SetAllowSleeping(false);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    // Components normally leave before the system dies; drop whatever is left.
+    for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i) {
+        btCollisionObject* o = world.getCollisionObjectArray()[i];
+        if (auto* rb = btRigidBody::upcast(o))
+            world.removeRigidBody(rb);
+        else
+            world.removeCollisionObject(o);
+    }
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
+    std::fill(std::begin(layerMasks_), std::end(layerMasks_), 0xffffffffu);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Rigidbody* rb : impl_->bodies) rb->state().registered = false;
+    for (Collider* c : impl_->colliders) c->state().registered = false;
+    for (Rigidbody2D* rb : impl_->bodies2D) rb->state().registered = false;
+    for (Collider2D* c : impl_->colliders2D) c->state().registered = false;
+}
+
+void PhysicsWorld::FixedStep() {
+    const float dt = Time::fixedDeltaTime();
+    Step3D(dt);
+    Step2D(dt);
+    Deliver();
+}
+
+void PhysicsWorld::Prepare() {
+    impl_->Prepare3D();
+    impl_->Prepare2D();
+}
+
+// ---- layers ----------------------------------------------------------------------------
+
+int PhysicsWorld::LayerOf(const GameObject& object) const {
+    auto it = impl_->layers.find(&object);
+    if (it == impl_->layers.end() || it->second.first.get() != &object) return 0;
+    return it->second.second;
+}
+
+void PhysicsWorld::SetLayer(GameObject& object, int layer) {
+    layer = std::clamp(layer, 0, kLayerCount - 1);
+    if (layer == LayerOf(object)) return;
+    // Forget entries of objects that died, so the table stays small.
+    for (auto it = impl_->layers.begin(); it != impl_->layers.end();)
+        it = it->second.first ? std::next(it) : impl_->layers.erase(it);
+    impl_->layers[&object] = {Ref<const GameObject>(&object), layer};
+    // Pairs are filtered when they form, so the object's volumes rejoin.
+    for (Collider* c : object.GetComponents<Collider>())
+        if (c->state().registered) Changed(*c);
+    for (Rigidbody* rb : object.GetComponents<Rigidbody>())
+        if (rb->state().registered) Changed(*rb);
+    for (Collider2D* c : object.GetComponents<Collider2D>())
+        if (c->state().registered) Changed(*c);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    a = std::clamp(a, 0, 31);
+    b = std::clamp(b, 0, 31);
+    if (LayersMeet(a, b) == !ignore) return;
+    if (ignore) {
+        layerMasks_[a] &= ~LayerBit(b);
+        layerMasks_[b] &= ~LayerBit(a);
+    } else {
+        layerMasks_[a] |= LayerBit(b);
+        layerMasks_[b] |= LayerBit(a);
+    }
+    for (Collider* c : impl_->colliders) c->state().dirty = true;
+    for (Rigidbody* rb : impl_->bodies) rb->state().dirty = true;
+    for (Collider2D* c : impl_->colliders2D) c->state().dirty = true;
+}
+
+// ---- membership ------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Rigidbody& rb) {
+    auto& s = rb.state();
+    if (s.registered) return;
+    s.registered = true;
+    s.dirty = true;
+    s.slot = impl_->bodies.size();
+    impl_->bodies.push_back(&rb);
+    impl_->structureDirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& rb) {
+    auto& s = rb.state();
+    if (!s.registered) return;
+    impl_->DetachBody(rb);
+    // Its volumes become static (or join a body further up) before the next step.
+    for (Collider* c : impl_->colliders)
+        if (c->state().body == &rb) {
+            if (c->state().bodyChild) c->state().childIndex = -1;
+            impl_->ReleaseCollider(*c);
+            c->state().body = nullptr;
+            c->state().dirty = true;
+        }
+    auto& list = impl_->bodies;
+    list[s.slot] = list.back();
+    list[s.slot]->state().slot = s.slot;
+    list.pop_back();
+    s.registered = false;
+    s.dirty = true;
+    impl_->structureDirty = true;
+}
+
+void PhysicsWorld::Changed(Rigidbody& rb) { rb.state().dirty = true; }
+
+void PhysicsWorld::Add(Collider& c) {
+    auto& s = c.state();
+    if (s.registered) return;
+    s.registered = true;
+    s.dirty = true;
+    s.id = impl_->nextId++;
+    s.slot = impl_->colliders.size();
+    impl_->colliders.push_back(&c);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    auto& s = c.state();
+    if (!s.registered) return;
+    impl_->ReleaseCollider(c);
+    s.shape.reset();
+    s.body = nullptr;
+    auto& list = impl_->colliders;
+    list[s.slot] = list.back();
+    list[s.slot]->state().slot = s.slot;
+    list.pop_back();
+    s.registered = false;
+    s.dirty = true;
+}
+
+void PhysicsWorld::Changed(Collider& c) { c.state().dirty = true; }
+
+// ---- building Bullet objects -----------------------------------------------------------
+
+Rigidbody* PhysicsWorld::Impl::FindBody(const Collider& c) const {
+    for (Transform* t = &c.transform(); t; t = t->parent())
+        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->state().registered) return rb;
+    return nullptr;
+}
+
+Collider* PhysicsWorld::Impl::Resolve(const btCollisionObject* o, int childIndex) {
+    if (o->getUserIndex() == detail::kBodyObject) {
+        const auto& children = static_cast<const Rigidbody*>(o->getUserPointer())->state().children;
+        if (childIndex >= 0 && childIndex < static_cast<int>(children.size())) return children[childIndex];
+        return children.size() == 1 ? children[0] : nullptr;
+    }
+    if (o->getUserIndex() == detail::kColliderObject) return static_cast<Collider*>(o->getUserPointer());
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::DetachBody(Rigidbody& rb) {
+    auto& s = rb.state();
+    if (s.inWorld) {
+        world.removeRigidBody(s.body.get());
+        s.inWorld = false;
+    }
+    while (s.compound->getNumChildShapes() > 0) s.compound->removeChildShapeByIndex(s.compound->getNumChildShapes() - 1);
+    for (Collider* c : s.children) c->state().childIndex = -1;
+    s.children.clear();
+    s.dirty = true;
+}
+
+// Takes a volume out of Bullet (its own object, or its body's compound shape).
+void PhysicsWorld::Impl::ReleaseCollider(Collider& c) {
+    auto& s = c.state();
+    if (s.objectInWorld) {
+        world.removeCollisionObject(s.object.get());
+        s.objectInWorld = false;
+    }
+    s.object.reset();
+    if (s.bodyChild && s.body) DetachBody(*s.body);
+    s.bodyChild = false;
+    s.childIndex = -1;
+}
+
+void PhysicsWorld::Impl::RebuildCollider(Collider& c) {
+    auto& s = c.state();
+    ReleaseCollider(c);
+    s.shape = MakeShape(c.shape(), c.transform().lossyScale());
+    s.layer = owner.LayerOf(c.gameObject());
+    s.body = FindBody(c);
+    s.dirty = false;
+    if (!c.isTrigger() && s.body) {
+        s.bodyChild = true;
+        DetachBody(*s.body);
+        return;
+    }
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(s.shape.get());
+    object->setUserPointer(&c);
+    object->setUserIndex(detail::kColliderObject);
+    ApplyMaterial(*object, c.material());
+    if (c.isTrigger()) {
+        // Always awake, so a trigger meets static volumes as well as bodies.
+        object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
+        object->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        object->forceActivationState(ISLAND_SLEEPING);
+    }
+    object->setWorldTransform(VolumePose(c));
+    s.syncedVersion = c.transform().version();
+    s.object = std::move(object);
+    world.addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    s.objectInWorld = true;
+}
+
+namespace {
+btTransform ChildPose(const Collider& c, const Transform& bodyTransform) {
+    const glm::quat inv = glm::inverse(bodyTransform.rotation());
+    const glm::vec3 p = inv * (c.transform().TransformPoint(c.center()) - bodyTransform.position());
+    return btTransform(ToBt(inv * c.transform().rotation()), ToBt(p));
+}
+}  // namespace
+
+void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
+    auto& s = rb.state();
+    DetachBody(rb);
+    const Transform& t = rb.transform();
+    for (Collider* c : colliders) {
+        auto& cs = c->state();
+        if (!cs.bodyChild || cs.body != &rb || !cs.shape) continue;
+        cs.childIndex = static_cast<int>(s.children.size());
+        s.children.push_back(c);
+        s.compound->addChildShape(ChildPose(*c, t), cs.shape.get());
+        cs.syncedVersion = c->transform().version();
+    }
+    s.layer = owner.LayerOf(rb.gameObject());
+
+    // Inertia: the mass shared evenly between the volumes, each about its own offset.
+    btVector3 inertia(0, 0, 0);
+    const int n = s.compound->getNumChildShapes();
+    if (n == 0) {
+        inertia = btVector3(1, 1, 1) * (0.1f * rb.mass());
+    } else {
+        const float share = rb.mass() / static_cast<float>(n);
+        for (int i = 0; i < n; ++i) {
+            btVector3 local;
+            s.compound->getChildShape(i)->calculateLocalInertia(share, local);
+            const btVector3 d = s.compound->getChildTransform(i).getOrigin();
+            const float d2 = d.length2();
+            inertia += local + share * btVector3(d2 - d.x() * d.x(), d2 - d.y() * d.y(), d2 - d.z() * d.z());
+        }
+    }
+    btRigidBody& b = *s.body;
+    if (rb.isKinematic()) {
+        b.setMassProps(0, btVector3(0, 0, 0));
+        b.setCollisionFlags((b.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                            btCollisionObject::CF_KINEMATIC_OBJECT);
+    } else {
+        b.setMassProps(rb.mass(), inertia);
+        b.setCollisionFlags(b.getCollisionFlags() &
+                            ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
+    }
+    b.updateInertiaTensor();
+    ApplyMaterial(b, s.children.empty() ? PhysicMaterial{} : s.children.front()->material());
+    rb.SetConstraints(rb.constraints());  // factors survive setMassProps only by being set again
+    s.compound->recalculateLocalAabb();
+    const btTransform pose = ObjectPose(t);
+    b.setWorldTransform(pose);
+    b.setInterpolationWorldTransform(pose);
+    s.syncedVersion = t.version();
+    world.addRigidBody(&b, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b.forceActivationState(DISABLE_DEACTIVATION);
+    s.inWorld = true;
+    s.dirty = false;
+}
+
+void PhysicsWorld::Impl::Prepare3D() {
+    if (structureDirty) {
+        structureDirty = false;
+        for (Collider* c : colliders)
+            if (!c->state().dirty && FindBody(*c) != c->state().body) c->state().dirty = true;
+    }
+    for (Collider* c : colliders)
+        if (c->state().dirty) RebuildCollider(*c);
+    for (Rigidbody* rb : bodies)
+        if (rb->state().dirty) RebuildBody(*rb);
+    SyncPoses();
+}
+
+// Objects moved by code since the last look take their bodies and volumes with them.
+void PhysicsWorld::Impl::SyncPoses() {
+    for (Rigidbody* rb : bodies) {
+        auto& s = rb->state();
+        const Transform& t = rb->transform();
+        if (t.version() == s.syncedVersion) continue;
+        const btTransform pose = ObjectPose(t);
+        s.body->setWorldTransform(pose);
+        // A kinematic body keeps its last pose as the start of its motion, so it gets a
+        // velocity and pushes what it runs into; a dynamic one is simply placed.
+        if (!rb->isKinematic()) s.body->setInterpolationWorldTransform(pose);
+        world.updateSingleAabb(s.body.get());
+        s.syncedVersion = t.version();
+    }
+    for (Collider* c : colliders) {
+        auto& s = c->state();
+        const Transform& t = c->transform();
+        if (t.version() == s.syncedVersion) continue;
+        s.syncedVersion = t.version();
+        if (s.objectInWorld) {
+            s.object->setWorldTransform(VolumePose(*c));
+            world.updateSingleAabb(s.object.get());
+        } else if (s.bodyChild && s.body && s.childIndex >= 0 && &c->gameObject() != &s.body->gameObject()) {
+            auto& bs = s.body->state();
+            const btTransform pose = ChildPose(*c, s.body->transform());
+            const btTransform& old = bs.compound->getChildTransform(s.childIndex);
+            if ((pose.getOrigin() - old.getOrigin()).length2() > 1e-10f ||
+                std::abs(pose.getRotation().dot(old.getRotation())) < 1.0f - 1e-6f) {
+                bs.compound->updateChildTransform(s.childIndex, pose, true);
+                if (bs.inWorld) world.updateSingleAabb(bs.body.get());
+            }
+        }
+    }
+}
+
+// ---- the step --------------------------------------------------------------------------
+
+void PhysicsWorld::Step3D(float dt) {
+    Impl& m = *impl_;
+    m.Prepare3D();
+    const btVector3 g = ToBt(gravity_);
+    for (Rigidbody* rb : m.bodies) {
+        auto& s = rb->state();
+        btRigidBody& b = *s.body;
+        if (s.hasMovePosition || s.hasMoveRotation) {
+            btTransform pose = b.getWorldTransform();
+            if (s.hasMovePosition) pose.setOrigin(ToBt(s.movePosition));
+            if (s.hasMoveRotation) pose.setRotation(ToBt(s.moveRotation));
+            b.setWorldTransform(pose);
+            if (!rb->isKinematic()) b.setInterpolationWorldTransform(pose);
+            m.world.updateSingleAabb(&b);
+        }
+        if (rb->isKinematic()) {
+            b.setGravity(btVector3(0, 0, 0));
+        } else {
+            // Forces of the past frame, then drag, as velocity changes; gravity comes in the step.
+            const glm::vec3 dv = (s.force * dt + s.impulse) / rb->mass() + s.velocityChange;
+            glm::vec3 v = ToGlm(b.getLinearVelocity()) + dv * ToGlm(b.getLinearFactor());
+            v *= std::max(0.0f, 1.0f - rb->drag() * dt);
+            b.setLinearVelocity(ToBt(v));
+            const glm::vec3 angularMomentum = s.torque * dt + s.angularImpulse;
+            btVector3 w = b.getAngularVelocity() +
+                          (b.getInvInertiaTensorWorld() * ToBt(angularMomentum) + ToBt(s.angularVelocityChange)) *
+                              b.getAngularFactor();
+            w *= std::max(0.0f, 1.0f - rb->angularDrag() * dt);
+            b.setAngularVelocity(w);
+            b.setGravity(rb->useGravity() ? g : btVector3(0, 0, 0));
+        }
+        s.preStepVelocity = ToGlm(b.getLinearVelocity());
+        s.force = s.impulse = s.velocityChange = glm::vec3(0.0f);
+        s.torque = s.angularImpulse = s.angularVelocityChange = glm::vec3(0.0f);
+    }
+
+    m.world.stepSimulation(dt, 0, dt);
+
+    for (Rigidbody* rb : m.bodies) {
+        auto& s = rb->state();
+        const bool moved = s.hasMovePosition || s.hasMoveRotation;
+        s.hasMovePosition = s.hasMoveRotation = false;
+        if (!s.inWorld || (rb->isKinematic() && !moved)) continue;
+        const btTransform& pose = s.body->getWorldTransform();
+        Transform& t = rb->transform();
+        t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+        s.syncedVersion = t.version();
+    }
+    m.CollectPairs();
+}
+
+void PhysicsWorld::Impl::CollectPairs() {
+    scratch.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(i);
+        const int n = man->getNumContacts();
+        for (int j = 0; j < n; ++j) {
+            const btManifoldPoint& pt = man->getContactPoint(j);
+            Collider* c0 = Resolve(man->getBody0(), pt.m_index0);
+            Collider* c1 = Resolve(man->getBody1(), pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            Pair p;
+            const bool swap = c1->state().id < c0->state().id;
+            p.ca = swap ? c1 : c0;
+            p.cb = swap ? c0 : c1;
+            p.a = p.ca->state().id;
+            p.b = p.cb->state().id;
+            p.depth = pt.getDistance();
+            p.touching = p.depth <= kTouchDistance;
+            p.point = ToGlm(pt.getPositionWorldOnB());
+            // Bullet's normal points from body 1 to body 0.
+            const glm::vec3 n01 = ToGlm(pt.m_normalWorldOnB);
+            p.normalOnA = swap ? -n01 : n01;
+            scratch.push_back(p);
+        }
+    }
+    std::sort(scratch.begin(), scratch.end(),
+              [](const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+
+    nextTouching.clear();
+    for (size_t i = 0; i < scratch.size();) {
+        // Merge the points of one pair: touching if any point touches; report the deepest.
+        Pair best = scratch[i];
+        size_t j = i + 1;
+        for (; j < scratch.size() && scratch[j].a == best.a && scratch[j].b == best.b; ++j) {
+            best.touching = best.touching || scratch[j].touching;
+            if (scratch[j].depth < best.depth) {
+                best.depth = scratch[j].depth;
+                best.point = scratch[j].point;
+                best.normalOnA = scratch[j].normalOnA;
+            }
+        }
+        i = j;
+        const PairKey key{best.a, best.b};
+        const bool before = std::binary_search(touching.begin(), touching.end(), key);
+        if (!before && !best.touching) continue;
+        nextTouching.push_back(key);
+        if (before) continue;
+
+        const bool trigger = best.ca->isTrigger() || best.cb->isTrigger();
+        Rigidbody* ba = best.ca->state().body;
+        Rigidbody* bb = best.cb->state().body;
+        auto velocityOf = [](Rigidbody* rb) -> glm::vec3 {
+            if (!rb) return glm::vec3(0.0f);
+            return rb->isKinematic() ? rb->velocity() : rb->state().preStepVelocity;
+        };
+        const glm::vec3 rel = velocityOf(ba) - velocityOf(bb);
+        events.push_back({trigger, Ref<Collider>(best.ca), Ref<Collider>(best.cb), Ref<Rigidbody>(bb), best.point,
+                          best.normalOnA, rel});
+        events.push_back({trigger, Ref<Collider>(best.cb), Ref<Collider>(best.ca), Ref<Rigidbody>(ba), best.point,
+                          -best.normalOnA, -rel});
+    }
+    touching.swap(nextTouching);
+}
+
+// ---- events ----------------------------------------------------------------------------
+
+void PhysicsWorld::Deliver() {
+    Impl& m = *impl_;
+    // Handlers may destroy, deactivate or create objects: deliver from a private list and
+    // look again before every call.
+    std::vector<Impl::Event> events;
+    events.swap(m.events);
+    for (const Impl::Event& e : events) {
+        Collider* self = e.self.get();
+        if (!self || !self->isActiveAndEnabled()) continue;
+        GameObject* targets[2] = {&self->gameObject(), nullptr};
+        if (Rigidbody* rb = self->state().body; rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+        for (GameObject* target : targets) {
+            if (!target) continue;
+            Ref<GameObject> alive(target);
+            auto still = [&] {
+                return alive && Deliverable(*alive) && e.self && e.self->isActiveAndEnabled() && e.other &&
+                       e.other->isActiveAndEnabled() && Deliverable(e.other->gameObject());
+            };
+            if (!still()) continue;
+            alive->ForEachActiveBehaviour([&](Behaviour& b) {
+                if (!still()) return;
+                if (e.trigger) {
+                    b.OnTriggerEnter(*e.other);
+                } else {
+                    Collision c;
+                    c.collider = e.other.get();
+                    c.gameObject = &c.collider->gameObject();
+                    c.transform = &c.collider->transform();
+                    c.rigidbody = e.otherBody.get();
+                    c.thisCollider = e.self.get();
+                    c.point = e.point;
+                    c.normal = e.normal;
+                    c.relativeVelocity = e.relativeVelocity;
+                    b.OnCollisionEnter(c);
+                }
+            });
+        }
+    }
+
+    std::vector<Impl::Event2D> events2D;
+    events2D.swap(m.events2D);
+    for (const Impl::Event2D& e : events2D) {
+        Collider2D* self = e.self.get();
+        if (!self || !self->isActiveAndEnabled()) continue;
+        GameObject* targets[2] = {&self->gameObject(), nullptr};
+        if (Rigidbody2D* rb = self->state().body; rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+        for (GameObject* target : targets) {
+            if (!target) continue;
+            Ref<GameObject> alive(target);
+            auto still = [&] {
+                return alive && Deliverable(*alive) && e.self && e.self->isActiveAndEnabled() && e.other &&
+                       e.other->isActiveAndEnabled() && Deliverable(e.other->gameObject());
+            };
+            if (!still()) continue;
+            alive->ForEachActiveBehaviour([&](Behaviour& b) {
+                if (!still()) return;
+                Collision2D c;
+                c.collider = e.other.get();
+                c.gameObject = &c.collider->gameObject();
+                c.transform = &c.collider->transform();
+                c.rigidbody = e.otherBody.get();
+                c.otherCollider = e.self.get();
+                c.point = e.point;
+                c.normal = e.normal;
+                c.relativeVelocity = e.relativeVelocity;
+                b.OnCollisionEnter2D(c);
+            });
+        }
+    }
+}
+
+// ---- queries ---------------------------------------------------------------------------
+
+namespace {
+struct NearestRay : btCollisionWorld::RayResultCallback {
+    uint32_t layerMask = kAllLayers;
+    bool hitTriggers = true;
+    Collider* collider = nullptr;
+    btVector3 normal{0, 0, 0};
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = PhysicsWorld::Impl::Resolve(r.m_collisionObject, child);
+        if (!c || (!hitTriggers && c->isTrigger()) || !(layerMask & LayerBit(c->state().layer)))
+            return m_closestHitFraction;
+        if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        collider = c;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+}  // namespace
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                           uint32_t layerMask, bool hitTriggers) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-9f) || !(maxDistance > 0.0f)) return false;
+    impl_->Prepare3D();
+    const glm::vec3 d = direction / len;
+    const float reach = std::min(maxDistance, 1e5f);
+    const btVector3 from = ToBt(origin), to = ToBt(origin + d * reach);
+    NearestRay cb;
+    cb.layerMask = layerMask;
+    cb.hitTriggers = hitTriggers;
+    impl_->world.rayTest(from, to, cb);
+    if (!cb.collider) return false;
+    hit.collider = cb.collider;
+    hit.rigidbody = cb.collider->state().body;
+    hit.distance = cb.m_closestHitFraction * reach;
+    hit.point = origin + d * hit.distance;
+    hit.normal = glm::normalize(ToGlm(cb.normal));
+    return true;
+}
+
+}  // namespace mw

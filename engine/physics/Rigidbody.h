@@ -1,0 +1,101 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/physics/Physics.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace mw {
+
+class PhysicsWorld;
+
+namespace detail {
+struct BodyState;
+}
+
+// Axis locks, combined as bits.
+enum RigidbodyConstraints : uint32_t {
+    kFreezeNone = 0,
+    kFreezePositionX = 1u << 1,
+    kFreezePositionY = 1u << 2,
+    kFreezePositionZ = 1u << 3,
+    kFreezeRotationX = 1u << 4,
+    kFreezeRotationY = 1u << 5,
+    kFreezeRotationZ = 1u << 6,
+    kFreezePosition = kFreezePositionX | kFreezePositionY | kFreezePositionZ,
+    kFreezeRotation = kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ,
+    kFreezeAll = kFreezePosition | kFreezeRotation,
+};
+
+// A 3D rigid body. The volumes on its object (solid ones) make its shape. Each physics step
+// the body takes its pose from the transform if code moved the object, and after the step
+// the object takes the body's pose. Bodies never fall asleep, so a ball in flight keeps
+// flying whatever its speed.
+//
+// Drag is a fraction of the velocity lost per second: each step v *= max(0, 1 - drag·dt).
+class Rigidbody : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }
+    void SetMass(float mass);
+    float drag() const { return drag_; }
+    void SetDrag(float drag) { drag_ = drag < 0 ? 0 : drag; }
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float drag) { angularDrag_ = drag < 0 ? 0 : drag; }
+
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool on) { useGravity_ = on; }
+
+    // A kinematic body is moved only by code (transform, MovePosition) but still pushes
+    // dynamic bodies and enters triggers. Making a body dynamic again starts it at rest.
+    bool isKinematic() const { return isKinematic_; }
+    void SetIsKinematic(bool kinematic);
+
+    // World velocity (units/s) and angular velocity (radians/s about each world axis).
+    glm::vec3 velocity() const;
+    void SetVelocity(const glm::vec3& v);
+    glm::vec3 angularVelocity() const;
+    void SetAngularVelocity(const glm::vec3& w);
+
+    // Applied over the next physics step; see ForceMode.
+    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+
+    // Moves the body in the next step: a kinematic body travels there (and pushes what is in
+    // the way), a dynamic one is placed there.
+    void MovePosition(const glm::vec3& position);
+    void MoveRotation(const glm::quat& rotation);
+
+    // The body's pose as the physics world has it.
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+
+    bool freezeRotation() const { return (constraints_ & kFreezeRotation) == kFreezeRotation; }
+    void SetFreezeRotation(bool freeze);
+    uint32_t constraints() const { return constraints_; }
+    void SetConstraints(uint32_t constraints);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    detail::BodyState& state() const { return *state_; }
+
+private:
+    void Changed();
+
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    uint32_t constraints_ = kFreezeNone;
+    PhysicsWorld* world_ = nullptr;
+    std::unique_ptr<detail::BodyState> state_;
+};
+
+}  // namespace mw

@@ -1,0 +1,207 @@
+#include "PhysicsTestSupport.h"
+
+namespace mw::test {
+namespace {
+
+class TriggerTest : public PhysicsTest {};
+
+// Who moves and who carries the trigger: every combination reports the entry once.
+struct EntryCase {
+    const char* name;
+    bool triggerOnMover;
+    bool moverKinematic;  // otherwise the mover is dynamic (no gravity)
+};
+
+class TriggerEntry : public PhysicsTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(TriggerEntry, MovedByCodeReportsOncePerEntry) {
+    const EntryCase& c = GetParam();
+    BoxCollider& zone = Volume<BoxCollider>("zone", {0, 0, 0}, !c.triggerOnMover);
+    SphereCollider& ball = Volume<SphereCollider>("ball", {5, 0, 0}, c.triggerOnMover);
+    ball.SetRadius(0.25f);
+    Body(ball.gameObject(), c.moverKinematic);
+    auto& zoneLog = zone.gameObject().AddComponent<Recorder>();
+    auto& ballLog = ball.gameObject().AddComponent<Recorder>();
+    driver.Step(2);
+    ASSERT_TRUE(zoneLog.triggers.empty());
+
+    ball.transform().SetPosition({0.2f, 0, 0});
+    driver.Step(10);
+    EXPECT_EQ(zoneLog.triggers, std::vector<std::string>{"ball"});
+    EXPECT_EQ(ballLog.triggers, std::vector<std::string>{"zone"});
+    EXPECT_TRUE(zoneLog.collisions.empty()) << "a trigger is never a solid contact";
+
+    ball.transform().SetPosition({5, 0, 0});
+    driver.Step(2);
+    ball.transform().SetPosition({0, 0, 0});
+    driver.Step(2);
+    EXPECT_EQ(zoneLog.triggers.size(), 2u) << "leaving and coming back is a new entry";
+    EXPECT_EQ(ballLog.triggers.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TriggerEntry,
+                         ::testing::Values(EntryCase{"kinematicIntoStaticTrigger", false, true},
+                                           EntryCase{"dynamicIntoStaticTrigger", false, false},
+                                           EntryCase{"kinematicTriggerOverStaticVolume", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, BallFlyingThroughATriggerEntersOnce) {
+    BoxCollider& goal = Volume<BoxCollider>("goal", {0, 0, 10}, true);
+    goal.SetSize({4, 4, 1});
+    auto& log = goal.gameObject().AddComponent<Recorder>();
+    SphereCollider& ball = Volume<SphereCollider>("ball", {0, 0, 0});
+    ball.SetRadius(0.15f);
+    Rigidbody& rb = Body(ball.gameObject(), false);
+    rb.SetVelocity({0, 0, 10});
+    driver.Step(200);
+    EXPECT_EQ(log.triggers, std::vector<std::string>{"ball"});
+}
+
+TEST_F(TriggerTest, GrowingVolumeEntersTrigger) {
+    Volume<SphereCollider>("zone", {0, 0, 0}, true).SetRadius(0.5f);
+    SphereCollider& ball = Volume<SphereCollider>("ball", {1.0f, 0, 0});
+    ball.SetRadius(0.3f);
+    Body(ball.gameObject(), true);
+    auto& log = ball.gameObject().AddComponent<Recorder>();
+    driver.Step(3);
+    EXPECT_TRUE(log.triggers.empty());
+    ball.SetRadius(0.6f);
+    driver.Step(3);
+    EXPECT_EQ(log.triggers.size(), 1u);
+    ball.SetCenter({3, 0, 0});
+    driver.Step(3);
+    ball.SetCenter({0, 0, 0});
+    driver.Step(3);
+    EXPECT_EQ(log.triggers.size(), 2u) << "moving the centre away and back re-enters";
+}
+
+TEST_F(TriggerTest, IgnoredLayersDoNotMeet) {
+    SphereCollider& zone = Volume<SphereCollider>("zone", {0, 0, 0}, true);
+    SphereCollider& ball = Volume<SphereCollider>("ball", {0.2f, 0, 0});
+    Body(ball.gameObject(), true);
+    Physics::SetLayer(zone.gameObject(), 8);
+    Physics::SetLayer(ball.gameObject(), 9);
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    auto& log = zone.gameObject().AddComponent<Recorder>();
+    driver.Step(3);
+    EXPECT_TRUE(log.triggers.empty());
+    Physics::SetLayer(ball.gameObject(), 10);
+    driver.Step(3);
+    EXPECT_EQ(log.triggers.size(), 1u);
+}
+
+TEST_F(TriggerTest, DeactivatedAndReactivatedObjectEntersAgain) {
+    auto& zone = Volume<BoxCollider>("zone", {0, 0, 0}, true);
+    auto& log = zone.gameObject().AddComponent<Recorder>();
+    SphereCollider& tackler = Volume<SphereCollider>("tackler", {0, 0, 0});
+    Body(tackler.gameObject(), true);
+    driver.Step(2);
+    ASSERT_EQ(log.triggers.size(), 1u);
+    tackler.gameObject().SetActive(false);
+    driver.Step(2);
+    tackler.gameObject().SetActive(true);
+    driver.Step(2);
+    EXPECT_EQ(log.triggers.size(), 2u);
+}
+
+TEST_F(TriggerTest, TriggerOnChildOfBodyReportsToChildAndBody) {
+    GameObject& player = Make("player", {5, 0, 0});
+    Body(player, true);
+    GameObject& feet = GameObject::Create("feet", &player.transform());
+    feet.transform().SetLocalPosition({0, 0, 1});
+    feet.AddComponent<SphereCollider>().SetIsTrigger(true);
+    auto& playerLog = player.AddComponent<Recorder>();
+    auto& feetLog = feet.AddComponent<Recorder>();
+    Volume<SphereCollider>("ball", {0, 0, 1}).SetRadius(0.2f);
+    driver.Step(2);
+    EXPECT_TRUE(feetLog.triggers.empty());
+    player.transform().SetPosition({0, 0, 0});
+    driver.Step(2);
+    EXPECT_EQ(feetLog.triggers, std::vector<std::string>{"ball"});
+    EXPECT_EQ(playerLog.triggers, std::vector<std::string>{"ball"});
+}
+
+// Handlers that destroy or switch off objects while the step's events are going out.
+TEST_F(TriggerTest, DestroyingObjectsInsideEventsIsSafe) {
+    SphereCollider& ball = Volume<SphereCollider>("ball", {10, 0, 0});
+    Body(ball.gameObject(), true);
+    auto& ballLog = ball.gameObject().AddComponent<Recorder>();
+    std::vector<Recorder*> zones;
+    for (int i = 0; i < 3; ++i) {
+        auto& z = Volume<SphereCollider>("zone" + std::to_string(i), {0, 0, 0}, true);
+        zones.push_back(&z.gameObject().AddComponent<Recorder>());
+    }
+    // The first zone entered destroys itself (end of frame) and the ball at once.
+    Ref<GameObject> ballRef(&ball.gameObject());
+    int handled = 0;
+    for (Recorder* z : zones)
+        z->onTrigger = [&, z](Collider& other) {
+            ++handled;
+            Destroy(z->gameObject());
+            DestroyImmediate(other.gameObject());
+        };
+    ball.transform().SetPosition({0, 0, 0});
+    driver.Step();
+    EXPECT_EQ(handled, 1) << "the ball is gone after the first handler";
+    EXPECT_FALSE(ballRef);
+    driver.Step(3);
+    EXPECT_EQ(handled, 1);
+    (void)ballLog;
+}
+
+TEST_F(TriggerTest, ObjectDestroyedByItsOwnHandlerGetsNoMoreEvents) {
+    SphereCollider& ball = Volume<SphereCollider>("ball", {10, 0, 0});
+    Body(ball.gameObject(), true);
+    auto& ballLog = ball.gameObject().AddComponent<Recorder>();
+    int entries = 0;
+    ballLog.onTrigger = [&](Collider&) {
+        ++entries;
+        Destroy(ball.gameObject());
+    };
+    Volume<SphereCollider>("a", {0, 0, 0}, true);
+    Volume<SphereCollider>("b", {0, 0, 0}, true);
+    ball.transform().SetPosition({0, 0, 0});
+    Ref<Recorder> log(&ballLog);
+    driver.Step();
+    EXPECT_EQ(entries, 1) << "the second trigger's entry is not delivered to a destroyed object";
+    EXPECT_FALSE(log) << "destroyed at the end of the frame";
+    EXPECT_EQ(GameObject::Find("ball"), nullptr);
+}
+
+TEST_F(TriggerTest, ObjectSwitchedOffByAnotherHandlerGetsNoMoreEvents) {
+    SphereCollider& ball = Volume<SphereCollider>("ball", {10, 0, 0});
+    Body(ball.gameObject(), true);
+    bool off = false;
+    int afterOff = 0;
+    auto handler = [&](Collider&) {
+        if (off) {
+            ++afterOff;
+            return;
+        }
+        off = true;
+        ball.gameObject().SetActive(false);
+    };
+    ball.gameObject().AddComponent<Recorder>().onTrigger = handler;
+    for (int i = 0; i < 3; ++i)
+        Volume<SphereCollider>("zone" + std::to_string(i), {0, 0, 0}, true)
+            .gameObject()
+            .AddComponent<Recorder>()
+            .onTrigger = handler;
+    ball.transform().SetPosition({0, 0, 0});
+    driver.Step();
+    EXPECT_TRUE(off);
+    EXPECT_EQ(afterOff, 0) << "neither the ball nor a zone hears of the ball once it is off";
+}
+
+TEST_F(TriggerTest, VolumesWithoutBodiesDoNotMeet) {
+    auto& goal = Volume<BoxCollider>("goal", {0, 0, 0}, true);
+    auto& log = goal.gameObject().AddComponent<Recorder>();
+    Volume<BoxCollider>("boundary", {0.5f, 0, 0}, true);
+    Volume<SphereCollider>("post", {-0.5f, 0, 0});
+    driver.Step(3);
+    EXPECT_TRUE(log.triggers.empty());
+}
+
+}  // namespace
+}  // namespace mw::test
