@@ -287,8 +287,8 @@ void Renderer::Render() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // Draw order: depth, then creation. Sorted in place: the list's order means nothing else.
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+    // Draw order: depth, then creation (unique, so a plain sort is stable and allocates nothing).
+    std::sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->order_ < b->order_;
     });
     for (Camera* cam : cameras_) DrawCamera(*cam);

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +32,11 @@ void CanvasSystem::LateFrame() {
         if (RectTransform* root = c->rectTransform()) root->EnsureLayout();
 }
 
-void CanvasSystem::EndOfFrame() { Rebuild(); }
+void CanvasSystem::EndOfFrame() {
+    Rebuild();
+    // Drawn over the 3D view when there is a renderer (a window); the list lives with this system.
+    if (auto* r = Engine::Get().FindSystem<Renderer>()) r->SubmitOverlay(list_);
+}
 
 void CanvasSystem::Rebuild() {
     list_.Clear();

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/WorldPicker.h"
 
 namespace mw::ui {
 
@@ -42,10 +43,7 @@ bool HasPointerHandler(const GameObject& go) {
 
 }  // namespace
 
-EventSystem::EventSystem() {
-    // Until the render and physics modules give a camera picker, presses off the UI reach nothing.
-    picker_ = nullptr;
-}
+EventSystem::EventSystem() : picker_(PickWorld) {}
 
 GameObject* EventSystem::UiHitAt(glm::vec2 p) const {
     auto* sys = Engine::Get().FindSystem<CanvasSystem>();

@@ -1,0 +1,39 @@
+#include "engine/ui/WorldPicker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+
+namespace mw::ui {
+
+bool PickWorld(glm::vec2 screen, WorldHit& out) {
+    const std::vector<Camera*> cams = Camera::allCameras();
+    for (size_t i = cams.size(); i-- > 0;) {
+        const Camera& cam = *cams[i];
+        if (!cam.pixelRect().Contains(screen)) continue;
+        const uint32_t view2D = Layers::Bit(Layers::kView2D);
+        if (cam.cullingMask & view2D) {
+            const glm::vec3 w = cam.ScreenToWorldPoint({screen.x, screen.y, cam.nearClipPlane});
+            if (Collider2D* c = Physics2D::OverlapPoint({w.x, w.y})) {
+                out.object = &c->gameObject();
+                out.point = {w.x, w.y, c->transform().position().z};
+                return true;
+            }
+        }
+        const uint32_t mask = cam.cullingMask & ~view2D;
+        if (mask == 0) continue;
+        const Ray ray = cam.ScreenPointToRay(screen);
+        RaycastHit hit;
+        if (Physics::Raycast(ray.origin, ray.direction, hit, cam.farClipPlane, mask)) {
+            out.object = &hit.collider->gameObject();
+            out.point = hit.point;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace mw::ui

@@ -1,0 +1,131 @@
+#include "UiFixture.h"
+
+using namespace mw;
+using namespace mw::ui;
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    glm::vec2 anchorMin, anchorMax, pivot, position, size;
+    Rect expected;  // window pixels at 540 × 1170 (0.5 pixels per reference unit)
+};
+
+class RectLayout : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(RectLayout, ComputesPixelRect) {
+    const LayoutCase& c = GetParam();
+    Canvas& canvas = CreateCanvas();
+    RectTransform& rt = CreateUIObject("box", &canvas.transform());
+    rt.SetAnchors(c.anchorMin, c.anchorMax);
+    rt.SetPivot(c.pivot);
+    rt.SetAnchoredPosition(c.position);
+    rt.SetSizeDelta(c.size);
+    EXPECT_TRUE(RectNear(rt.rect(), c.expected)) << c.name << ": " << Str(rt.rect());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectLayout,
+    ::testing::Values(
+        LayoutCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {220, 560, 100, 50}},
+        LayoutCase{"top left, pivot top left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {5, 10, 50, 25}},
+        LayoutCase{"bottom right, pivot bottom right", {1, 1}, {1, 1}, {1, 1}, {-20, -40}, {100, 50},
+                   {480, 1125, 50, 25}},
+        LayoutCase{"centre pivot at top anchor", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 100}, {400, 200},
+                   {170, 0, 200, 100}},
+        LayoutCase{"stretch both, shrunk by size delta", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200},
+                   {25, 50, 490, 1070}},
+        LayoutCase{"stretch width, fixed height at bottom", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 300},
+                   {0, 1020, 540, 150}},
+        LayoutCase{"anchor band", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0}, {0, 0}, {0, 80}, {135, 585, 270, 40}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(UiTest, StretchMarginsAndOffsetsRoundTrip) {
+    Canvas& canvas = CreateCanvas();
+    RectTransform& rt = CreateUIObject("panel", &canvas.transform());
+    rt.Stretch(20, 40, 60, 80);
+    EXPECT_TRUE(RectNear(rt.rect(), {10, 20, 540 - 10 - 30, 1170 - 20 - 40})) << Str(rt.rect());
+    EXPECT_EQ(rt.offsetMin(), glm::vec2(20, 40));
+    EXPECT_EQ(rt.offsetMax(), glm::vec2(-60, -80));
+    rt.SetPivot({0, 1});
+    rt.SetOffsetMax({-10, -10});
+    EXPECT_EQ(rt.offsetMin(), glm::vec2(20, 40));
+    EXPECT_EQ(rt.offsetMax(), glm::vec2(-10, -10));
+    EXPECT_EQ(rt.size(), glm::vec2(1080 - 30, 2340 - 50));
+}
+
+TEST_F(UiTest, ChildrenFollowParentAndLocalScale) {
+    Canvas& canvas = CreateCanvas();
+    RectTransform& parent = CreateUIObject("parent", &canvas.transform());
+    parent.Place({0, 0}, {100, 100}, {400, 400});  // pixels (50, 50) to (250, 250)
+    RectTransform& child = CreateUIObject("child", &parent);
+    child.Stretch(0, 0, 200, 200);  // the top-left quarter
+    EXPECT_TRUE(RectNear(child.rect(), {50, 50, 100, 100})) << Str(child.rect());
+
+    // Scaled about the parent's pivot (its top-left corner): everything doubles from there.
+    parent.SetLocalScale({2, 2, 1});
+    EXPECT_TRUE(RectNear(parent.rect(), {50, 50, 400, 400})) << Str(parent.rect());
+    EXPECT_TRUE(RectNear(child.rect(), {50, 50, 200, 200})) << Str(child.rect());
+
+    // Moving the parent after the first layout moves the child too.
+    parent.SetAnchoredPosition({200, 100});
+    EXPECT_TRUE(RectNear(child.rect(), {100, 50, 200, 200})) << Str(child.rect());
+}
+
+TEST_F(UiTest, LocalPositionTweensMoveTheRect) {
+    Canvas& canvas = CreateCanvas();
+    RectTransform& rt = CreateUIObject("box", &canvas.transform());
+    rt.Place({0, 0}, {0, 0}, {100, 100});
+    (void)rt.rect();
+    rt.SetLocalPosition({40, 60, 0});  // what a local-position tween writes
+    EXPECT_EQ(rt.anchoredPosition(), glm::vec2(40, 60));
+    EXPECT_TRUE(RectNear(rt.rect(), {20, 30, 50, 50})) << Str(rt.rect());
+}
+
+struct ScaleCase {
+    int width, height;
+    float scale;
+};
+
+class CanvasScale : public UiTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+// The whole 1080 × 2340 reference screen stays inside any window: portrait screens keep their
+// layout, wide ones get side room instead of losing the bottom of the screen.
+TEST_P(CanvasScale, FitsReferenceScreenInWindow) {
+    const ScaleCase& c = GetParam();
+    Screen::SetSize(c.width, c.height);
+    Canvas& canvas = CreateCanvas();
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
+    // A full-reference-size panel centred on the canvas is inside the window.
+    RectTransform& rt = CreateUIObject("page", &canvas.transform());
+    rt.SetSizeDelta(Canvas::kReferenceResolution);
+    const Rect& r = rt.rect();
+    EXPECT_GE(r.x, -1e-3f);
+    EXPECT_GE(r.y, -1e-3f);
+    EXPECT_LE(r.right(), c.width + 1e-3f);
+    EXPECT_LE(r.bottom(), c.height + 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CanvasScale,
+                         ::testing::Values(ScaleCase{540, 1170, 0.5f}, ScaleCase{1080, 2340, 1.0f},
+                                           ScaleCase{1920, 1080, 1080.0f / 2340.0f},
+                                           ScaleCase{720, 2340, 720.0f / 1080.0f}));
+
+TEST_F(UiTest, WindowResizeLaysOutAgain) {
+    Canvas& canvas = CreateCanvas();
+    RectTransform& rt = CreateUIObject("button", &canvas.transform());
+    rt.Place({0.5f, 1}, {0, -100}, {600, 200});
+    EXPECT_TRUE(RectNear(rt.rect(), {120, 1070, 300, 100})) << Str(rt.rect());
+    Screen::SetSize(1080, 2340);
+    EXPECT_TRUE(RectNear(rt.rect(), {240, 2140, 600, 200})) << Str(rt.rect());
+    canvas.SetScaleMode(CanvasScaleMode::MatchHeight);
+    Screen::SetSize(1000, 1170);
+    EXPECT_TRUE(RectNear(rt.rect(), {350, 1070, 300, 100})) << Str(rt.rect());
+}
+
+}  // namespace
