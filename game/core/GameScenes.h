@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// Start-up of the game on an engine: the authored content and the scenes by build index.
+namespace GameScenes {
+
+// Loads and checks the shipped content into the process-wide store. On failure `error`
+// holds one line naming the file and the field.
+bool LoadContent(const std::string& contentDir, std::string& error);
+
+// Registers every scene the game has so far with the current engine.
+void RegisterAll();
+
+// Builds the persistent services of the first scene (GameManager, pointing at the shared
+// records). A newer GameManager replaces an older one, so loading the first scene again is safe.
+void BuildPersistentServices();
+
+}  // namespace GameScenes
