@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "game/data/ArtRecipes.h"
+
+namespace mw::ui {
+class Image;
+class Text;
+}  // namespace mw::ui
+
+// One row of the match feed: a coloured background, the message and the team's crest.
+class EventControl : public mw::Behaviour {
+public:
+    mw::Ref<mw::ui::Text> text;
+    mw::Ref<mw::ui::Image> image;  // the row's background
+    mw::Ref<mw::ui::Image> logo;
+    mw::Ref<mw::ui::Image> logoBackImage;
+
+    void Awake() override;
+
+    // Without a logo the crest images go for good; a goal dims the row and back twice.
+    void AdjustEvent(const mw::Color& color, const std::string& eventText, bool isGoal, const CrestRecipe* logo);
+    void DisableImage();
+    void EnableImage();
+    void DestroyEvent();
+
+    // Seconds of one pass of the goal blink, and how far it dims the alpha.
+    static constexpr float kGoalBlinkPass = 0.3f;
+    static constexpr float kGoalBlinkDim = 0.35f;
+
+private:
+    void FindText();
+};
