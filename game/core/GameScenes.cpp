@@ -5,6 +5,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/data/ContentStore.h"
+#include "game/match/MatchScene.h"
+#include "game/menus/MenuScenes.h"
 
 namespace GameScenes {
 
@@ -19,8 +21,14 @@ void BuildPersistentServices() {
 }
 
 void RegisterAll() {
-    // Until the first menu exists, the first scene holds only the persistent services.
-    mw::SceneManager::Register(static_cast<int>(SceneNameEnum::FirstMenu), "FirstMenu", [] { BuildPersistentServices(); });
+    using mw::SceneManager;
+    SceneManager::Register(static_cast<int>(SceneNameEnum::FirstMenu), "FirstMenu", [] {
+        BuildPersistentServices();
+        BuildFirstMenuScene();
+    });
+    SceneManager::Register(static_cast<int>(SceneNameEnum::StartMenu), "StartMenu", [] { BuildStartMenuScene(); });
+    RegisterMatchScene();
+    SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] { BuildMainMenuScene(); });
 }
 
 }  // namespace GameScenes

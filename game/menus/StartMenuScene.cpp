@@ -1,0 +1,3 @@
+#include "game/menus/MenuScenes.h"
+
+void BuildStartMenuScene() {}
