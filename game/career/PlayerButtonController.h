@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/career/PlayerType.h"
+
+class PlayerScriptable;
+
+// One offered player of a transfer list: face, name, rating bar and number, price and the
+// buy button.
+class PlayerButtonController : public mw::Behaviour {
+public:
+    mw::Ref<mw::ui::Image> playerFace;
+    mw::Ref<mw::ui::Text> playerNameText;
+    mw::Ref<mw::ui::Image> ratingImage;  // filled to rating / 100
+    mw::Ref<mw::ui::Text> priceText;
+    mw::Ref<mw::ui::Button> transferButton;
+    mw::Ref<mw::ui::Text> ratingText;
+    PlayerScriptable* player = nullptr;  // set when the row is filled
+    PlayerType playerType = PlayerType::defense;
+
+    // Fills the row. A row the budget cannot pay for gets a red price and a dead buy button;
+    // otherwise the button and the price colour are left as they are.
+    void SetPlayerButtonController(PlayerScriptable& player, bool buttonActive);
+    // The buy button: the line's power becomes the player's rating, the price leaves the
+    // budget, the offers are rebuilt and the career is saved.
+    void TransferButton();
+};

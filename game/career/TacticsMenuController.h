@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+// The labels of the tactics menu, taken from the current language each time it is shown.
+class TacticsMenuController : public mw::Behaviour {
+public:
+    mw::Ref<mw::ui::Text> transitionTactic, offensiveTactic, longPass, dribbling, longShoot, crossBall;
+    mw::Ref<mw::ui::Text> titleText;  // the menu's title, the language's tactic word
+
+    void OnEnable() override;
+    void SetTacticsMenuLanguage();
+};
