@@ -1,0 +1,446 @@
+#include "game/core/SoundClips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/Synth.h"
+
+namespace SoundClips {
+namespace {
+
+using namespace mw::synth;
+constexpr float kTwoPi = 6.28318530718f;
+constexpr int kRate = kSampleRate;
+
+// A seeded generator of its own, so making the sounds never moves the game's random draws.
+struct Dice {
+    uint32_t s;
+    explicit Dice(uint32_t seed) : s(seed) {}
+    float Unit() {  // 0..1
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return static_cast<float>(s >> 8) / 16777216.0f;
+    }
+    float Range(float a, float b) { return a + (b - a) * Unit(); }
+};
+
+// Low- then high-cut, each twice, for a band with steeper edges than one pole gives.
+void Band(Buffer& b, float lowHz, float highHz) {
+    for (int i = 0; i < 2; ++i) {
+        HighPass(b, lowHz);
+        LowPass(b, highHz);
+    }
+}
+
+// A low-pass whose cutoff glides exponentially from `fromHz` to `toHz` over the buffer.
+void SweepLowPass(Buffer& b, float fromHz, float toHz) {
+    if (b.empty()) return;
+    const float ratio = std::pow(toHz / fromHz, 1.0f / static_cast<float>(b.size()));
+    float hz = fromHz, y = 0;
+    for (float& s : b) {
+        const float a = 1.0f - std::exp(-kTwoPi * hz / kRate);
+        s = y += a * (s - y);
+        hz *= ratio;
+    }
+}
+
+// One throat in a crowd: a bright wave gliding from f0 to f1, with vibrato, shaped by an
+// envelope and darkened to a vowel-like tone by `brightHz`.
+Buffer Voice(float f0, float f1, float seconds, float vibratoHz, float vibratoDepth, float brightHz, const Adsr& env,
+             float phase0) {
+    Buffer b(Samples(seconds));
+    const size_t n = b.size();
+    double phase = phase0;
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float k = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+        const float f = f0 * std::pow(f1 / f0, k) * (1.0f + vibratoDepth * std::sin(kTwoPi * vibratoHz * t));
+        const float p = static_cast<float>(phase);
+        // Saw plus a little square: a reedy, voiced tone once filtered.
+        b[i] = 0.8f * (2.0f * p - 1.0f) + 0.2f * (p < 0.5f ? 1.0f : -1.0f);
+        phase += static_cast<double>(f) / kRate;
+        phase -= std::floor(phase);
+    }
+    LowPass(b, brightHz);
+    LowPass(b, brightHz * 1.5f);
+    HighPass(b, 90.0f);
+    ApplyEnvelope(b, env);
+    return b;
+}
+
+// A short bright hit with its own decay (claps, slaps, hats).
+Buffer Burst(float seconds, float lowHz, float highHz, float tau, uint32_t seed) {
+    Buffer b = Noise(NoiseColor::White, seconds, 1.0f, seed);
+    Band(b, lowHz, highHz);
+    ApplyDecay(b, tau);
+    return b;
+}
+
+// A falling sine thump (kicks, touches, bodies landing).
+Buffer Thump(float fromHz, float toHz, float seconds, float tau) {
+    Buffer b = Tone(Wave::Sine, fromHz, seconds, 1.0f, toHz);
+    ApplyDecay(b, tau);
+    // A few samples of fade-in keep the onset from clicking.
+    for (size_t i = 0; i < std::min<size_t>(24, b.size()); ++i) b[i] *= static_cast<float>(i) / 24.0f;
+    return b;
+}
+
+// Folds the last `fadeSeconds` of `b` into its start with an equal-power crossfade and drops
+// them, so a noise bed loops without a seam.
+void CloseLoop(Buffer& b, float fadeSeconds) {
+    const size_t fade = Samples(fadeSeconds);
+    if (b.size() <= 2 * fade) return;
+    const size_t len = b.size() - fade;
+    for (size_t i = 0; i < fade; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(fade);
+        b[i] = b[i] * std::sin(k * kTwoPi / 4) + b[len + i] * std::cos(k * kTwoPi / 4);
+    }
+    b.resize(len);
+}
+
+// Many clapping hands: `count` claps spread over `seconds`, thicker at the start.
+Buffer Applause(int count, float seconds, uint32_t seed) {
+    Dice dice(seed);
+    Buffer out(Samples(seconds + 0.1f), 0.0f);
+    for (int i = 0; i < count; ++i) {
+        const float at = seconds * std::pow(dice.Unit(), 1.5f);
+        const float lo = dice.Range(600, 1100), hi = dice.Range(2500, 4500);
+        Buffer clap = Burst(0.04f, lo, hi, dice.Range(0.006f, 0.012f), seed * 31u + static_cast<uint32_t>(i) + 1u);
+        MixInto(out, clap, at, dice.Range(0.4f, 1.0f));
+    }
+    return out;
+}
+
+// --- the clips -------------------------------------------------------------------------
+
+// A bright, loopable menu tune: drums, bass, a soft pad and a plucked lead over
+// C - G - Am - F - C - G - F - G, at 116 beats a minute.
+Buffer MenuTune() {
+    constexpr float beat = 60.0f / 116.0f;
+    constexpr int bars = 8;
+    const float length = bars * 4 * beat;
+    const int roots[bars] = {48, 43, 45, 41, 48, 43, 41, 43};
+    const std::vector<std::vector<int>> chords = {{60, 64, 67}, {59, 62, 67}, {60, 64, 69}, {60, 65, 69},
+                                                  {60, 64, 67}, {59, 62, 67}, {60, 65, 69}, {59, 62, 67}};
+
+    // Bass: eighth notes on the root, an octave jump on the off-beats of 2 and 4.
+    std::vector<Note> bass;
+    for (int bar = 0; bar < bars; ++bar)
+        for (int e = 0; e < 8; ++e) {
+            const bool jump = e == 3 || e == 7;
+            bass.push_back({(bar * 4 + e * 0.5f) * beat, beat * 0.45f, roots[bar] + (jump ? 12 : 0),
+                            e % 2 == 0 ? 0.9f : 0.65f});
+        }
+    const Instrument bassInst = [](float f, float s, float v, int rate) {
+        Buffer b = Tone(Wave::Saw, f, s, v, 0.0f, rate);
+        MixInto(b, Tone(Wave::Sine, f, s, v * 0.8f, 0.0f, rate), 0.0f, 1.0f, rate);
+        LowPass(b, 600.0f, rate);
+        LowPass(b, 900.0f, rate);
+        ApplyEnvelope(b, Adsr{0.005f, 0.08f, 0.6f, 0.05f}, rate);
+        return b;
+    };
+
+    // Pad: a held chord per bar.
+    std::vector<Note> pad;
+    for (int bar = 0; bar < bars; ++bar)
+        for (int n : chords[static_cast<size_t>(bar)]) pad.push_back({bar * 4 * beat, 4 * beat, n, 0.28f});
+    const Instrument padInst = [](float f, float s, float v, int rate) {
+        Buffer b = Tone(Wave::Triangle, f, s, v, 0.0f, rate);
+        MixInto(b, Tone(Wave::Saw, f * 1.004f, s, v * 0.35f, 0.0f, rate), 0.0f, 1.0f, rate);
+        LowPass(b, 1400.0f, rate);
+        ApplyEnvelope(b, Adsr{0.12f, 0.4f, 0.7f, 0.4f}, rate);
+        return b;
+    };
+
+    // Lead: beat start, length in beats, note.
+    const float melody[][3] = {
+        {0, 1, 76},    {1, 0.5f, 79},  {1.5f, 0.5f, 76}, {2, 1, 74},       {3, 1, 72},        // C
+        {4, 1, 74},    {5, 0.5f, 71},  {5.5f, 0.5f, 74}, {6, 2, 79},                          // G
+        {8, 1, 81},    {9, 0.5f, 79},  {9.5f, 0.5f, 76}, {10, 1, 72},      {11, 1, 76},       // Am
+        {12, 1.5f, 77}, {13.5f, 0.5f, 76}, {14, 1, 74},  {15, 1, 72},                         // F
+        {16, 0.5f, 76}, {16.5f, 0.5f, 76}, {17, 1, 79},  {18, 1.5f, 84},   {19.5f, 0.5f, 83}, // C
+        {20, 0.5f, 81}, {20.5f, 0.5f, 79}, {21, 1, 74},  {22, 2, 79},                         // G
+        {24, 1, 81},   {25, 1, 84},    {26, 0.5f, 81},   {26.5f, 0.5f, 79}, {27, 1, 77},      // F
+        {28, 1, 79},   {29, 1, 74},    {30, 1, 71},      {31, 1, 74},                         // G
+    };
+    std::vector<Note> lead;
+    for (const auto& m : melody)
+        lead.push_back({m[0] * beat, m[1] * beat * 0.95f, static_cast<int>(m[2]), 0.55f});
+    const Instrument leadInst = [](float f, float s, float v, int rate) {
+        Buffer b = Tone(Wave::Square, f, s, v * 0.6f, 0.0f, rate);
+        MixInto(b, Tone(Wave::Triangle, f * 2.0f, s, v * 0.25f, 0.0f, rate), 0.0f, 1.0f, rate);
+        LowPass(b, 2600.0f, rate);
+        ApplyEnvelope(b, Adsr{0.004f, 0.16f, 0.4f, 0.08f}, rate);
+        return b;
+    };
+
+    Buffer mix = LoopSequence(bass, bassInst, length);
+    Gain(mix, 0.45f);
+    Buffer padMix = LoopSequence(pad, padInst, length);
+    MixWrapped(mix, padMix, 0.0f, 0.45f);
+    Buffer leadMix = LoopSequence(lead, leadInst, length);
+    MixWrapped(mix, leadMix, 0.0f, 0.55f);
+
+    // Drums: kick on 1 and 3 (and the "and" of 4 every other bar), snare on 2 and 4, hats on
+    // the off-beats.
+    const Buffer kick = Thump(150.0f, 48.0f, 0.3f, 0.09f);
+    Buffer snare = Burst(0.22f, 900.0f, 6500.0f, 0.06f, 7);
+    MixInto(snare, Thump(220.0f, 160.0f, 0.12f, 0.03f), 0.0f, 0.6f);
+    const Buffer hat = Burst(0.06f, 6000.0f, 10000.0f, 0.014f, 11);
+    for (int bar = 0; bar < bars; ++bar) {
+        const float b0 = bar * 4 * beat;
+        MixWrapped(mix, kick, b0, 0.75f);
+        MixWrapped(mix, kick, b0 + 2 * beat, 0.7f);
+        if (bar % 2 == 1) MixWrapped(mix, kick, b0 + 3.5f * beat, 0.5f);
+        MixWrapped(mix, snare, b0 + beat, 0.45f);
+        MixWrapped(mix, snare, b0 + 3 * beat, 0.45f);
+        for (int e = 0; e < 4; ++e) MixWrapped(mix, hat, b0 + (e + 0.5f) * beat, 0.28f);
+    }
+    Normalize(mix, 0.8f);
+    return mix;
+}
+
+// A stadium crowd, looped: a murmuring bed, many voices and a chant rising now and then.
+Buffer CrowdLoop() {
+    constexpr float length = 12.0f, fade = 1.5f;
+    Dice dice(2024);
+    Buffer bed = Noise(NoiseColor::Pink, length + fade, 1.0f, 5);
+    Band(bed, 160.0f, 1500.0f);
+    Normalize(bed, 0.5f);
+
+    Buffer voices(Samples(length + fade), 0.0f);
+    for (int i = 0; i < 90; ++i) {
+        const float f0 = dice.Range(110.0f, 280.0f);
+        const float dur = dice.Range(0.35f, 1.4f);
+        const float at = dice.Range(0.0f, length + fade - dur);
+        const Adsr env{0.08f, 0.2f, 0.7f, dur * 0.4f};
+        MixInto(voices, Voice(f0, f0 * dice.Range(0.85f, 1.2f), dur, dice.Range(4.0f, 7.0f), 0.02f,
+                              dice.Range(500.0f, 900.0f), env, dice.Unit()),
+                at, dice.Range(0.05f, 0.12f));
+    }
+    // "O-le, o-le": a chant sung by many slightly different voices.
+    const int chant[] = {57, 60, 57, 55};
+    for (float start : {2.0f, 7.5f})
+        for (int v = 0; v < 24; ++v) {
+            const float detune = std::pow(2.0f, dice.Range(-0.2f, 0.2f) / 12.0f);
+            for (int k = 0; k < 4; ++k) {
+                const float f = NoteFrequency(chant[k] - 12 * (v % 2)) * detune;
+                const float at = start + k * 0.5f + dice.Range(-0.03f, 0.03f);
+                MixInto(voices, Voice(f, f, 0.5f, 5.0f, 0.012f, 800.0f, Adsr{0.06f, 0.1f, 0.8f, 0.15f}, dice.Unit()),
+                        at, 0.035f);
+            }
+        }
+    MixInto(bed, voices, 0.0f, 1.0f);
+    CloseLoop(bed, fade);
+
+    // Slow swells whose periods divide the loop, so the seam stays smooth.
+    for (size_t i = 0; i < bed.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        bed[i] *= 1.0f + 0.18f * std::sin(kTwoPi * t / length) + 0.08f * std::sin(kTwoPi * 3.0f * t / length + 1.0f);
+    }
+    Normalize(bed, 0.75f);
+    return bed;
+}
+
+// A soft, short tick for buttons.
+Buffer ClickSound() {
+    Buffer b = Tone(Wave::Sine, 1500.0f, 0.06f, 1.0f, 1100.0f);
+    MixInto(b, Tone(Wave::Sine, 3000.0f, 0.06f, 0.3f), 0.0f);
+    ApplyDecay(b, 0.01f);
+    MixInto(b, Burst(0.01f, 3000.0f, 9000.0f, 0.002f, 3), 0.0f, 0.4f);
+    Normalize(b, 0.6f);
+    return b;
+}
+
+// Boot on leather: a low thump with a sharp slap on top.
+Buffer KickSound() {
+    Buffer b = Thump(170.0f, 55.0f, 0.3f, 0.06f);
+    MixInto(b, Burst(0.05f, 300.0f, 4500.0f, 0.007f, 13), 0.0f, 0.7f);
+    Normalize(b, 0.95f);
+    return b;
+}
+
+// A goal: a roar of voices rising together, whistles and applause under it.
+Buffer CheerSound() {
+    constexpr float length = 3.6f;
+    Dice dice(77);
+    Buffer roar = Noise(NoiseColor::Pink, length, 1.0f, 17);
+    Band(roar, 200.0f, 2600.0f);
+    ApplyEnvelope(roar, Adsr{0.18f, 1.2f, 0.55f, 1.6f});
+    Normalize(roar, 0.45f);
+    for (int i = 0; i < 90; ++i) {
+        const float f0 = dice.Range(170.0f, 360.0f);
+        const float dur = dice.Range(0.8f, 2.6f);
+        const float at = i < 60 ? dice.Range(0.0f, 0.35f) : dice.Range(0.3f, length - dur);
+        const Adsr env{0.1f, 0.4f, 0.65f, dur * 0.45f};
+        MixInto(roar, Voice(f0, f0 * dice.Range(1.25f, 1.6f), dur, dice.Range(5.0f, 8.0f), 0.025f,
+                            dice.Range(900.0f, 1500.0f), env, dice.Unit()),
+                at, dice.Range(0.03f, 0.07f));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float f = dice.Range(2200.0f, 3000.0f);
+        Buffer w = Voice(f, f * 1.05f, 0.3f, 12.0f, 0.01f, 6000.0f, Adsr{0.02f, 0.05f, 0.8f, 0.08f}, 0.0f);
+        MixInto(roar, w, dice.Range(0.4f, 1.6f), 0.06f);
+    }
+    Buffer clap = Applause(70, 2.6f, 19);
+    MixInto(roar, clap, 0.6f, 0.35f);
+    if (roar.size() > Samples(length)) roar.resize(Samples(length));
+    ApplyEnvelope(roar, Adsr{0.005f, 0.0f, 1.0f, 0.8f});
+    Normalize(roar, 0.9f);
+    return roar;
+}
+
+// A chance lost: the crowd's falling "ooh".
+Buffer MissedSound() {
+    constexpr float length = 2.0f;
+    Dice dice(91);
+    Buffer ooh = Noise(NoiseColor::Pink, length, 1.0f, 23);
+    Band(ooh, 150.0f, 900.0f);
+    ApplyEnvelope(ooh, Adsr{0.2f, 0.5f, 0.35f, 0.9f});
+    Normalize(ooh, 0.3f);
+    for (int i = 0; i < 60; ++i) {
+        const float f0 = dice.Range(280.0f, 430.0f);
+        const float dur = dice.Range(1.0f, 1.8f);
+        const Adsr env{0.12f, 0.3f, 0.7f, dur * 0.5f};
+        MixInto(ooh, Voice(f0, f0 * dice.Range(0.55f, 0.7f), dur, dice.Range(4.0f, 6.0f), 0.02f,
+                           dice.Range(550.0f, 800.0f), env, dice.Unit()),
+                dice.Range(0.0f, 0.15f), dice.Range(0.04f, 0.08f));
+    }
+    if (ooh.size() > Samples(length)) ooh.resize(Samples(length));
+    Normalize(ooh, 0.8f);
+    return ooh;
+}
+
+// The ball in the net: a rippling swish over a soft thud.
+Buffer NetSound() {
+    Buffer b = Noise(NoiseColor::White, 0.7f, 1.0f, 29);
+    Band(b, 1800.0f, 7000.0f);
+    ApplyEnvelope(b, Adsr{0.015f, 0.0f, 1.0f, 0.68f});
+    ApplyDecay(b, 0.2f);
+    Tremolo(b, 26.0f, 0.45f);
+    MixInto(b, Thump(110.0f, 70.0f, 0.18f, 0.05f), 0.0f, 0.5f);
+    Normalize(b, 0.8f);
+    return b;
+}
+
+// The ball on the frame: an inharmonic metal ring after a hard knock.
+Buffer PostSound() {
+    constexpr float length = 1.4f;
+    const float partials[][3] = {{540, 1.0f, 0.45f},  {1213, 0.6f, 0.3f}, {1987, 0.45f, 0.22f},
+                                 {2843, 0.3f, 0.15f}, {3870, 0.2f, 0.1f}};
+    Buffer b(Samples(length), 0.0f);
+    for (const auto& p : partials) {
+        Buffer s = Tone(Wave::Sine, p[0], length, p[1]);
+        ApplyDecay(s, p[2]);
+        MixInto(b, s, 0.0f);
+    }
+    MixInto(b, Burst(0.05f, 200.0f, 5000.0f, 0.008f, 31), 0.0f, 0.9f);
+    MixInto(b, Thump(180.0f, 90.0f, 0.2f, 0.05f), 0.0f, 0.5f);
+    ApplyEnvelope(b, Adsr{0.001f, 0.0f, 1.0f, 0.3f});
+    Normalize(b, 0.85f);
+    return b;
+}
+
+// A dribbler's touch on the ball.
+Buffer DribblingSound() {
+    Buffer b = Thump(130.0f, 80.0f, 0.15f, 0.035f);
+    MixInto(b, Burst(0.03f, 200.0f, 1500.0f, 0.008f, 37), 0.0f, 0.45f);
+    Normalize(b, 0.7f);
+    return b;
+}
+
+// The final whistle: two short blasts and a long one, with the pea's rattle.
+Buffer RefereeSound() {
+    const float blasts[][2] = {{0.0f, 0.32f}, {0.45f, 0.32f}, {0.9f, 1.2f}};
+    Buffer out;
+    Dice dice(41);
+    for (const auto& bl : blasts) {
+        const float dur = bl[1];
+        Buffer w(Samples(dur));
+        double phase = 0;
+        const float f0 = 2850.0f * dice.Range(0.99f, 1.01f);
+        for (size_t i = 0; i < w.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const float rattle = std::sin(kTwoPi * 27.0f * t);
+            const float f = f0 * (1.0f + 0.035f * rattle);
+            const float p = static_cast<float>(phase);
+            w[i] = (std::sin(kTwoPi * p) + 0.15f * std::sin(2.0f * kTwoPi * p)) * (0.75f + 0.25f * rattle);
+            phase += static_cast<double>(f) / kRate;
+            phase -= std::floor(phase);
+        }
+        Buffer breath = Noise(NoiseColor::White, dur, 0.15f, 43);
+        Band(breath, 2400.0f, 4600.0f);
+        MixInto(w, breath, 0.0f);
+        ApplyEnvelope(w, Adsr{0.02f, 0.05f, 0.85f, 0.06f});
+        MixInto(out, w, bl[0]);
+    }
+    Normalize(out, 0.8f);
+    return out;
+}
+
+// Applause for a dribble that came off or a pass that arrived.
+Buffer ClapSound() {
+    Buffer b = Applause(80, 1.7f, 47);
+    ApplyEnvelope(b, Adsr{0.005f, 0.0f, 1.0f, 0.6f});
+    Normalize(b, 0.85f);
+    return b;
+}
+
+// The dribbler goes down: knee, then body, on grass.
+Buffer FallDownSound() {
+    Buffer b = Thump(100.0f, 50.0f, 0.3f, 0.07f);
+    MixInto(b, Burst(0.05f, 80.0f, 800.0f, 0.02f, 53), 0.0f, 0.5f);
+    MixInto(b, Thump(85.0f, 40.0f, 0.4f, 0.1f), 0.14f, 1.2f);
+    MixInto(b, Burst(0.06f, 80.0f, 700.0f, 0.03f, 59), 0.14f, 0.6f);
+    Buffer grass = Noise(NoiseColor::White, 0.35f, 1.0f, 61);
+    Band(grass, 1500.0f, 5000.0f);
+    ApplyEnvelope(grass, Adsr{0.03f, 0.05f, 0.6f, 0.25f});
+    MixInto(b, grass, 0.1f, 0.2f);
+    Normalize(b, 0.85f);
+    return b;
+}
+
+// A flick that puts spin on the ball: a rising whoosh.
+Buffer SpinBallSound() {
+    Buffer b = Noise(NoiseColor::White, 0.4f, 1.0f, 67);
+    HighPass(b, 300.0f);
+    SweepLowPass(b, 500.0f, 5000.0f);
+    ApplyEnvelope(b, Adsr{0.05f, 0.1f, 0.7f, 0.25f});
+    Buffer tone = Tone(Wave::Sine, 500.0f, 0.4f, 0.25f, 1400.0f);
+    ApplyEnvelope(tone, Adsr{0.05f, 0.1f, 0.6f, 0.25f});
+    MixInto(b, tone, 0.0f);
+    MixInto(b, Thump(160.0f, 100.0f, 0.08f, 0.02f), 0.0f, 0.5f);
+    Normalize(b, 0.7f);
+    return b;
+}
+
+std::array<ClipSpec, kCount> Make() {
+    auto clip = [](Buffer b, const char* name) { return ToClip(std::move(b), name); };
+    return {{
+        {clip(MenuTune(), "Menu"), true, 0.5f},
+        {clip(ClickSound(), "Click"), false, 0.7f},
+        {clip(CrowdLoop(), "Fan"), true, 0.55f},
+        {clip(KickSound(), "Kick"), false, 0.9f},
+        {clip(CheerSound(), "Cheer"), false, 0.85f},
+        {clip(MissedSound(), "Missed"), false, 0.75f},
+        {clip(NetSound(), "Net"), false, 0.8f},
+        {clip(PostSound(), "Post"), false, 0.8f},
+        {clip(DribblingSound(), "Dribbling"), false, 0.6f},
+        {clip(RefereeSound(), "Referee"), false, 0.8f},
+        {clip(ClapSound(), "Clap"), false, 0.8f},
+        {clip(FallDownSound(), "FallDown"), false, 0.8f},
+        {clip(SpinBallSound(), "SpinBall"), false, 0.6f},
+    }};
+}
+
+}  // namespace
+
+const std::array<ClipSpec, kCount>& All() {
+    static const std::array<ClipSpec, kCount> clips = Make();
+    return clips;
+}
+
+}  // namespace SoundClips

@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+// The game's thirteen sounds, synthesised on first request and shared for the rest of the run
+// (a second sound manager reuses them). Indexed by Sounds value.
+namespace SoundClips {
+
+struct ClipSpec {
+    std::shared_ptr<mw::AudioClip> clip;
+    bool loop = false;
+    float volume = 1.0f;
+};
+
+inline constexpr int kCount = 13;
+
+const std::array<ClipSpec, kCount>& All();
+
+}  // namespace SoundClips
