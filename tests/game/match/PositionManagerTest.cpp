@@ -95,8 +95,11 @@ TEST_F(PositionManagerTest, MatchWithoutChancesHasFortyFiveAndFortyFourChecks) {
 TEST_F(PositionManagerTest, ClockTicksOnceEvery022Seconds) {
     MakeChancesImpossible();
     StartMatch();
-    // 0.22 s of frames is not above a minute; the minute comes with the frame after.
-    int frames = 0;
+    // The clock already runs on the match scene's first frame (its start comes before its
+    // first update), so that frame counts towards the first minute. 0.22 s of frames is not
+    // above a minute; the minute comes with the frame after. The sum is kept in single
+    // precision: 11 frames of 0.02 s are not above 0.22 there, so a minute takes 12 frames.
+    int frames = 1;
     while (match.minute == 0) {
         driver.Step();
         ++frames;
