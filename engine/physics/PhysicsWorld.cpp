@@ -148,6 +148,12 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     world.setGravity(btVector3(0, 0, 0));  // per body, see Step3D
     // Only moved objects need new bounds; active bodies are refreshed by the step itself.
     world.setForceUpdateAllAabbs(false);
+    // Resting bodies settle this deep into what carries them instead of at exactly zero
+    // distance. At zero, the bounds of a body's volume and the ground only just meet; a
+    // hair of rounding lifts them apart, the body's shape drops its contact for a step, the
+    // body falls a few millimetres and lands again: a rolling ball would begin a new contact
+    // every half second and lose its friction while it falls.
+    world.getSolverInfo().m_linearSlop = 0.005f;
     gCalculateCombinedFrictionCallback = &CombinedFriction;
     gCalculateCombinedRestitutionCallback = &CombinedRestitution;
 

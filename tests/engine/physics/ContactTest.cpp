@@ -37,10 +37,7 @@ TEST_F(ContactTest, RollingBallDoesNotReportNewContacts) {
     auto& log = ball.gameObject().AddComponent<Recorder>();
     driver.Step(10);
     rb.SetVelocity({4, 0, 0});
-    for (int i = 0; i < 100; ++i) {
-        driver.Step();
-        if (getenv("MW_DEBUG")) printf("%d y=%f n=%zu\n", i, ball.transform().position().y, log.collisions.size());
-    }
+    driver.Step(100);
     EXPECT_EQ(log.collisions.size(), 1u);
     EXPECT_GT(ball.transform().position().x, 2.0f);
 }
