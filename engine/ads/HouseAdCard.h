@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "engine/platform/AdService.h"
+
+namespace mw::ui {
+class Button;
+class Image;
+class Slider;
+class Text;
+}  // namespace mw::ui
+
+namespace mw {
+
+// The desktop's house advert on screen: a full-screen card on its own canvas above every
+// other one, kept across scene loads while it is shown. The backdrop takes every press, so
+// nothing of the game can be pressed through it. The corner control counts the rewarded
+// advert's seconds down and turns into the close button when closing is allowed; a rewarded
+// card also fills a bar over the countdown and ticks it once the reward is earned.
+//
+// The advertising service (engine/platform) knows nothing of the UI; this module gives it a
+// presenter made of UI objects. The program installs it once at start-up.
+class HouseAdCard : public Behaviour {
+public:
+    static constexpr int kSortOrder = 10000;
+
+    Ref<ui::Text> countdownText;
+    Ref<ui::Button> closeButton;
+    Ref<ui::Image> closeBack;
+    Ref<ui::Slider> progress;  // rewarded only
+    Ref<ui::Text> progressMark;
+    float countdownSeconds = 0.0f;
+
+    void Refresh(float secondsLeft, bool closable);
+
+    // Makes the card's canvas and objects; `requestClose` runs on a press of the close button.
+    static HouseAdCard& Build(const AdCardInfo& info, std::function<bool()> requestClose);
+};
+
+// Makes the service draw shown adverts with HouseAdCard.
+void InstallHouseAdCard();
+
+}  // namespace mw
