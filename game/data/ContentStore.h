@@ -27,8 +27,9 @@ struct TransferMarket {
 struct ContentSettings {
     int initNumberOfBoost = 3;  // boosts per match
     int leagueOrder = 0;        // league preselected on the new-career screens
-    std::string interstitialId;
-    std::string rewardedId;
+    // Advertising units; the house units until settings.json names the build's own.
+    std::string interstitialId = "house-interstitial";
+    std::string rewardedId = "house-rewarded";
 };
 
 // Owns every authored record for the life of the process: all leagues with their teams, the
