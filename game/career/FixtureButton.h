@@ -3,12 +3,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/ArtRecipes.h"
 
 // One week of the career team's fixture list.
 class FixtureButton : public mw::Behaviour {
 public:
     mw::Ref<mw::ui::Text> weekText, opponentText, resultText;
+    mw::Ref<mw::ui::Image> logoImage;  // the opponent's crest
 
     void SetFixtureButton(int week, const std::string& opponentName, const std::string& result);
+    void SetLogo(const CrestRecipe& crest);
 };

@@ -7,7 +7,6 @@
 class TacticsMenuController : public mw::Behaviour {
 public:
     mw::Ref<mw::ui::Text> transitionTactic, offensiveTactic, longPass, dribbling, longShoot, crossBall;
-    mw::Ref<mw::ui::Text> titleText;  // the menu's title, the language's tactic word
 
     void OnEnable() override;
     void SetTacticsMenuLanguage();

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace mw {
+class Texture;
+}
+
+// White line-and-shape icons of the career panels, painted once per size and kept for the
+// life of the process; screens tint them through the image colour.
+namespace CareerIcons {
+
+enum class Kind {
+    Defence,   // a shield
+    Midfield,  // arrows both ways: attack and defence alike
+    Attack,    // an arrow into a goal
+    Table,     // rows of a league table
+    Fixtures,  // a calendar page
+    Tick,      // the chosen option
+};
+
+const mw::Texture& Get(Kind kind, int size = 128);
+
+}  // namespace CareerIcons

@@ -1,0 +1,124 @@
+// The tactics panel: the cycling team-tactic button and the tactic groups.
+#include <string>
+
+#include "game/career/CareerPanelParts.h"
+#include "game/career/CareerPanels.h"
+#include "game/career/TacticButtonController.h"
+#include "game/career/TacticManager.h"
+#include "game/career/TacticParentController.h"
+#include "game/career/TacticsMenuController.h"
+
+using namespace mw::ui;
+using namespace CareerPanelParts;
+
+namespace {
+
+constexpr int kTacticGroups = 3;
+constexpr float kHeaderHeight = 150.0f;
+constexpr float kGroupHeight = 210.0f;
+constexpr float kGroupGap = 30.0f;
+
+TacticButtonController& BuildOption(mw::Transform* parent, const char* name, int group, int number,
+                                    mw::Ref<mw::ui::Text>& label) {
+    Button& button = CreateButton(parent, "", name);
+    static_cast<RectTransform&>(button.transform()).Stretch();
+    auto& option = button.gameObject().AddComponent<TacticButtonController>();
+    option.whichTacticGroup = group;
+    option.tacticNumber = number;
+    option.backImage = button.gameObject().GetComponent<Image>();
+
+    Text* caption = ButtonLabel(button);
+    caption->rectTransform().Stretch(24, 12, 96, 12);
+    caption->SetFontSize(44.0f);
+    caption->SetBestFit(true, 20.0f, 44.0f);
+    caption->SetWrap(true);
+    label = caption;
+
+    Image& tick = CreateImage(&button.transform(), "TickImage");
+    tick.rectTransform().Place({1, 0.5f}, {-18, 0}, {66, 66});
+    tick.SetColor(mw::Color::Green());
+    tick.SetCornerRadius(33.0f);
+    tick.SetRaycastTarget(false);
+    Image& mark = Icon(&tick.rectTransform(), CareerIcons::Get(CareerIcons::Kind::Tick, 96));
+    mark.SetColor(mw::Color::Hex(0x0b1a33));
+    option.tickImage = &tick.gameObject();
+
+    button.onClick.AddListener([o = mw::Ref<TacticButtonController>(option)] {
+        if (o) o->SelectTactic();
+    });
+    return option;
+}
+
+TacticParentController& BuildGroup(mw::Transform* parent, int group, mw::Ref<mw::ui::Text>& first,
+                                   mw::Ref<mw::ui::Text>& second) {
+    const float top = kHeaderHeight + kGroupGap + static_cast<float>(group) * (kGroupHeight + kGroupGap);
+    RectTransform& rt = TopBand(parent, "TacticGroup" + std::to_string(group), top, kGroupHeight);
+    Image& back = rt.gameObject().AddComponent<Image>();
+    back.SetColor(kRowColorAlt);
+    back.SetCornerRadius(UiTheme::kPanelRadius);
+    auto& controller = rt.gameObject().AddComponent<TacticParentController>();
+    controller.whichTacticGroup = group;
+
+    RectTransform& left = Box(&rt, "FirstSlot", {0, 0}, {0.5f, 1}, 18, 18, 9, 18);
+    RectTransform& right = Box(&rt, "SecondSlot", {0.5f, 0}, {1, 1}, 9, 18, 18, 18);
+    TacticButtonController& a = BuildOption(&left, "FirstTacticButton", group, 0, first);
+    TacticButtonController& b = BuildOption(&right, "SecondTacticButton", group, 1, second);
+    a.tacticPrentController = &controller;
+    b.tacticPrentController = &controller;
+    controller.firstTacticButton = &a;
+    controller.secondTacticButton = &b;
+    return controller;
+}
+
+}  // namespace
+
+TacticManager& BuildTacticButton(mw::Transform* parent) {
+    Button& button = CreateButton(parent, "", "TacticButton");
+    auto& rt = static_cast<RectTransform&>(button.transform());
+    rt.Stretch();
+    auto& manager = button.gameObject().AddComponent<TacticManager>();
+    manager.bothColor = mw::Color::Hex(0x2f6fd8);
+    manager.attackColor = mw::Color::Hex(0xd8493f);
+    manager.defenseColor = mw::Color::Hex(0x1f9e8a);
+    manager.bothSprite = &CareerIcons::Get(CareerIcons::Kind::Midfield);
+    manager.attackSprite = &CareerIcons::Get(CareerIcons::Kind::Attack);
+    manager.defenseSprite = &CareerIcons::Get(CareerIcons::Kind::Defence);
+
+    Image* back = button.gameObject().GetComponent<Image>();
+    back->SetColor(manager.bothColor);
+    manager.tacticButtonImage = back;
+
+    Image& icon = CreateImage(&rt, "TacticImage");
+    icon.rectTransform().Place({0, 0.5f}, {30, 0}, {100, 100});
+    icon.SetSprite(manager.bothSprite);
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    manager.tacticImmage = &icon;
+
+    Text* caption = ButtonLabel(button);
+    caption->rectTransform().Stretch(150, 12, 150, 12);
+    caption->SetFontSize(60.0f);
+    caption->SetBestFit(true, 24.0f, 60.0f);
+    manager.tacticText = caption;
+
+    button.onClick.AddListener([m = mw::Ref<TacticManager>(manager)] {
+        if (m) m->ChangeTactic();
+    });
+    return manager;
+}
+
+TacticsMenuController& BuildTacticsPanel(mw::Transform* parent) {
+    Panel& root = CreatePanel(parent, "TacticsPanel");
+    root.rectTransform().Stretch();
+    auto& menu = root.gameObject().AddComponent<TacticsMenuController>();
+    RectTransform& inner = Box(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+
+    RectTransform& header = TopBand(&inner, "Header", 0, kHeaderHeight);
+    BuildTacticButton(&header);
+
+    mw::Ref<mw::ui::Text>* labels[kTacticGroups][2] = {{&menu.transitionTactic, &menu.offensiveTactic},
+                                                       {&menu.longPass, &menu.dribbling},
+                                                       {&menu.longShoot, &menu.crossBall}};
+    for (int g = 0; g < kTacticGroups; ++g) BuildGroup(&inner, g, *labels[g][0], *labels[g][1]);
+    return menu;
+}

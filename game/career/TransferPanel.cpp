@@ -1,0 +1,182 @@
+// The transfer panel: line tabs, the open line's power, the budget and the three offer lists.
+#include <string>
+
+#include "game/art/ArtCache.h"
+#include "game/career/CareerPanelParts.h"
+#include "game/career/CareerPanels.h"
+#include "game/career/PlayerButtonController.h"
+#include "game/career/TransferPanelController.h"
+#include "game/career/TransferPlayerController.h"
+#include "game/data/ContentStore.h"
+
+using namespace mw::ui;
+using namespace CareerPanelParts;
+
+namespace {
+
+constexpr float kFaceSize = 196.0f;
+constexpr float kBuyWidth = 230.0f;
+
+PlayerButtonController& BuildPlayerRow(mw::Transform* parent, PlayerType type) {
+    RectTransform& rt = CreateUIObject("PlayerRow", parent);
+    rt.SetSizeDelta({0, TransferPlayerController::kRowHeight});
+    auto& row = rt.gameObject().AddComponent<PlayerButtonController>();
+    row.playerType = type;
+
+    Image& back = CreateImage(&rt, "Back");
+    back.rectTransform().Stretch(0, 8, 0, 8);
+    back.SetColor(kRowColor);
+    back.SetCornerRadius(28.0f);
+    back.SetRaycastTarget(false);
+
+    Image& faceBack = CreateImage(&rt, "FaceBack");
+    faceBack.rectTransform().Place({0, 0.5f}, {20, 0}, {kFaceSize, kFaceSize});
+    faceBack.SetColor(mw::Color::Hex(0x2b4a86));
+    faceBack.SetCornerRadius(kFaceSize / 2);
+    faceBack.SetRaycastTarget(false);
+    Image& face = CreateImage(&faceBack.rectTransform(), "Face");
+    face.rectTransform().Stretch(6, 6, 6, 6);
+    face.SetCornerRadius(kFaceSize / 2 - 6);
+    face.SetRaycastTarget(false);
+    row.playerFace = &face;
+
+    const float textLeft = 20 + kFaceSize + 24;
+    const float textRight = kBuyWidth + 40;
+    RectTransform& name = Box(&rt, "Name", {0, 0}, {1, 0}, textLeft, 34, textRight, 0);
+    name.SetOffsetMax({-textRight, 34 + 96});
+    row.playerNameText = &FitText(&name, "", 44.0f, "NameText", true, mw::TextAlign::Left);
+
+    // Rating: a bar filled to rating / 100 with the number beside it.
+    RectTransform& rating = Box(&rt, "Rating", {0, 0}, {1, 0}, textLeft, 150, textRight, 0);
+    rating.SetOffsetMax({-textRight, 150 + 64});
+    Image& barBack = CreateImage(&rating, "RatingBack");
+    barBack.rectTransform().Stretch(0, 14, 100, 14);
+    barBack.SetColor(UiTheme::kSliderBack);
+    barBack.SetCornerRadius(18.0f);
+    barBack.SetRaycastTarget(false);
+    Image& bar = CreateImage(&barBack.rectTransform(), "RatingFill");
+    bar.rectTransform().Stretch();
+    bar.SetType(ImageType::Filled);
+    bar.SetFillMethod(FillMethod::Horizontal);
+    bar.SetColor(UiTheme::kSliderFill);
+    bar.SetCornerRadius(18.0f);
+    bar.SetRaycastTarget(false);
+    row.ratingImage = &bar;
+    RectTransform& ratingNumber = Box(&rating, "RatingNumber", {1, 0}, {1, 1}, -90, 0, 0, 0);
+    row.ratingText = &FitText(&ratingNumber, "0", 44.0f, "RatingText");
+
+    // The buy button carries the price, so a price out of reach reads red on a dead button.
+    Button& buy = CreateButton(&rt, "", "TransferButton");
+    static_cast<RectTransform&>(buy.transform()).Place({1, 0.5f}, {-24, 0}, {kBuyWidth, 150});
+    buy.gameObject().GetComponent<Image>()->SetColor(mw::Color::Hex(0x2f6fd8));
+    Text* price = ButtonLabel(buy);
+    price->SetFontSize(50.0f);
+    price->SetBestFit(true, 22.0f, 50.0f);
+    row.priceText = price;
+    row.transferButton = &buy;
+    buy.onClick.AddListener([r = mw::Ref<PlayerButtonController>(row)] {
+        if (r) r->TransferButton();
+    });
+    return row;
+}
+
+// One line's list: a row for every player record of the line.
+TransferPlayerController& BuildLine(mw::Transform* parent, const char* name, TransferLine* line, PlayerType type) {
+    ScrollList& list = FillList(parent, name, 0);
+    auto& controller = list.gameObject().AddComponent<TransferPlayerController>();
+    controller.contentImageTransform = list.content();
+    if (line) {
+        controller.startingRating = line->startingRating;
+        controller.startingPrice = line->startingPrice;
+        for (auto& player : line->players) {
+            controller.players.push_back(player.get());
+            controller.buttons.emplace_back(&BuildPlayerRow(list.content(), type));
+        }
+    }
+    return controller;
+}
+
+}  // namespace
+
+TransferPanelController& BuildTransferPanel(mw::Transform* parent) {
+    Panel& root = CreatePanel(parent, "TransferPanel");
+    root.rectTransform().Stretch();
+    auto& panel = root.gameObject().AddComponent<TransferPanelController>();
+    RectTransform& inner = Box(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+
+    // Title on the left, budget on the right.
+    RectTransform& head = TopBand(&inner, "Head", 0, 100, 12, 12);
+    RectTransform& titleBox = Box(&head, "TitleBox", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
+    panel.transferText = &FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
+    RectTransform& budgetBox = Box(&head, "BudgetBox", {0.5f, 0}, {1, 1}, 8, 8, 0, 8);
+    Image& coin = CreateImage(&budgetBox, "Coin");
+    coin.rectTransform().Place({0, 0.5f}, {0, 0}, {76, 76});
+    coin.SetSprite(&ArtCache::Icon(IconArt::Kind::Coin, 128, mw::Color::Hex(0xf5c542)));
+    coin.SetPreserveAspect(true);
+    coin.SetRaycastTarget(false);
+    RectTransform& budgetTextBox = Box(&budgetBox, "BudgetTextBox", {0, 0}, {1, 1}, 90, 0, 0, 0);
+    panel.budgetText = &FitText(&budgetTextBox, "", 52.0f, "BudgetText", false, mw::TextAlign::Right);
+
+    panel.defSprite = &CareerIcons::Get(CareerIcons::Kind::Defence);
+    panel.bothSprite = &CareerIcons::Get(CareerIcons::Kind::Midfield);
+    panel.attackSprite = &CareerIcons::Get(CareerIcons::Kind::Attack);
+
+    RectTransform& tabs = TopBand(&inner, "Tabs", 114, 130);
+    Button* tabButtons[3];
+    const mw::Texture* tabIcons[3] = {panel.defSprite, panel.bothSprite, panel.attackSprite};
+    const char* tabNames[3] = {"DefButton", "MidButton", "AtackButton"};
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = static_cast<float>(i) / 3.0f, x1 = static_cast<float>(i + 1) / 3.0f;
+        RectTransform& slot = Box(&tabs, std::string(tabNames[i]) + "Slot", {x0, 0}, {x1, 1}, i == 0 ? 0 : 8, 0,
+                                  i == 2 ? 0 : 8, 0);
+        tabButtons[i] = &TabButton(&slot, tabNames[i], *tabIcons[i]);
+        static_cast<RectTransform&>(tabButtons[i]->transform()).Stretch();
+    }
+    panel.defButton = tabButtons[0];
+    panel.midButton = tabButtons[1];
+    panel.atackButton = tabButtons[2];
+    mw::Ref<TransferPanelController> self(panel);
+    tabButtons[0]->onClick.AddListener([self] {
+        if (self) self->OnDefButtonClicked();
+    });
+    tabButtons[1]->onClick.AddListener([self] {
+        if (self) self->OnMidButtonClicked();
+    });
+    tabButtons[2]->onClick.AddListener([self] {
+        if (self) self->OnAtackButtonClicked();
+    });
+
+    // The open line: its icon and its power.
+    RectTransform& info = TopBand(&inner, "LineInfo", 258, 120);
+    Image& infoBack = CreateImage(&info, "Back");
+    infoBack.rectTransform().Stretch();
+    infoBack.SetColor(kRowColorAlt);
+    infoBack.SetCornerRadius(28.0f);
+    infoBack.SetRaycastTarget(false);
+    Image& typeImage = CreateImage(&info, "TransferTypeImage");
+    typeImage.rectTransform().Place({0.5f, 0.5f}, {-70, 0}, {96, 96});
+    typeImage.SetPreserveAspect(true);
+    typeImage.SetRaycastTarget(false);
+    panel.transferTypeImage = &typeImage;
+    RectTransform& power = CreateUIObject("TeamPower", &info);
+    power.Place({0.5f, 0.5f}, {70, 0}, {180, 110});
+    panel.teamPowerText = &FitText(&power, "0", 84.0f, "TeamPowerText");
+
+    // The three offers share one area; one is shown at a time.
+    RectTransform& lists = Box(&inner, "Lists", {0, 0}, {1, 1}, 0, 392, 0, 0);
+    TransferMarket* market = Content().IsLoaded() ? &Content().Transfers() : nullptr;
+    TransferPlayerController& def =
+        BuildLine(&lists, "DefPlayersParent", market ? &market->defense : nullptr, PlayerType::defense);
+    TransferPlayerController& mid = BuildLine(&lists, "MidPlayersParent", market ? &market->mid : nullptr, PlayerType::mid);
+    TransferPlayerController& atk =
+        BuildLine(&lists, "AtackPlayersParent", market ? &market->attack : nullptr, PlayerType::attack);
+    panel.defensePlayerController = &def;
+    panel.midPlayerController = &mid;
+    panel.attackPlayerController = &atk;
+    panel.defPlayersParent = &def.gameObject();
+    panel.midPlayersParent = &mid.gameObject();
+    panel.atackPlayersParent = &atk.gameObject();
+    mid.gameObject().SetActive(false);
+    atk.gameObject().SetActive(false);
+    return panel;
+}
