@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/data/ContentStore.h"
+#include "game/match/MatchData.h"
 #include "game/match/MatchScene.h"
 #include "game/menus/MenuScenes.h"
 
@@ -16,6 +17,7 @@ void BuildPersistentServices() {
     auto& go = mw::GameObject::Create("GameManager");
     auto& gm = go.AddComponent<GameManager>();
     ContentStore& content = Content();
+    gm.matchData = &MatchRecord();
     gm.careerData = &content.CareerData();
     gm.allLeagues = &content.AllLeagues();
 }
