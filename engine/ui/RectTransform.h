@@ -30,6 +30,9 @@ public:
     glm::vec2 offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
     glm::vec2 offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
 
+    // Plain field writes: anchors, pivot, anchoredPosition and sizeDelta are independent, so
+    // builders may set them in any order (changing the pivot moves the rect, keeping the
+    // position). SetOffsetMin/Max move one corner and keep the other where it is.
     void SetAnchorMin(glm::vec2 v);
     void SetAnchorMax(glm::vec2 v);
     void SetAnchors(glm::vec2 min, glm::vec2 max);

@@ -52,11 +52,24 @@ TEST_F(UiTest, StretchMarginsAndOffsetsRoundTrip) {
     EXPECT_TRUE(RectNear(rt.rect(), {10, 20, 540 - 10 - 30, 1170 - 20 - 40})) << Str(rt.rect());
     EXPECT_EQ(rt.offsetMin(), glm::vec2(20, 40));
     EXPECT_EQ(rt.offsetMax(), glm::vec2(-60, -80));
+
+    // The pivot is a field like the others: anchoredPosition and sizeDelta stay, so a builder may
+    // set anchors, pivot, position and size in any order. The edges move by sizeDelta times the
+    // pivot's change ((-80, -120) × (-0.5, 0.5)).
+    const glm::vec2 position = rt.anchoredPosition(), sizeDelta = rt.sizeDelta();
     rt.SetPivot({0, 1});
+    EXPECT_EQ(rt.anchoredPosition(), position);
+    EXPECT_EQ(rt.sizeDelta(), sizeDelta);
+    EXPECT_EQ(rt.offsetMin(), glm::vec2(20 - 40, 40 + 60));
+    EXPECT_EQ(rt.offsetMax(), glm::vec2(-60 - 40, -80 + 60));
+
+    // Setting one corner leaves the other where it is, whatever the pivot.
+    rt.SetOffsetMin({20, 40});
     rt.SetOffsetMax({-10, -10});
     EXPECT_EQ(rt.offsetMin(), glm::vec2(20, 40));
     EXPECT_EQ(rt.offsetMax(), glm::vec2(-10, -10));
     EXPECT_EQ(rt.size(), glm::vec2(1080 - 30, 2340 - 50));
+    EXPECT_TRUE(RectNear(rt.rect(), {10, 20, 525, 1145})) << Str(rt.rect());
 }
 
 TEST_F(UiTest, ChildrenFollowParentAndLocalScale) {
@@ -119,13 +132,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CanvasScale,
 TEST_F(UiTest, WindowResizeLaysOutAgain) {
     Canvas& canvas = CreateCanvas();
     RectTransform& rt = CreateUIObject("button", &canvas.transform());
+    // Pivot at the bottom-centre anchor: the button's bottom edge is 100 reference units above
+    // the bottom of the screen (50 pixels at half size).
     rt.Place({0.5f, 1}, {0, -100}, {600, 200});
-    EXPECT_TRUE(RectNear(rt.rect(), {120, 1070, 300, 100})) << Str(rt.rect());
+    EXPECT_TRUE(RectNear(rt.rect(), {120, 1020, 300, 100})) << Str(rt.rect());
     Screen::SetSize(1080, 2340);
-    EXPECT_TRUE(RectNear(rt.rect(), {240, 2140, 600, 200})) << Str(rt.rect());
+    EXPECT_TRUE(RectNear(rt.rect(), {240, 2040, 600, 200})) << Str(rt.rect());
     canvas.SetScaleMode(CanvasScaleMode::MatchHeight);
     Screen::SetSize(1000, 1170);
-    EXPECT_TRUE(RectNear(rt.rect(), {350, 1070, 300, 100})) << Str(rt.rect());
+    EXPECT_TRUE(RectNear(rt.rect(), {350, 1020, 300, 100})) << Str(rt.rect());
 }
 
 }  // namespace
