@@ -11,6 +11,7 @@
 #include "game/match/EventManager.h"
 #include "game/match/MatchMenuController.h"
 #include "game/match/MatchMenuSceneManager.h"
+#include "game/match/MatchResultView.h"
 #include "game/match/MatchSound.h"
 #include "game/match/PositionManager.h"
 #include "game/match/TeamLogoAndNameController.h"
@@ -161,6 +162,7 @@ void BuildMatchScene() {
     resultView.Stretch();
     resultView.gameObject().SetActive(false);
     screen.matchResultMenu = &resultView.gameObject();
+    BuildMatchResultView(resultView, *canvas.rectTransform());
 
     mw::GameObject::Create("MatchMenuSceneManager").AddComponent<MatchMenuSceneManager>();
 }
