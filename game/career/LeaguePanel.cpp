@@ -153,7 +153,7 @@ std::string LeagueTitle() {
 
 }  // namespace
 
-StandingsOrFixtureManager& BuildLeaguePanel(mw::Transform* parent) {
+static StandingsOrFixtureManager& MakeLeaguePanel(mw::Transform* parent) {
     Panel& root = CreatePanel(parent, "LeaguePanel");
     root.rectTransform().Stretch();
     auto& manager = root.gameObject().AddComponent<StandingsOrFixtureManager>();
@@ -199,4 +199,9 @@ StandingsOrFixtureManager& BuildLeaguePanel(mw::Transform* parent) {
     fixtureView.gameObject().SetActive(false);
     standingButton.SetInteractable(false);
     return manager;
+}
+
+StandingsOrFixtureManager& BuildLeaguePanel(mw::Transform* parent) {
+    // Built as one prefab, so the components wake only once every reference is set.
+    return mw::Instantiate<StandingsOrFixtureManager>(MakeLeaguePanel, parent);
 }

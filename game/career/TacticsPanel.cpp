@@ -72,7 +72,7 @@ TacticParentController& BuildGroup(mw::Transform* parent, int group, mw::Ref<mw:
 
 }  // namespace
 
-TacticManager& BuildTacticButton(mw::Transform* parent) {
+static TacticManager& MakeTacticButton(mw::Transform* parent) {
     Button& button = CreateButton(parent, "", "TacticButton");
     auto& rt = static_cast<RectTransform&>(button.transform());
     rt.Stretch();
@@ -107,18 +107,28 @@ TacticManager& BuildTacticButton(mw::Transform* parent) {
     return manager;
 }
 
-TacticsMenuController& BuildTacticsPanel(mw::Transform* parent) {
+static TacticsMenuController& MakeTacticsPanel(mw::Transform* parent) {
     Panel& root = CreatePanel(parent, "TacticsPanel");
     root.rectTransform().Stretch();
     auto& menu = root.gameObject().AddComponent<TacticsMenuController>();
     RectTransform& inner = Box(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
     RectTransform& header = TopBand(&inner, "Header", 0, kHeaderHeight);
-    BuildTacticButton(&header);
+    MakeTacticButton(&header);
 
     mw::Ref<mw::ui::Text>* labels[kTacticGroups][2] = {{&menu.transitionTactic, &menu.offensiveTactic},
                                                        {&menu.longPass, &menu.dribbling},
                                                        {&menu.longShoot, &menu.crossBall}};
     for (int g = 0; g < kTacticGroups; ++g) BuildGroup(&inner, g, *labels[g][0], *labels[g][1]);
     return menu;
+}
+
+TacticsMenuController& BuildTacticsPanel(mw::Transform* parent) {
+    // Built as one prefab, so the components wake only once every reference is set.
+    return mw::Instantiate<TacticsMenuController>(MakeTacticsPanel, parent);
+}
+
+TacticManager& BuildTacticButton(mw::Transform* parent) {
+    // Built as one prefab, so the components wake only once every reference is set.
+    return mw::Instantiate<TacticManager>(MakeTacticButton, parent);
 }

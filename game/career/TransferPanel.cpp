@@ -98,7 +98,7 @@ TransferPlayerController& BuildLine(mw::Transform* parent, const char* name, Tra
 
 }  // namespace
 
-TransferPanelController& BuildTransferPanel(mw::Transform* parent) {
+static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     Panel& root = CreatePanel(parent, "TransferPanel");
     root.rectTransform().Stretch();
     auto& panel = root.gameObject().AddComponent<TransferPanelController>();
@@ -179,4 +179,9 @@ TransferPanelController& BuildTransferPanel(mw::Transform* parent) {
     mid.gameObject().SetActive(false);
     atk.gameObject().SetActive(false);
     return panel;
+}
+
+TransferPanelController& BuildTransferPanel(mw::Transform* parent) {
+    // Built as one prefab, so the components wake only once every reference is set.
+    return mw::Instantiate<TransferPanelController>(MakeTransferPanel, parent);
 }

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace mw {
+class Texture;
+}
+class CareerController;
+class JsonData;
+class MenuController;
+
+// One save slot of the career slot panel. A slot whose file exists shows its career's label and
+// loads it when pressed; an empty slot shows the slot word and its number and leads into the
+// new-career panel. The slot's state comes from the file system at every refresh.
+class CareerButtonController : public mw::Behaviour {
+public:
+    bool hasCareer = false;
+    std::string pathOfCareer;
+    mw::Ref<mw::ui::Text> CareerText;   // the caption: load or new career
+    mw::Ref<mw::ui::Text> saveSlotText;  // the label: "<player> - <team>" or "<slot word> <n>"
+    int careerNumber = 0;                // 0..2, shown as 1..3
+    mw::Ref<JsonData> jsonSave;          // not used
+    mw::Ref<mw::ui::Image> ballIcon;
+    mw::Ref<mw::ui::Button> deleteButton;
+    mw::Ref<MenuController> menuController;
+    mw::Ref<CareerController> careerController;
+    // Shown on the slot when its file could not be loaded; hidden otherwise.
+    mw::Ref<mw::ui::Text> statusText;
+    // The slot's own control; it stops taking presses once a career is on its way to the hub.
+    mw::Ref<mw::ui::Button> slotButton;
+
+    // The slot's click (the career record's slot number already names this slot).
+    void LoadCareerOrNewCareer();
+    // The delete control: removes the slot's file and label, then refreshes the panel.
+    void DeleteCareer();
+    void onHasCareer(const mw::Texture* hasCareerSprite);
+    void onHasNotCareer(const mw::Texture* hasNotCareerSprite);
+
+    void SetHasCareer(bool value) { hasCareer = value; }
+    bool GetHasCareer() const { return hasCareer; }
+    void SetPath(std::string path) { pathOfCareer = std::move(path); }
+
+    // Whether the last load of this slot failed (its message is showing).
+    bool loadFailed() const { return loadFailed_; }
+
+private:
+    void ShowLoadFailure(bool failed);
+    bool loadFailed_ = false;
+};

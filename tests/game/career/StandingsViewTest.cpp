@@ -1,0 +1,182 @@
+#include <string>
+#include <vector>
+
+#include "game/career/CareerPanels.h"
+#include "game/career/FixtureButton.h"
+#include "game/career/FixtureController.h"
+#include "game/career/StandingButton.h"
+#include "game/career/StandingsManager.h"
+#include "game/career/StandingsOrFixtureManager.h"
+#include "tests/game/career/CareerPanelFixture.h"
+
+namespace {
+
+using careertest::CareerPanelTest;
+
+struct Counts {
+    int played, won, drawn, lost, scored, conceded, averaj, point;
+};
+
+// The rows of a list container, top to bottom.
+template <class Row>
+std::vector<Row*> Rows(mw::ui::RectTransform* content) {
+    std::vector<Row*> rows;
+    for (mw::Transform* child : content->children())
+        if (!child->gameObject().destroyed())
+            if (Row* row = child->gameObject().GetComponent<Row>()) rows.push_back(row);
+    return rows;
+}
+
+class StandingsView : public CareerPanelTest {
+protected:
+    StandingsOrFixtureManager* panel = nullptr;
+
+    void SetCounts(int id, Counts c) {
+        TeamsScriptable& t = Team(id);
+        t.played = c.played;
+        t.won = c.won;
+        t.drawn = c.drawn;
+        t.lost = c.lost;
+        t.goalScored = c.scored;
+        t.concededGoal = c.conceded;
+        t.averaj = c.averaj;
+        t.point = c.point;
+    }
+
+    // The hub builds the panel hidden and shows it from its league button.
+    void OpenPanel() {
+        panel = &BuildLeaguePanel(Parent());
+        panel->gameObject().SetActive(false);
+        driver.Step();
+        panel->gameObject().SetActive(true);
+        driver.Step();
+    }
+
+    std::vector<StandingButton*> TableRows() {
+        return Rows<StandingButton>(panel->standings->GetComponent<StandingsManager>()->standingButtonParentTransform);
+    }
+    std::vector<FixtureButton*> FixtureRows() {
+        return Rows<FixtureButton>(panel->fixture->GetComponent<FixtureController>()->fixtureButtonParentTransform);
+    }
+};
+
+TEST_F(StandingsView, TableSortsByPointsOnlyAndKeepsIdOrderForTies) {
+    StartCareer(2);
+    // T0, T2 and T4 are level on 3 points; T4 has the best goal difference of the three and
+    // still stands below them, and the career team T2 sits between.
+    SetCounts(0, {3, 1, 0, 2, 4, 6, -2, 3});
+    SetCounts(1, {3, 2, 1, 0, 5, 2, 3, 7});
+    SetCounts(2, {3, 0, 3, 0, 2, 2, 0, 3});
+    SetCounts(3, {3, 3, 0, 0, 9, 1, 8, 9});
+    SetCounts(4, {3, 1, 0, 2, 8, 3, 5, 3});
+    SetCounts(5, {3, 0, 0, 3, 0, 9, -9, 0});
+    OpenPanel();
+
+    const std::vector<int> expectedOrder = {3, 1, 0, 2, 4, 5};
+    const auto rows = TableRows();
+    ASSERT_EQ(rows.size(), expectedOrder.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const TeamsScriptable& t = Team(expectedOrder[k]);
+        const StandingButton& row = *rows[k];
+        SCOPED_TRACE("row " + std::to_string(k));
+        EXPECT_EQ(row.posText->text(), std::to_string(k + 1));
+        EXPECT_EQ(row.nameText->text(), t.teamName);
+        const std::vector<std::string> shown = {row.playedText->text(),       row.winText->text(),
+                                                row.drawText->text(),         row.loseText->text(),
+                                                row.scoredGoalText->text(),   row.concededGoalText->text(),
+                                                row.averajText->text(),       row.pointText->text()};
+        const std::vector<std::string> expected = {
+            std::to_string(t.played),     std::to_string(t.won),          std::to_string(t.drawn),
+            std::to_string(t.lost),       std::to_string(t.goalScored),   std::to_string(t.concededGoal),
+            std::to_string(t.averaj),     std::to_string(t.point)};
+        EXPECT_EQ(shown, expected);
+        const bool careerRow = expectedOrder[k] == 2;
+        EXPECT_EQ(row.buttonImage->color() == mw::Color::Green(), careerRow);
+    }
+    // The league list itself is left in id order for the fixture lookups.
+    for (int i = 0; i < careertest::kTeams; ++i) EXPECT_EQ(League().teams[static_cast<size_t>(i)]->id, i);
+}
+
+// Eighteen teams in three bands of points: large enough that a sort that does not keep ties
+// in order shows it.
+TEST(StandingsOrder, TeamsLevelOnPointsKeepAscendingIdOrder) {
+    auto league = datatest::MakeLeague(18);
+    for (auto& t : league->teams) t->point = (t->id * 7) % 3;
+    const std::vector<TeamsScriptable*> sorted = StandingsManager::SortedByPoints(*league);
+    ASSERT_EQ(sorted.size(), 18u);
+    for (size_t k = 1; k < sorted.size(); ++k) {
+        const TeamsScriptable& above = *sorted[k - 1];
+        const TeamsScriptable& below = *sorted[k];
+        EXPECT_TRUE(above.point > below.point || (above.point == below.point && above.id < below.id))
+            << "place " << k << ": T" << above.id << " (" << above.point << ") above T" << below.id << " ("
+            << below.point << ")";
+    }
+    EXPECT_EQ(sorted.front()->point, 2);
+    EXPECT_EQ(sorted.back()->point, 0);
+}
+
+TEST_F(StandingsView, FreshSeasonShowsZerosInIdOrderWithTheCareerRowGreen) {
+    StartCareer(5);
+    OpenPanel();
+    const auto rows = TableRows();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(careertest::kTeams));
+    for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k]->nameText->text(), Team(static_cast<int>(k)).teamName);
+        for (const auto* text : {&rows[k]->playedText, &rows[k]->pointText, &rows[k]->averajText})
+            EXPECT_EQ((*text)->text(), "0");
+        EXPECT_EQ(rows[k]->buttonImage->color() == mw::Color::Green(), k == 5);
+    }
+}
+
+TEST_F(StandingsView, FixtureListShowsEveryWeekWithScoresOfPlayedOnes) {
+    StartCareer(1);
+    career.scoredGoal[0] = 2;
+    career.concededGoal[0] = 1;
+    career.scoredGoal[1] = 0;
+    career.concededGoal[1] = 0;
+    career.scoredGoal[2] = 4;  // not played yet: week 2 is the next one, its score is not shown
+    career.week = 2;
+    OpenPanel();
+    Tap(*panel->fixtureButton);
+
+    const auto rows = FixtureRows();
+    const auto& ids = Team(1).fixtureTeamsId;
+    ASSERT_EQ(rows.size(), static_cast<size_t>(2 * careertest::kTeams - 2));
+    ASSERT_EQ(ids.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("week " + std::to_string(i));
+        EXPECT_EQ(rows[i]->weekText->text(), std::to_string(i + 1));
+        EXPECT_EQ(rows[i]->opponentText->text(), Team(ids[i]).teamName);
+        const std::string expected = i == 0 ? "2 - 1" : i == 1 ? "0 - 0" : " ";
+        EXPECT_EQ(rows[i]->resultText->text(), expected);
+    }
+}
+
+TEST_F(StandingsView, SwitchButtonsShowOneViewAndClick) {
+    StartCareer(0);
+    OpenPanel();
+    ASSERT_TRUE(panel->standings->activeSelf());
+    ASSERT_FALSE(panel->fixture->activeSelf());
+
+    struct Step {
+        bool toFixtures;
+        bool standingsShown, standingTabLive, fixtureTabLive, clicked;
+    };
+    // Pressing the chosen (green) switch does nothing, not even a click; the other one swaps
+    // the views.
+    const Step steps[] = {{true, false, true, false, true},
+                          {true, false, true, false, false},
+                          {false, true, false, true, true}};
+    for (const Step& s : steps) {
+        ResetClick();
+        Tap(s.toFixtures ? *panel->fixtureButton : *panel->standingButton);
+        EXPECT_EQ(panel->standings->activeSelf(), s.standingsShown);
+        EXPECT_EQ(panel->fixture->activeSelf(), !s.standingsShown);
+        EXPECT_EQ(panel->standingButton->interactable(), s.standingTabLive);
+        EXPECT_EQ(panel->fixtureButton->interactable(), s.fixtureTabLive);
+        EXPECT_EQ(Clicked(), s.clicked);
+    }
+    EXPECT_EQ(panel->standingButton->colors().disabled, mw::Color::Green());
+}
+
+}  // namespace
