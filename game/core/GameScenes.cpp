@@ -3,10 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LanguageController.h"
 #include "game/core/SceneNameEnum.h"
+#include "game/core/SoundManager.h"
 #include "game/data/ContentStore.h"
 #include "game/match/MatchData.h"
 #include "game/match/MatchScene.h"
+#include "game/match/MatchSound.h"
 #include "game/menus/MenuScenes.h"
 
 namespace GameScenes {
@@ -14,12 +17,20 @@ namespace GameScenes {
 bool LoadContent(const std::string& contentDir, std::string& error) { return Content().Load(contentDir, error); }
 
 void BuildPersistentServices() {
-    auto& go = mw::GameObject::Create("GameManager");
-    auto& gm = go.AddComponent<GameManager>();
     ContentStore& content = Content();
+    auto& gm = mw::GameObject::Create("GameManager").AddComponent<GameManager>();
     gm.matchData = &MatchRecord();
+    gm.languagesData = &content.Languages();
     gm.careerData = &content.CareerData();
     gm.allLeagues = &content.AllLeagues();
+    // Sets the current language when the scene's objects wake, before the first menu fills its
+    // texts.
+    CreateLanguageController();
+    // One sound manager for the whole run: coming back to the first menu keeps the one that
+    // is playing, so the music does not start over.
+    if (!SoundManager::Instance()) CreateSoundManager();
+    MatchSound::SetPlayer([](int index) { SoundManager::Play(static_cast<Sounds>(index)); },
+                          [](int index) { SoundManager::Stop(static_cast<Sounds>(index)); });
 }
 
 void RegisterAll() {

@@ -11,8 +11,11 @@ bool LoadContent(const std::string& contentDir, std::string& error);
 // Registers every scene the game has so far with the current engine.
 void RegisterAll();
 
-// Builds the persistent services of the first scene (GameManager, pointing at the shared
-// records). A newer GameManager replaces an older one, so loading the first scene again is safe.
+// Builds the services of the first scene: the GameManager pointing at the shared records, the
+// language loader, and the sound manager (made once per run; a later visit keeps the one that
+// plays). The match's sounds are routed to the sound manager. A newer GameManager replaces an
+// older one, so loading the first scene again is safe. The save service comes with the career
+// scene.
 void BuildPersistentServices();
 
 }  // namespace GameScenes
