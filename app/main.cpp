@@ -1,12 +1,15 @@
 // The matchweek executable: command line, start-up, and the frame loop (windowed or headless).
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Window.h"
 #include "game/core/GameScenes.h"
 #include "game/data/ContentStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,12 +26,22 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string contentDir;
+    std::string ads;  // "on" or "off": forces the fill of every advert load; empty leaves it alone
+    bool fullscreen = false;
 };
 
 void PrintUsage() {
     std::puts(
         "usage: matchweek [--headless] [--frames N] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
-        "                 [--content DIR]");
+        "                 [--ads on|off] [--fullscreen] [--content DIR]\n"
+        "  --headless         no window and no sound (tests, tools)\n"
+        "  --frames N         stop after N frames\n"
+        "  --seed N           reproducible random draws\n"
+        "  --data-dir DIR     where careers and settings are kept\n"
+        "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
+        "  --ads on|off       every advert load fills, or none does\n"
+        "  --fullscreen       start fullscreen (F11 toggles)\n"
+        "  --content DIR      authored game data");
 }
 
 bool ParseNumber(std::string_view text, long& out) {
@@ -67,6 +80,15 @@ std::optional<Options> Parse(int argc, char** argv) {
             auto v = value();
             if (!v) return std::nullopt;
             o.screenshot = *v;
+        } else if (a == "--ads") {
+            auto v = value();
+            if (!v || (*v != "on" && *v != "off")) {
+                std::fprintf(stderr, "matchweek: --ads takes on or off\n");
+                return std::nullopt;
+            }
+            o.ads = *v;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--content") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -97,6 +119,8 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    // Read by the advert service when it is first used.
+    if (!options->ads.empty()) setenv("MATCHWEEK_ADS", options->ads.c_str(), 1);
     if (!options->dataDir.empty()) mw::SetPersistentDataPath(options->dataDir);
     mw::Random::InitState(options->seed ? *options->seed
                                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -108,11 +132,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    mw::Engine engine;
-    GameScenes::RegisterAll();
-    mw::SceneManager::LoadSceneNow(0);
+    // Headless runs never open a sound device; the windowed game opens one now (or goes on
+    // silently when there is none).
+    mw::Audio::SetHeadless(options->headless);
+    if (!options->headless) mw::Audio::EnsureDevice();
 
-    if (options->headless) return RunHeadless(engine, *options);
-    std::fprintf(stderr, "matchweek: the windowed game is not available in this build; use --headless\n");
-    return 1;
+    int result = 0;
+    {
+        mw::Engine engine;
+        GameScenes::RegisterAll();
+        mw::SceneManager::LoadSceneNow(0);
+
+        if (options->headless) {
+            if (!options->screenshot.empty())
+                std::fprintf(stderr, "matchweek: --screenshot needs a window; none is written with --headless\n");
+            result = RunHeadless(engine, *options);
+        } else {
+            mw::WindowOptions window;
+            window.frames = static_cast<int>(std::min<long>(options->frames, 1L << 30));
+            window.screenshot = options->screenshot;
+            window.fullscreen = options->fullscreen;
+            result = mw::RunWindowed(engine, window);
+        }
+    }
+    mw::Audio::Shutdown();
+    return result;
 }

@@ -41,10 +41,12 @@ void ApplyMasterVolume() {
 namespace detail {
 
 void ClipChunkDeleter::operator()(ClipChunk* c) const {
-    if (c->chunk && TheDevice().open) {
-        // Stop any channel still mixing it before its memory goes.
-        for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch)
-            if (Mix_GetChunk(ch) == c->chunk) Mix_HaltChannel(ch);
+    if (c->chunk) {
+        // Stop any channel still mixing it before its memory goes. (After Shutdown the mixer
+        // has no channels, and freeing the chunk is still safe.)
+        if (TheDevice().open)
+            for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch)
+                if (Mix_GetChunk(ch) == c->chunk) Mix_HaltChannel(ch);
         Mix_FreeChunk(c->chunk);
     }
     delete c;
@@ -95,6 +97,17 @@ bool Audio::EnsureDevice() {
     return true;
 }
 
+void Audio::Shutdown() {
+    Device& d = TheDevice();
+    d.tried = true;  // no reopening afterwards
+    if (!d.open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    d.open = false;
+    d.rate = d.channels = 0;
+}
+
 bool Audio::silent() { return !TheDevice().open || TheDevice().headless; }
 int Audio::deviceRate() { return silent() ? 0 : TheDevice().rate; }
 int Audio::deviceChannels() { return silent() ? 0 : TheDevice().channels; }
@@ -125,8 +138,8 @@ float AudioClip::peak() const {
 }
 
 detail::ClipChunk* AudioClip::DeviceChunk() const {
-    if (chunk_) return chunk_.get();
     if (!Audio::EnsureDevice() || Audio::silent()) return nullptr;
+    if (chunk_) return chunk_.get();
     const Device& d = TheDevice();
     const size_t inFrames = frameCount();
     if (inFrames == 0) return nullptr;

@@ -11,6 +11,7 @@ struct InputState {
     bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
     float wheel = 0.0f;
     std::string text;
+    bool textActive = false;
     int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
 };
 
@@ -52,6 +53,24 @@ void Input::FeedPointerButton(bool down, glm::vec2 p) {
 
 void Input::FeedWheel(float d) { S().wheel += d; }
 void Input::FeedText(const std::string& utf8) { S().text += utf8; }
+
+static std::function<void(bool)>& TextHandler() {
+    static std::function<void(bool)> handler;
+    return handler;
+}
+
+void Input::SetTextInputActive(bool active) {
+    if (S().textActive == active) return;
+    S().textActive = active;
+    if (auto& h = TextHandler()) h(active);
+}
+
+bool Input::textInputActive() { return S().textActive; }
+
+void Input::SetTextInputHandler(std::function<void(bool)> handler) {
+    TextHandler() = std::move(handler);
+    if (auto& h = TextHandler()) h(S().textActive);
+}
 
 void Input::EndFrame() {
     auto& s = S();

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 
 namespace mw {
@@ -25,6 +26,12 @@ public:
     static bool pointerReleased();  // went up this frame
     static float wheelDelta();      // positive scrolls content up (towards earlier rows)
     static const std::string& textInput();  // UTF-8 typed this frame
+
+    // Text entry (the on-screen keyboard on phones, the IME on desktops) is on only while a
+    // text field has the focus. Fields switch it; the window passes it on to the platform.
+    static void SetTextInputActive(bool active);
+    static bool textInputActive();
+    static void SetTextInputHandler(std::function<void(bool active)> handler);
 
     // Feeding, for the platform layer and tests.
     static void FeedKey(Key k, bool down);

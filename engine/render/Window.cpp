@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace mw {
 
@@ -106,21 +107,45 @@ struct PointScale {
     glm::vec2 operator()(float px, float py) const { return {px * x, py * y}; }
 };
 
+// SDL falls back to drawing off screen when there is no display; a player would see nothing,
+// so that only counts as a window when it was asked for by name ($SDL_VIDEODRIVER).
+bool NoRealDisplay(std::string& error) {
+    if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return true;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                                      std::strcmp(driver, "evdev") == 0);
+    if (offscreen && !(asked && *asked)) {
+        error = "no display (set DISPLAY, or run under xvfb-run)";
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int RunWindowed(Engine& engine, const WindowOptions& options) {
     std::string error;
-    auto window = GLWindow::Create(options.width, options.height, true, options.title, &error);
+    std::unique_ptr<GLWindow> window;
+    if (!NoRealDisplay(error)) window = GLWindow::Create(options.width, options.height, true, options.title, &error);
     if (!window) {
-        std::fprintf(stderr, "matchweek: cannot open a window (no display or OpenGL 3.3): %s\n", error.c_str());
+        std::fprintf(stderr, "matchweek: cannot open a window with OpenGL 3.3: %s\n", error.c_str());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: no vertical sync: {}", SDL_GetError());
     if (options.fullscreen) window->ToggleFullscreen();
-    SDL_StartTextInput();
-    Log::Info("window: OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    // Text entry only while a field has the focus (on phones that is the on-screen keyboard).
+    SDL_StopTextInput();
+    Input::SetTextInputHandler([](bool active) {
+        if (active) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    });
+    Log::Info("window: OpenGL {} on {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
 
     auto* sdlWin = static_cast<SDL_Window*>(window->sdlWindow());
     PointScale scale;
@@ -209,6 +234,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
             break;
         }
     }
+    Input::SetTextInputHandler(nullptr);
     SDL_StopTextInput();
     window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -86,6 +86,7 @@ void InputField::ActivateInputField() {
     focused_ = true;
     focusTime_ = Time::unscaledTime();
     EventSystem::Ensure().SetFocus(this);
+    Input::SetTextInputActive(true);
     if (auto& hook = TextInputHook()) hook(true);
 }
 
@@ -94,6 +95,7 @@ void InputField::DeactivateInputField() {
     focused_ = false;
     if (Engine::Exists())
         if (auto* es = Engine::Get().FindSystem<EventSystem>(); es && es->focused() == this) es->SetFocus(nullptr);
+    Input::SetTextInputActive(false);
     if (auto& hook = TextInputHook()) hook(false);
     onEndEdit.Invoke(text_);
 }
