@@ -96,6 +96,7 @@ struct Body2DState {
 // ---- the worlds -----------------------------------------------------------------------
 #include "engine/physics/PhysicsWorld.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace mw {
@@ -117,6 +118,7 @@ struct PhysicsWorld::Impl {
     };
     struct ContactListener2D : b2ContactListener {
         void BeginContact(b2Contact* contact) override;
+        void EndContact(b2Contact* contact) override;
         Impl* impl = nullptr;
     };
 
@@ -174,6 +176,19 @@ struct PhysicsWorld::Impl {
     std::vector<Collider2D*> colliders2D;
     bool structureDirty2D = false;
     std::vector<Event2D> events2D;
+    // Box2D reports each pair of fixtures; a volume may be several (an edge of many
+    // segments), and rebuilding a volume ends and restarts its contacts. So touches are
+    // counted per pair of volumes, and a begin goes out only for a pair that touches after
+    // a step and did not before it.
+    struct Touch2D {
+        int fixturePairs = 0;  // touching fixture pairs now
+        bool before = false;   // touching after the previous step
+        bool pending = false;  // a begin seen during this step, described below
+        Ref<Collider2D> a, b;
+        glm::vec2 point{0.0f}, normalOnA{0.0f}, relativeVelocity{0.0f};  // a's velocity minus b's
+    };
+    std::map<PairKey, Touch2D> touches2D;
+    void FinishContacts2D();
 
     std::unordered_map<const GameObject*, std::pair<Ref<const GameObject>, int>> layers;
 

@@ -44,25 +44,74 @@ bool PhysicsWorld::Impl::ContactFilter2D::ShouldCollide(b2Fixture* a, b2Fixture*
     return owner->LayersMeet(ca->state().layer, cb->state().layer);
 }
 
-void PhysicsWorld::Impl::ContactListener2D::BeginContact(b2Contact* contact) {
+namespace {
+// The two volumes of a solid contact, in id order; false for sensors and foreign fixtures.
+bool ContactPair(b2Contact* contact, Collider2D*& a, Collider2D*& b, bool& swapped) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
-    if (fa->IsSensor() || fb->IsSensor()) return;
-    auto* ca = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
-    auto* cb = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
-    if (!ca || !cb) return;
+    if (fa->IsSensor() || fb->IsSensor()) return false;
+    a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
+    b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+    if (!a || !b) return false;
+    swapped = b->state().id < a->state().id;
+    if (swapped) std::swap(a, b);
+    return true;
+}
+}  // namespace
+
+void PhysicsWorld::Impl::ContactListener2D::BeginContact(b2Contact* contact) {
+    Collider2D *ca, *cb;
+    bool swapped;
+    if (!ContactPair(contact, ca, cb, swapped)) return;
+    Touch2D& t = impl->touches2D[PairKey{ca->state().id, cb->state().id}];
+    ++t.fixturePairs;
+    if (t.before || t.pending) return;
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
     const int n = contact->GetManifold()->pointCount;
     glm::vec2 point = ToGlm2(fa->GetBody()->GetPosition());
     if (n == 1) point = ToGlm2(wm.points[0]);
     if (n == 2) point = 0.5f * (ToGlm2(wm.points[0]) + ToGlm2(wm.points[1]));
-    const glm::vec2 aToB = ToGlm2(wm.normal);
+    // Box2D's normal points from fixture A to fixture B; this one points towards a.
+    const glm::vec2 towardsA = -ToGlm2(wm.normal);
     const glm::vec2 rel = ToGlm2(fa->GetBody()->GetLinearVelocity()) - ToGlm2(fb->GetBody()->GetLinearVelocity());
-    impl->events2D.push_back({Ref<Collider2D>(ca), Ref<Collider2D>(cb), Ref<Rigidbody2D>(cb->state().body), point,
-                              -aToB, rel});
-    impl->events2D.push_back({Ref<Collider2D>(cb), Ref<Collider2D>(ca), Ref<Rigidbody2D>(ca->state().body), point,
-                              aToB, -rel});
+    t.pending = true;
+    t.a = Ref<Collider2D>(ca);
+    t.b = Ref<Collider2D>(cb);
+    t.point = point;
+    t.normalOnA = swapped ? -towardsA : towardsA;
+    t.relativeVelocity = swapped ? -rel : rel;
+}
+
+void PhysicsWorld::Impl::ContactListener2D::EndContact(b2Contact* contact) {
+    Collider2D *ca, *cb;
+    bool swapped;
+    if (!ContactPair(contact, ca, cb, swapped)) return;
+    auto it = impl->touches2D.find(PairKey{ca->state().id, cb->state().id});
+    if (it != impl->touches2D.end() && it->second.fixturePairs > 0) --it->second.fixturePairs;
+}
+
+// After a step: pairs that touch now and did not before begin a contact; both are told.
+void PhysicsWorld::Impl::FinishContacts2D() {
+    for (auto it = touches2D.begin(); it != touches2D.end();) {
+        Touch2D& t = it->second;
+        const bool now = t.fixturePairs > 0;
+        if (now && !t.before && t.pending) {
+            Collider2D* ca = t.a.get();
+            Collider2D* cb = t.b.get();
+            if (ca && cb) {
+                events2D.push_back({t.a, t.b, Ref<Rigidbody2D>(cb->state().body), t.point, t.normalOnA,
+                                    t.relativeVelocity});
+                events2D.push_back({t.b, t.a, Ref<Rigidbody2D>(ca->state().body), t.point, -t.normalOnA,
+                                    -t.relativeVelocity});
+            }
+        }
+        t.before = now;
+        t.pending = false;
+        it = now ? std::next(it) : touches2D.erase(it);
+    }
 }
 
 void PhysicsWorld::SetGravity2D(const glm::vec2& g) {
@@ -287,6 +336,7 @@ void PhysicsWorld::Step2D(float dt) {
     if (m.bodies2D.empty() && m.colliders2D.empty()) return;
     m.Prepare2D();
     m.world2D.Step(dt, 8, 3);
+    m.FinishContacts2D();
     for (Rigidbody2D* rb : m.bodies2D) {
         auto& s = rb->state();
         if (rb->bodyType() == RigidbodyType2D::Static) continue;

@@ -39,17 +39,35 @@ TEST_F(Physics2DTest, ContactBeginsOncePerContact) {
     edge.SetPoints({{-5, 0}, {5, 0}});
     auto& floorLog = floor.AddComponent<Recorder>();
     GameObject& ball = Make("ball", {0, 0, 0});
-    ball.AddComponent<CircleCollider2D>().SetRadius(0.25f);
+    CircleCollider2D& circle = ball.AddComponent<CircleCollider2D>();
+    circle.SetRadius(0.25f);
     Rigidbody2D& rb = ball.AddComponent<Rigidbody2D>();
     auto& ballLog = ball.AddComponent<Recorder>();
-    driver.Step(150);
+    driver.Step(100);
+    // Volumes rebuilt while they touch keep their contact.
+    circle.SetRadius(0.26f);
+    driver.Step(50);
     ASSERT_EQ(ballLog.collisions2D.size(), 1u);
     ASSERT_EQ(floorLog.collisions2D.size(), 1u);
     EXPECT_EQ(ballLog.collisions2D[0].collider, &edge);
     EXPECT_EQ(floorLog.collisions2D[0].rigidbody, &rb);
     EXPECT_NEAR(ballLog.collisions2D[0].normal.y, 1.0f, 1e-3f);
     EXPECT_LT(ballLog.collisions2D[0].relativeVelocity.y, -3.0f);
-    EXPECT_NEAR(ball.transform().position().y, -1.75f, 0.03f);
+    EXPECT_NEAR(ball.transform().position().y, -1.74f, 0.03f);
+}
+
+TEST_F(Physics2DTest, RollingAlongAWallOfManySegmentsIsOneContact) {
+    GameObject& floor = Make("floor", {0, -2, 0});
+    floor.AddComponent<EdgeCollider2D>().SetPoints({{-6, 0}, {-3, 0}, {-1, 0}, {0, 0}, {1, 0}, {3, 0}, {6, 0}});
+    GameObject& ball = Make("ball", {-5, -1.74f, 0});
+    ball.AddComponent<CircleCollider2D>().SetRadius(0.25f);
+    Rigidbody2D& rb = ball.AddComponent<Rigidbody2D>();
+    auto& log = ball.AddComponent<Recorder>();
+    driver.Step(10);
+    rb.SetVelocity({5, 0});
+    driver.Step(100);
+    EXPECT_GT(ball.transform().position().x, 1.5f) << "rolled over the joints at -3, -1, 0 and 1";
+    EXPECT_EQ(log.collisions2D.size(), 1u);
 }
 
 TEST_F(Physics2DTest, BouncyBallReportsEachBounce) {
