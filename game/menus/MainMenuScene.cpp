@@ -1,3 +1,385 @@
-#include "game/menus/MenuScenes.h"
+// The main menu hub (scene 8): the home panel, the league, tactics and transfer panels, the
+// week's preview and results, the end-of-season summary and the options, switched by the main
+// button row. Persistent services come from scene 0; the hub brings none of its own.
+#include <string>
 
-void BuildMainMenuScene() {}
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiFactory.h"
+#include "game/art/ArtCache.h"
+#include "game/career/CareerIcons.h"
+#include "game/career/CareerPanels.h"
+#include "game/career/EndOfSeasonController.h"
+#include "game/career/StandingsOrFixtureManager.h"
+#include "game/career/TacticsMenuController.h"
+#include "game/career/TransferPanelController.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundButton.h"
+#include "game/match/PreviewMatchMenuController.h"
+#include "game/match/PreviewMatchPanel.h"
+#include "game/menus/MainButtonsController.h"
+#include "game/menus/MainMenuUiController.h"
+#include "game/menus/ManinMenuSceneManager.h"
+#include "game/menus/MenuScenes.h"
+#include "game/menus/NormalMenuController.h"
+
+using namespace mw::ui;
+
+namespace {
+
+constexpr mw::Color kBackground = mw::Color::Hex(0x0b1a33);
+constexpr mw::Color kRow = mw::Color::Hex(0x1a2f5c);
+constexpr mw::Color kTile = mw::Color::Hex(0x152750);
+constexpr mw::Color kAccent = mw::Color::Hex(0x23a455);  // the buttons that lead on
+constexpr mw::Color kSubtle = mw::Color(1, 1, 1, 0.65f);
+constexpr mw::Color kGold = mw::Color::Hex(0xf5c542);
+
+constexpr float kMargin = 30.0f;
+constexpr float kTopBar = 190.0f;     // height of the bar with exit, name and options
+constexpr float kBottomBar = 230.0f;  // height of the button row area
+
+// A plain rect with the given anchors and edge offsets (left, top, right, bottom).
+RectTransform& Box(mw::Transform* parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax, float left,
+                   float top, float right, float bottom) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetOffsetMin({left, top});
+    rt.SetOffsetMax({-right, -bottom});
+    return rt;
+}
+
+// A rect of fixed height `top` units below the top of its parent, full width less margins.
+RectTransform& Band(mw::Transform* parent, std::string name, float top, float height, float left = 0,
+                    float right = 0) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    rt.SetAnchors({0, 0}, {1, 0});
+    rt.SetPivot({0.5f, 0});
+    rt.SetOffsetMin({left, top});
+    rt.SetOffsetMax({-right, top + height});
+    return rt;
+}
+
+// A text filling its parent that shrinks until it fits.
+Text& FitText(mw::Transform* parent, float size, std::string name, mw::TextAlign align = mw::TextAlign::Center,
+              float left = 0, float right = 0) {
+    Text& text = CreateText(parent, "", size, std::move(name));
+    text.rectTransform().Stretch(left, 0, right, 0);
+    text.SetBestFit(true, 18.0f, size);
+    text.SetAlignment(align);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Image& Rounded(mw::Transform* parent, std::string name, const mw::Color& color, float radius) {
+    Image& image = CreateImage(parent, std::move(name));
+    image.rectTransform().Stretch();
+    image.SetColor(color);
+    image.SetCornerRadius(radius);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// A picture of fixed size centred at `y` units below the top of its parent.
+Image& Picture(mw::Transform* parent, std::string name, float y, float size, float radius = 0) {
+    Image& image = CreateImage(parent, std::move(name));
+    image.rectTransform().Place({0.5f, 0}, {0, y}, {size, size});
+    image.rectTransform().SetPivot({0.5f, 0});
+    image.SetPreserveAspect(true);
+    image.SetCornerRadius(radius);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// A crest on a disc of the team's colour: the colour is the accent, the crest stays readable.
+Image& CrestOnDisc(mw::Transform* parent, std::string name, float y, float size, mw::Ref<Image>& disc) {
+    Image& back = Picture(parent, name + "Disc", y, size, size / 2);
+    back.SetPreserveAspect(false);
+    disc = &back;
+    Image& ring = CreateImage(&back.rectTransform(), name + "Ring");
+    ring.rectTransform().Stretch(size * 0.05f, size * 0.05f, size * 0.05f, size * 0.05f);
+    ring.SetColor(mw::Color(1, 1, 1, 0.92f));
+    ring.SetCornerRadius(size * 0.45f);
+    ring.SetRaycastTarget(false);
+    Image& crest = CreateImage(&ring.rectTransform(), name);
+    crest.rectTransform().Stretch(size * 0.1f, size * 0.1f, size * 0.1f, size * 0.1f);
+    crest.SetPreserveAspect(true);
+    crest.SetRaycastTarget(false);
+    return crest;
+}
+
+// A rounded button whose label shrinks to fit; `label` receives the caption text.
+Button& HubButton(mw::Transform* parent, std::string name, const mw::Color& color, mw::Ref<Text>* label = nullptr) {
+    Button& button = CreateButton(parent, "", std::move(name));
+    if (Image* back = button.GetComponent<Image>()) back->SetColor(color);
+    if (Text* caption = ButtonLabel(button)) {
+        caption->rectTransform().Stretch(18, 10, 18, 10);
+        caption->SetBestFit(true, 18.0f, 54.0f);
+        caption->SetFontSize(54.0f);
+        if (label) *label = caption;
+    }
+    return button;
+}
+
+template <class T>
+void OnClick(Button& button, T& target, void (T::*handler)()) {
+    button.onClick.AddListener([ref = mw::Ref<T>(target), handler] {
+        if (T* t = ref.get()) (t->*handler)();
+    });
+}
+
+// ---- home panel ------------------------------------------------------------------------
+
+// One line of the overview: a rounded row with its text, and room on the left for a picture.
+Text& InfoRow(mw::Transform* parent, std::string name, float top, float height, float pictureRoom) {
+    RectTransform& row = Band(parent, std::move(name), top, height);
+    Rounded(&row, "Back", kRow, 30.0f);
+    return FitText(&row, 54.0f, "Text", mw::TextAlign::Left, 36 + pictureRoom, 30);
+}
+
+NormalMenuController& BuildNormalMenu(mw::Transform* parent) {
+    Panel& panel = CreatePanel(parent, "NormalMenu");
+    auto& menu = panel.gameObject().AddComponent<NormalMenuController>();
+    RectTransform& inner = Box(&panel.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+
+    Image& crest = CrestOnDisc(&inner, "Logo", 20, 380, menu.teamColorImage);
+    menu.logo = &crest;
+    RectTransform& name = Band(&inner, "TeamName", 420, 120, 10, 10);
+    menu.teamNameText = &FitText(&name, 76.0f, "TeamNameText");
+
+    // The three line powers, each under its line's icon.
+    RectTransform& powers = Band(&inner, "Powers", 570, 270);
+    const CareerIcons::Kind icons[3] = {CareerIcons::Kind::Defence, CareerIcons::Kind::Midfield,
+                                        CareerIcons::Kind::Attack};
+    const char* names[3] = {"DefPow", "MidPow", "AtackPow"};
+    mw::Ref<Text>* texts[3] = {&menu.defPowText, &menu.midPowText, &menu.atackPowText};
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = static_cast<float>(i) / 3.0f, x1 = static_cast<float>(i + 1) / 3.0f;
+        RectTransform& tile = Box(&powers, names[i], {x0, 0}, {x1, 1}, i == 0 ? 0 : 12, 0, i == 2 ? 0 : 12, 0);
+        Rounded(&tile, "Back", kTile, 30.0f);
+        Image& icon = Picture(&tile, "Icon", 26, 100);
+        icon.SetSprite(&CareerIcons::Get(icons[i]));
+        icon.SetColor(kSubtle);
+        RectTransform& value = Band(&tile, "Value", 136, 110, 10, 10);
+        *texts[i] = &FitText(&value, 100.0f, std::string(names[i]) + "Text");
+    }
+
+    constexpr float kRowHeight = 150.0f, kRowStep = 172.0f, kFirstRow = 880.0f;
+    menu.seasonAndWeekText = &InfoRow(&inner, "SeasonAndWeek", kFirstRow, kRowHeight, 0);
+    menu.posText = &InfoRow(&inner, "Position", kFirstRow + kRowStep, kRowHeight, 0);
+    menu.financeText = &InfoRow(&inner, "Finance", kFirstRow + 2 * kRowStep, kRowHeight, 96);
+    if (auto* row = menu.financeText->transform().parent()) {
+        Image& coin = CreateImage(row, "Coin");
+        coin.rectTransform().Place({0, 0.5f}, {30, 0}, {84, 84});
+        coin.rectTransform().SetPivot({0, 0.5f});
+        coin.SetSprite(&ArtCache::Icon(IconArt::Kind::Coin, 128, kGold));
+        coin.SetPreserveAspect(true);
+        coin.SetRaycastTarget(false);
+    }
+    menu.nextMatchText = &InfoRow(&inner, "NextMatch", kFirstRow + 3 * kRowStep, kRowHeight, 110);
+    if (auto* row = menu.nextMatchText->transform().parent()) {
+        Image& logoBack = CreateImage(row, "NextMatchLogoBack");
+        logoBack.rectTransform().Place({0, 0.5f}, {24, 0}, {110, 110});
+        logoBack.rectTransform().SetPivot({0, 0.5f});
+        logoBack.SetColor(mw::Color(1, 1, 1, 0.92f));
+        logoBack.SetCornerRadius(55.0f);
+        logoBack.SetRaycastTarget(false);
+        Image& logo = CreateImage(&logoBack.rectTransform(), "NextMatchLogo");
+        logo.rectTransform().Stretch(12, 12, 12, 12);
+        logo.SetPreserveAspect(true);
+        logo.SetRaycastTarget(false);
+        menu.nextMatchLogo = &logo;
+    }
+    return menu;
+}
+
+// ---- end of season ---------------------------------------------------------------------
+
+EndOfSeasonController& BuildEndOfSeasonMenu(mw::Transform* parent) {
+    Panel& panel = CreatePanel(parent, "EndOfSeasonMenu");
+    auto& summary = panel.gameObject().AddComponent<EndOfSeasonController>();
+    RectTransform& inner = Box(&panel.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+
+    Image& trophy = Picture(&inner, "Trophy", 30, 170);
+    trophy.SetSprite(&ArtCache::Icon(IconArt::Kind::Trophy, 256, kGold));
+    RectTransform& title = Band(&inner, "Title", 220, 130, 10, 10);
+    summary.endOfSeasonText = &FitText(&title, 90.0f, "EndOfSeasonText");
+
+    summary.teamLogo = &CrestOnDisc(&inner, "TeamLogo", 380, 320, summary.teamColorImage);
+    RectTransform& name = Band(&inner, "TeamName", 720, 110, 10, 10);
+    summary.teamNameText = &FitText(&name, 70.0f, "TeamNameText");
+
+    constexpr float kRowHeight = 150.0f, kRowStep = 172.0f, kFirstRow = 870.0f;
+    summary.positionText = &InfoRow(&inner, "Position", kFirstRow, kRowHeight, 0);
+    summary.goalScoredText = &InfoRow(&inner, "GoalScored", kFirstRow + kRowStep, kRowHeight, 0);
+    summary.concededGoalText = &InfoRow(&inner, "ConcededGoal", kFirstRow + 2 * kRowStep, kRowHeight, 0);
+    summary.supporterText = &InfoRow(&inner, "Supporter", kFirstRow + 3 * kRowStep, kRowHeight, 0);
+    return summary;
+}
+
+// ---- options ---------------------------------------------------------------------------
+
+// The hub's options: the sound switch and the way back to the hub.
+mw::GameObject& BuildOptionsMenu(mw::Transform* parent, MainMenuUiController& ui) {
+    Panel& panel = CreatePanel(parent, "OptionsMenu");
+    panel.SetColor(kBackground);
+    panel.SetCornerRadius(0.0f);
+    RectTransform& title = Band(&panel.rectTransform(), "Title", 260, 140, kMargin, kMargin);
+    Text& titleText = FitText(&title, 90.0f, "OptionsText");
+    RectTransform& soundLabel = Band(&panel.rectTransform(), "SoundLabel", 560, 100, kMargin, kMargin);
+    Text& soundText = FitText(&soundLabel, 60.0f, "SoundText");
+    soundText.SetColor(kSubtle);
+    SoundButton& sound = CreateSoundButton(&panel.rectTransform());
+    static_cast<RectTransform&>(sound.transform()).Place({0.5f, 0}, {0, 680}, {640, 170});
+    static_cast<RectTransform&>(sound.transform()).SetPivot({0.5f, 0});
+
+    Button& back = HubButton(&panel.rectTransform(), "CloseOptionsButton", UiTheme::kButton);
+    auto& backRect = static_cast<RectTransform&>(back.transform());
+    backRect.Place({0.5f, 1}, {0, -80}, {640, 170});
+    backRect.SetPivot({0.5f, 1});
+    OnClick(back, ui, &MainMenuUiController::CloseOptionsButton);
+
+    // The labels follow the language the hub was opened in.
+    if (GameManager* gm = GameManager::Instance(); gm && gm->currentLanguage) {
+        titleText.SetText(gm->currentLanguage->options);
+        soundText.SetText(gm->currentLanguage->voice);
+        if (Text* caption = ButtonLabel(back)) caption->SetText(gm->currentLanguage->back);
+    }
+    return panel.gameObject();
+}
+
+// ---- button rows -----------------------------------------------------------------------
+
+MainButtonsController& BuildMainButtons(RectTransform& row, MainMenuUiController& ui) {
+    auto& buttons = row.gameObject().AddComponent<MainButtonsController>();
+    Button& league = HubButton(&row, "LeagueButton", UiTheme::kButton, &buttons.leagueText);
+    Button& tactics = HubButton(&row, "TacticsButton", UiTheme::kButton, &buttons.tacticsText);
+    Button& transfer = HubButton(&row, "TransferButton", UiTheme::kButton, &buttons.transferText);
+    Button& play = HubButton(&row, "PlayButton", kAccent, &buttons.playText);
+    Button& home = HubButton(&row, "HomeButton", UiTheme::kButton, &buttons.homeText);
+    buttons.LeagueButton = &league.gameObject();
+    buttons.TacticsButton = &tactics.gameObject();
+    buttons.TransferButton = &transfer.gameObject();
+    buttons.PlayButton = &play.gameObject();
+    buttons.HomeButton = &home.gameObject();
+    OnClick(league, ui, &MainMenuUiController::OpenLeaguePanel);
+    OnClick(tactics, ui, &MainMenuUiController::OpenTacticsMenu);
+    OnClick(transfer, ui, &MainMenuUiController::OpenTransferMenu);
+    OnClick(play, ui, &MainMenuUiController::OpenPreviewMatchMenu);
+    OnClick(home, ui, &MainMenuUiController::OpenNormalMenu);
+    home.gameObject().SetActive(false);
+    buttons.LayoutRow();
+    return buttons;
+}
+
+// A button filling a share of `row` (x0 to x1 of its width).
+Button& RowButton(RectTransform& row, std::string name, float x0, float x1, const mw::Color& color,
+                  mw::Ref<Text>& label) {
+    Button& button = HubButton(&row, std::move(name), color, &label);
+    auto& rt = static_cast<RectTransform&>(button.transform());
+    rt.SetAnchors({x0, 0}, {x1, 1});
+    rt.SetAnchoredPosition({0, 0});
+    rt.SetSizeDelta({-16, 0});
+    return button;
+}
+
+}  // namespace
+
+void BuildMainMenuScene() {
+    // The bookkeeping's object comes first, so the week is booked before any panel starts.
+    auto& sceneManager = mw::GameObject::Create("ManinMenuSceneManager").AddComponent<ManinMenuSceneManager>();
+
+    Canvas& canvas = CreateCanvas("MainMenuCanvas", 0);
+    Panel& background = CreatePanel(canvas.rectTransform(), "Background");
+    background.SetColor(kBackground);
+    background.SetCornerRadius(0.0f);
+
+    RectTransform& hubUi = CreateUIObject("MainMenuUi", canvas.rectTransform());
+    hubUi.Stretch();
+    auto& ui = hubUi.gameObject().AddComponent<MainMenuUiController>();
+    ui.mainMenuUi = &hubUi.gameObject();
+
+    // Top bar: exit, the player's name, options.
+    RectTransform& top = Band(&hubUi, "TopBar", 30, kTopBar - 50, kMargin, kMargin);
+    RectTransform& exitSlot = Box(&top, "ExitSlot", {0, 0}, {0.26f, 1}, 0, 0, 0, 0);
+    mw::Ref<Text> exitLabel, optionsLabel;
+    Button& exit = RowButton(exitSlot, "ExitButton", 0, 1, UiTheme::kButton, exitLabel);
+    OnClick(exit, ui, &MainMenuUiController::ExitButton);
+    RectTransform& optionsSlot = Box(&top, "OptionsSlot", {0.74f, 0}, {1, 1}, 0, 0, 0, 0);
+    Button& options = RowButton(optionsSlot, "OptionsButton", 0, 1, UiTheme::kButton, optionsLabel);
+    OnClick(options, ui, &MainMenuUiController::OptionsButton);
+    RectTransform& nameSlot = Box(&top, "PlayerName", {0.26f, 0}, {0.74f, 1}, 12, 0, 12, 0);
+    ui.playerNameText = &FitText(&nameSlot, 64.0f, "PlayerNameText");
+    if (GameManager* gm = GameManager::Instance(); gm && gm->currentLanguage) {
+        exitLabel->SetText(gm->currentLanguage->exit);
+        optionsLabel->SetText(gm->currentLanguage->options);
+    }
+
+    // The panels share the area between the bars; one is shown at a time.
+    RectTransform& area = Box(&hubUi, "Panels", {0, 0}, {1, 1}, kMargin, kTopBar, kMargin, kBottomBar);
+    NormalMenuController& normal = BuildNormalMenu(&area);
+    ui.normalMenu = &normal.gameObject();
+
+    StandingsOrFixtureManager& league = BuildLeaguePanel(&area);
+    ui.leagueMenu = &league.gameObject();
+    league.gameObject().SetActive(false);
+
+    TacticsMenuController& tactics = BuildTacticsPanel(&area);
+    ui.tacticsMenu = &tactics.gameObject();
+    tactics.gameObject().SetActive(false);
+
+    TransferPanelController& transfers = BuildTransferPanel(&area);
+    ui.transferMenu = &transfers.gameObject();
+    transfers.gameObject().SetActive(false);
+    transfers.updateNormalMenuUI = [ref = mw::Ref<NormalMenuController>(normal)] {
+        if (ref) ref->UpdateNormalMenuUI();
+    };
+
+    PreviewMatchMenuController& preview = BuildPreviewMatchPanel(&area);
+    ui.previewMatchMenuController = &preview;
+
+    EndOfSeasonController& endOfSeason = BuildEndOfSeasonMenu(&area);
+    ui.endOfSeasonMenu = &endOfSeason.gameObject();
+    endOfSeason.gameObject().SetActive(false);
+
+    // Bottom bar: the main row, or the buttons of the preview, the results or the summary.
+    auto bottomBar = [&hubUi](std::string name) -> RectTransform& {
+        RectTransform& rt = CreateUIObject(std::move(name), &hubUi);
+        rt.SetAnchors({0, 1}, {1, 1});
+        rt.SetPivot({0.5f, 1});
+        rt.SetOffsetMin({kMargin - 8, -kBottomBar + 30});
+        rt.SetOffsetMax({-(kMargin - 8), -40});
+        return rt;
+    };
+    RectTransform& mainRow = bottomBar("MainButtonsParent");
+    ui.MainButtonsParent = &mainRow.gameObject();
+    ui.mainButtonsController = &BuildMainButtons(mainRow, ui);
+
+    RectTransform& previewRow = bottomBar("PreviewButtonsParent");
+    ui.previewButtonsParent = &previewRow.gameObject();
+    Button& back = RowButton(previewRow, "PreviewBackButton", 0, 0.4f, UiTheme::kButton, ui.previewButtonsBack);
+    OnClick(back, ui, &MainMenuUiController::BackButton);
+    Button& next = RowButton(previewRow, "PreviewNextButton", 0.4f, 1, kAccent, ui.previewButtonsNext);
+    OnClick(next, ui, &MainMenuUiController::OpenPreviewMatchMenu);
+    previewRow.gameObject().SetActive(false);
+
+    RectTransform& endOfMatchRow = bottomBar("EndOfMatchButtons");
+    ui.endOfMatchButtons = &endOfMatchRow.gameObject();
+    Button& endOfMatchNext =
+        RowButton(endOfMatchRow, "EndOfMatchNextButton", 0.15f, 0.85f, kAccent, ui.endOfMatchButtonNext);
+    OnClick(endOfMatchNext, ui, &MainMenuUiController::NextButtonEndOfMatch);
+    endOfMatchRow.gameObject().SetActive(false);
+
+    RectTransform& endOfSeasonRow = bottomBar("EndOfSeasonButton");
+    ui.endOfSeasonButton = &endOfSeasonRow.gameObject();
+    Button& endOfSeasonNext =
+        RowButton(endOfSeasonRow, "EndOfSeasonNextButton", 0.15f, 0.85f, kAccent, ui.endOfSeasonButtonNext);
+    OnClick(endOfSeasonNext, ui, &MainMenuUiController::NextEndOfSeason);
+    endOfSeasonRow.gameObject().SetActive(false);
+
+    // The options cover the whole screen while the hub's own interface is hidden.
+    ui.optionsMenu = &BuildOptionsMenu(canvas.rectTransform(), ui);
+
+    sceneManager.mainMenuUI = &ui;
+    sceneManager.normalMenuUI = &normal;
+    sceneManager.transferPanelController = &transfers;
+}

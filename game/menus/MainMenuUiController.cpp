@@ -1,0 +1,146 @@
+#include "game/menus/MainMenuUiController.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/SceneNameEnum.h"
+#include "game/core/SoundManager.h"
+#include "game/data/CareerDataScriptable.h"
+#include "game/match/PreviewMatchMenuController.h"
+#include "game/menus/MainButtonsController.h"
+
+namespace {
+
+void Show(const mw::Ref<mw::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Click() { SoundManager::Play(Sounds::Click); }
+
+const LanguageSystem* Language() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->currentLanguage : nullptr;
+}
+
+}  // namespace
+
+void MainMenuUiController::Awake() {
+    GameManager* gm = GameManager::Instance();
+    if (playerNameText && gm && gm->careerData) playerNameText->SetText(gm->careerData->playerName);
+    CloseOptionsButton();
+}
+
+void MainMenuUiController::Start() {
+    const LanguageSystem* language = Language();
+    if (!language) return;
+    if (previewButtonsBack) previewButtonsBack->SetText(language->back);
+    if (previewButtonsNext) previewButtonsNext->SetText(language->next);
+    if (endOfMatchButtonNext) endOfMatchButtonNext->SetText(language->next);
+    if (endOfSeasonButtonNext) endOfSeasonButtonNext->SetText(language->next);
+}
+
+void MainMenuUiController::ClosePreview() {
+    if (previewMatchMenuController) previewMatchMenuController->ClosePreviewMatchMenu();
+}
+
+void MainMenuUiController::OpenNormalMenu() {
+    Click();
+    if (mainButtonsController) mainButtonsController->OnNormalMenu();
+    CloseAllPanels();
+    Show(normalMenu, true);
+    ClosePreview();
+}
+
+void MainMenuUiController::OpenLeaguePanel() {
+    Click();
+    if (mainButtonsController) mainButtonsController->OnLeagueMenu();
+    CloseAllPanels();
+    Show(leagueMenu, true);
+    ClosePreview();
+}
+
+void MainMenuUiController::OpenTacticsMenu() {
+    Click();
+    CloseAllPanels();
+    Show(tacticsMenu, true);
+    if (mainButtonsController) mainButtonsController->OnTacticMenu();
+}
+
+void MainMenuUiController::OpenTransferMenu() {
+    Click();
+    CloseAllPanels();
+    Show(transferMenu, true);
+    if (mainButtonsController) mainButtonsController->OnTransferMenu();
+}
+
+void MainMenuUiController::OpenPreviewMatchMenu() {
+    Click();
+    if (previewMatchMenuController && previewMatchMenuController->isOpen) {
+        if (GameManager* gm = GameManager::Instance()) gm->OpenScene(static_cast<int>(SceneNameEnum::MatchMenu));
+        return;
+    }
+    CloseAllPanels();
+    Show(MainButtonsParent, false);
+    Show(previewButtonsParent, true);
+    if (previewMatchMenuController) previewMatchMenuController->OpenPreviewMatchMenu();
+}
+
+void MainMenuUiController::BackButton() {
+    Click();
+    Show(MainButtonsParent, true);
+    Show(previewButtonsParent, false);
+    OpenNormalMenu();
+}
+
+void MainMenuUiController::OnEndOfMatch() {
+    Show(MainButtonsParent, false);
+    Show(normalMenu, false);
+    Show(endOfMatchButtons, true);
+    if (previewMatchMenuController) previewMatchMenuController->OpenEndOfMatchPanel();
+}
+
+void MainMenuUiController::NextButtonEndOfMatch() {
+    Click();
+    Show(MainButtonsParent, true);
+    Show(endOfMatchButtons, false);
+    OpenNormalMenu();
+}
+
+void MainMenuUiController::OpenEndOfSeasonMenu() {
+    ClosePreview();
+    Show(endOfMatchButtons, false);
+    Show(endOfSeasonButton, true);
+    Show(MainButtonsParent, false);
+    Show(normalMenu, false);
+    Show(endOfSeasonMenu, true);
+}
+
+void MainMenuUiController::NextEndOfSeason() {
+    Click();
+    Show(endOfMatchButtons, false);
+    Show(MainButtonsParent, true);
+    Show(endOfSeasonButton, false);
+    Show(normalMenu, true);
+    Show(endOfSeasonMenu, false);
+    OpenNormalMenu();
+}
+
+void MainMenuUiController::OptionsButton() {
+    Click();
+    Show(mainMenuUi, false);
+    Show(optionsMenu, true);
+}
+
+void MainMenuUiController::CloseOptionsButton() {
+    Click();
+    Show(mainMenuUi, true);
+    Show(optionsMenu, false);
+}
+
+void MainMenuUiController::ExitButton() { mw::SceneManager::LoadScene(static_cast<int>(SceneNameEnum::FirstMenu)); }
+
+void MainMenuUiController::CloseAllPanels() {
+    Show(normalMenu, false);
+    Show(leagueMenu, false);
+    Show(tacticsMenu, false);
+    Show(transferMenu, false);
+}
