@@ -47,28 +47,39 @@ void SweepLowPass(Buffer& b, float fromHz, float toHz) {
     }
 }
 
-// One throat in a crowd: a bright wave gliding from f0 to f1, with vibrato, shaped by an
-// envelope and darkened to a vowel-like tone by `brightHz`.
-Buffer Voice(float f0, float f1, float seconds, float vibratoHz, float vibratoDepth, float brightHz, const Adsr& env,
-             float phase0) {
-    Buffer b(Samples(seconds));
-    const size_t n = b.size();
+// One throat in a crowd, added into `dst` at `at` seconds: a bright wave gliding from f0 to
+// f1, with vibrato, shaped by an envelope. Voices are summed raw and a group is darkened to a
+// vowel-like tone once by Throat(), which keeps a crowd of them cheap to make.
+void AddVoice(Buffer& dst, float at, float gain, float f0, float f1, float seconds, float vibratoHz,
+              float vibratoDepth, const Adsr& env, float phase0) {
+    const size_t start = Samples(at), n = Samples(seconds);
+    if (dst.size() < start + n) dst.resize(start + n, 0.0f);
     double phase = phase0;
+    // Glide and vibrato by recurrence: no pow or sin per sample.
+    const double glide = n > 1 ? std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(n - 1)) : 1.0;
+    const double w = kTwoPi * static_cast<double>(vibratoHz) / kRate;
+    const double rotC = std::cos(w), rotS = std::sin(w);
+    double vibS = 0.0, vibC = 1.0, base = f0;
     for (size_t i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float k = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
-        const float f = f0 * std::pow(f1 / f0, k) * (1.0f + vibratoDepth * std::sin(kTwoPi * vibratoHz * t));
+        const double f = base * (1.0 + vibratoDepth * vibS);
+        const double nextS = vibS * rotC + vibC * rotS;
+        vibC = vibC * rotC - vibS * rotS;
+        vibS = nextS;
+        base *= glide;
         const float p = static_cast<float>(phase);
         // Saw plus a little square: a reedy, voiced tone once filtered.
-        b[i] = 0.8f * (2.0f * p - 1.0f) + 0.2f * (p < 0.5f ? 1.0f : -1.0f);
-        phase += static_cast<double>(f) / kRate;
+        const float osc = 0.8f * (2.0f * p - 1.0f) + 0.2f * (p < 0.5f ? 1.0f : -1.0f);
+        dst[start + i] += gain * osc * env.Level(static_cast<float>(i) / kRate, seconds);
+        phase += f / kRate;
         phase -= std::floor(phase);
     }
+}
+
+// The vowel of a group of voices: dark above `brightHz`, no rumble below 90 Hz.
+void Throat(Buffer& b, float brightHz) {
     LowPass(b, brightHz);
     LowPass(b, brightHz * 1.5f);
     HighPass(b, 90.0f);
-    ApplyEnvelope(b, env);
-    return b;
 }
 
 // A short bright hit with its own decay (claps, slaps, hats).
@@ -211,28 +222,35 @@ Buffer CrowdLoop() {
     Band(bed, 160.0f, 1500.0f);
     Normalize(bed, 0.5f);
 
-    Buffer voices(Samples(length + fade), 0.0f);
+    // Murmur in two groups, one darker than the other.
+    Buffer murmur[2] = {Buffer(Samples(length + fade), 0.0f), Buffer(Samples(length + fade), 0.0f)};
     for (int i = 0; i < 90; ++i) {
         const float f0 = dice.Range(110.0f, 280.0f);
         const float dur = dice.Range(0.35f, 1.4f);
         const float at = dice.Range(0.0f, length + fade - dur);
         const Adsr env{0.08f, 0.2f, 0.7f, dur * 0.4f};
-        MixInto(voices, Voice(f0, f0 * dice.Range(0.85f, 1.2f), dur, dice.Range(4.0f, 7.0f), 0.02f,
-                              dice.Range(500.0f, 900.0f), env, dice.Unit()),
-                at, dice.Range(0.05f, 0.12f));
+        AddVoice(murmur[i % 2], at, dice.Range(0.05f, 0.12f), f0, f0 * dice.Range(0.85f, 1.2f), dur,
+                 dice.Range(4.0f, 7.0f), 0.02f, env, dice.Unit());
     }
+    Throat(murmur[0], 550.0f);
+    Throat(murmur[1], 850.0f);
+    Buffer voices = murmur[0];
+    MixInto(voices, murmur[1], 0.0f);
     // "O-le, o-le": a chant sung by many slightly different voices.
     const int chant[] = {57, 60, 57, 55};
+    Buffer chorus(Samples(length + fade), 0.0f);
     for (float start : {2.0f, 7.5f})
         for (int v = 0; v < 24; ++v) {
             const float detune = std::pow(2.0f, dice.Range(-0.2f, 0.2f) / 12.0f);
             for (int k = 0; k < 4; ++k) {
                 const float f = NoteFrequency(chant[k] - 12 * (v % 2)) * detune;
                 const float at = start + k * 0.5f + dice.Range(-0.03f, 0.03f);
-                MixInto(voices, Voice(f, f, 0.5f, 5.0f, 0.012f, 800.0f, Adsr{0.06f, 0.1f, 0.8f, 0.15f}, dice.Unit()),
-                        at, 0.035f);
+                AddVoice(chorus, at, 0.035f, f, f, 0.5f, 5.0f, 0.012f, Adsr{0.06f, 0.1f, 0.8f, 0.15f}, dice.Unit());
             }
         }
+    Throat(chorus, 800.0f);
+    MixInto(voices, chorus, 0.0f);
+    if (voices.size() > bed.size()) voices.resize(bed.size());
     MixInto(bed, voices, 0.0f, 1.0f);
     CloseLoop(bed, fade);
 
@@ -271,18 +289,24 @@ Buffer CheerSound() {
     Band(roar, 200.0f, 2600.0f);
     ApplyEnvelope(roar, Adsr{0.18f, 1.2f, 0.55f, 1.6f});
     Normalize(roar, 0.45f);
+    Buffer yeah[2] = {Buffer(Samples(length), 0.0f), Buffer(Samples(length), 0.0f)};
     for (int i = 0; i < 90; ++i) {
         const float f0 = dice.Range(170.0f, 360.0f);
         const float dur = dice.Range(0.8f, 2.6f);
         const float at = i < 60 ? dice.Range(0.0f, 0.35f) : dice.Range(0.3f, length - dur);
         const Adsr env{0.1f, 0.4f, 0.65f, dur * 0.45f};
-        MixInto(roar, Voice(f0, f0 * dice.Range(1.25f, 1.6f), dur, dice.Range(5.0f, 8.0f), 0.025f,
-                            dice.Range(900.0f, 1500.0f), env, dice.Unit()),
-                at, dice.Range(0.03f, 0.07f));
+        AddVoice(yeah[i % 2], at, dice.Range(0.03f, 0.07f), f0, f0 * dice.Range(1.25f, 1.6f), dur,
+                 dice.Range(5.0f, 8.0f), 0.025f, env, dice.Unit());
     }
+    Throat(yeah[0], 1000.0f);
+    Throat(yeah[1], 1400.0f);
+    MixInto(roar, yeah[0], 0.0f);
+    MixInto(roar, yeah[1], 0.0f);
     for (int i = 0; i < 3; ++i) {
         const float f = dice.Range(2200.0f, 3000.0f);
-        Buffer w = Voice(f, f * 1.05f, 0.3f, 12.0f, 0.01f, 6000.0f, Adsr{0.02f, 0.05f, 0.8f, 0.08f}, 0.0f);
+        Buffer w;
+        AddVoice(w, 0.0f, 1.0f, f, f * 1.05f, 0.3f, 12.0f, 0.01f, Adsr{0.02f, 0.05f, 0.8f, 0.08f}, 0.0f);
+        Throat(w, 6000.0f);
         MixInto(roar, w, dice.Range(0.4f, 1.6f), 0.06f);
     }
     Buffer clap = Applause(70, 2.6f, 19);
@@ -301,14 +325,18 @@ Buffer MissedSound() {
     Band(ooh, 150.0f, 900.0f);
     ApplyEnvelope(ooh, Adsr{0.2f, 0.5f, 0.35f, 0.9f});
     Normalize(ooh, 0.3f);
+    Buffer oo[2] = {Buffer(Samples(length), 0.0f), Buffer(Samples(length), 0.0f)};
     for (int i = 0; i < 60; ++i) {
         const float f0 = dice.Range(280.0f, 430.0f);
         const float dur = dice.Range(1.0f, 1.8f);
         const Adsr env{0.12f, 0.3f, 0.7f, dur * 0.5f};
-        MixInto(ooh, Voice(f0, f0 * dice.Range(0.55f, 0.7f), dur, dice.Range(4.0f, 6.0f), 0.02f,
-                           dice.Range(550.0f, 800.0f), env, dice.Unit()),
-                dice.Range(0.0f, 0.15f), dice.Range(0.04f, 0.08f));
+        AddVoice(oo[i % 2], dice.Range(0.0f, 0.15f), dice.Range(0.04f, 0.08f), f0, f0 * dice.Range(0.55f, 0.7f), dur,
+                 dice.Range(4.0f, 6.0f), 0.02f, env, dice.Unit());
     }
+    Throat(oo[0], 550.0f);
+    Throat(oo[1], 800.0f);
+    MixInto(ooh, oo[0], 0.0f);
+    MixInto(ooh, oo[1], 0.0f);
     if (ooh.size() > Samples(length)) ooh.resize(Samples(length));
     Normalize(ooh, 0.8f);
     return ooh;
@@ -429,7 +457,7 @@ std::array<ClipSpec, kCount> Make() {
         {clip(NetSound(), "Net"), false, 0.8f},
         {clip(PostSound(), "Post"), false, 0.8f},
         {clip(DribblingSound(), "Dribbling"), false, 0.6f},
-        {clip(RefereeSound(), "Referee"), false, 0.8f},
+        {clip(RefereeSound(), "Referee"), false, 0.6f},
         {clip(ClapSound(), "Clap"), false, 0.8f},
         {clip(FallDownSound(), "FallDown"), false, 0.8f},
         {clip(SpinBallSound(), "SpinBall"), false, 0.6f},
