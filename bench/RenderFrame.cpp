@@ -1,24 +1,26 @@
 // One match frame: 30 footballers built of simple shapes (own shirt colours), a striped pitch,
-// a goal with a see-through net, blob shadows, an aim line and 60 UI quads. Needs a display
-// (run under xvfb-run); reports draw calls and heap allocations made while rendering.
+// a goal with a see-through net, blob shadows, an aim line and 60 UI widgets on a canvas
+// (buttons, texts, images, sliders). Needs a display (run under xvfb-run); reports draw calls
+// and heap allocations per frame, for the renderer alone and for the whole frame.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/HeadlessDriver.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiFactory.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <new>
 
 namespace {
@@ -47,7 +49,7 @@ void Part(Transform& parent, const char* name, const std::shared_ptr<Mesh>& mesh
     go.AddComponent<MeshRenderer>(mesh, mat);
 }
 
-void BuildScene(DrawList2D& ui) {
+void BuildScene() {
     GameObject& camGo = GameObject::Create("Camera");
     camGo.SetTag("MainCamera");
     camGo.AddComponent<Camera>();
@@ -101,47 +103,102 @@ void BuildScene(DrawList2D& ui) {
     line.SetPosition(0, {0, 0.1f, -10});
     line.SetPosition(1, {3, 0.1f, 0});
 
-    // 60 UI quads: panels, rows and a few text runs on the glyph atlas.
-    for (int i = 0; i < 50; ++i) ui.AddQuad({10.0f + (i % 5) * 100, 10.0f + (i / 5) * 40, 90, 30}, Color::Hex(0x10204A));
-    TextStyle style;
-    style.size = 20;
-    Font::Get(FontStyle::Bold).Layout("Galatasaray", {20, 500, 400, 40}, style).AppendTo(ui);
-    Renderer::Get().AddOverlay(ui);
+    // 60 UI widgets over the view, as a match screen has them: 20 buttons with labels, 20
+    // texts, 14 images and 6 sliders on a navy panel.
+    using namespace mw::ui;
+    Canvas& canvas = CreateCanvas("HUD");
+    Panel& panel = CreatePanel(&canvas.transform(), "Feed");
+    panel.rectTransform().Stretch(40, 1500, 40, 40);
+    for (int i = 0; i < 20; ++i) {
+        Button& b = CreateButton(&canvas.transform(), i % 2 ? "Galatasaray" : "Fenerbahçe");
+        static_cast<RectTransform&>(b.transform()).Place({0, 0}, {40.0f + (i % 4) * 255.0f, 40.0f + (i / 4) * 120.0f}, {240, 100});
+    }
+    for (int i = 0; i < 20; ++i) {
+        Text& t = CreateText(&panel.rectTransform(), "Tor! Müller " + std::to_string(i) + "'", 36.0f);
+        t.rectTransform().Place({0, 0}, {20.0f + (i % 2) * 500.0f, 20.0f + (i / 2) * 60.0f}, {480, 56});
+    }
+    for (int i = 0; i < 14; ++i) {
+        ui::Image& img = CreateImage(&canvas.transform(), "Crest");
+        img.rectTransform().Place({1, 0}, {-40.0f - (i % 2) * 110.0f, 700.0f + (i / 2) * 110.0f}, {100, 100});
+        img.SetColor(i % 2 ? Color::Red() : Color::Yellow());
+        img.SetCornerRadius(50);
+    }
+    for (int i = 0; i < 6; ++i) {
+        Slider& sl = CreateSlider(&canvas.transform());
+        static_cast<RectTransform&>(sl.transform()).Place({0, 0}, {40.0f, 700.0f + i * 90.0f}, {600, 40});
+        sl.SetValue(0.15f * static_cast<float>(i + 1));
+    }
 }
 
-void BM_RenderFrame(benchmark::State& state) {
-    if (!DisplayAvailable()) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
-    std::string error;
-    auto window = GLWindow::Create(540, 1170, false, "bench", &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Screen::SetSize(540, 1170);
-    Engine engine;
-    HeadlessDriver driver(engine);
-    DrawList2D ui;
-    BuildScene(ui);
-    driver.Step(1);
-    for (int i = 0; i < 3; ++i) engine.Render();  // warm up: uploads and scratch capacity
-    glFinish();
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = g_allocations.load();
-        engine.Render();
-        allocations += g_allocations.load() - before;
+// Opens the hidden window and builds the scene; false (with the benchmark skipped) without a display.
+struct Fixture {
+    std::unique_ptr<GLWindow> window;
+    std::unique_ptr<Engine> engine;
+    bool Open(benchmark::State& state) {
+        if (!DisplayAvailable()) {
+            state.SkipWithError("no display (run under xvfb-run)");
+            return false;
+        }
+        std::string error;
+        window = GLWindow::Create(540, 1170, false, "bench", &error);
+        if (!window) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        Screen::SetSize(540, 1170);
+        engine = std::make_unique<Engine>();
+        BuildScene();
+        for (int i = 0; i < 3; ++i) {  // warm up: uploads, glyphs and scratch capacity
+            engine->Frame(1.0 / 60.0);
+            engine->Render();
+        }
         glFinish();
+        return true;
     }
+    ~Fixture() {
+        engine.reset();
+        window.reset();
+    }
+};
+
+void Report(benchmark::State& state, long allocations) {
     const auto& s = Renderer::Get().stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
     state.counters["mesh_renderers"] = static_cast<double>(Renderer::Get().meshRenderers().size());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    Renderer::Get().RemoveOverlay(ui);
+}
+
+// The renderer's share: culling, sorting, batching and GL submission, up to the finished image.
+void BM_RenderFrame(benchmark::State& state) {
+    Fixture f;
+    if (!f.Open(state)) return;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        f.engine->Render();
+        allocations += g_allocations.load() - before;
+        glFinish();
+    }
+    Report(state, allocations);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole frame as the window loop runs it: the engine's frame (UI layout and draw list
+// included) and the render.
+void BM_WholeFrame(benchmark::State& state) {
+    Fixture f;
+    if (!f.Open(state)) return;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        f.engine->Frame(1.0 / 60.0);
+        f.engine->Render();
+        allocations += g_allocations.load() - before;
+        glFinish();
+    }
+    Report(state, allocations);
+}
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

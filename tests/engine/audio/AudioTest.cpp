@@ -1,0 +1,183 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+using namespace mw;
+
+namespace {
+
+// Headless: the silent device. Sources must still play, report playing and stop on time.
+class AudioSourceTest : public ::testing::Test {
+protected:
+    AudioSourceTest() { Audio::SetHeadless(true); }
+    ~AudioSourceTest() override { AudioListener::SetVolume(1.0f); }
+
+    AudioSource& MakeSource(double seconds) {
+        GameObject& go = GameObject::Create("Speaker");
+        AudioSource& s = go.AddComponent<AudioSource>();
+        s.SetClip(synth::ToClip(synth::Tone(synth::Wave::Sine, 440, static_cast<float>(seconds)), "beep"));
+        return s;
+    }
+
+    Engine engine;
+    HeadlessDriver driver{engine, 0.05};
+};
+
+TEST_F(AudioSourceTest, PlaysForItsLengthOnTheSilentDeviceAndStops) {
+    AudioSource& s = MakeSource(0.5);
+    EXPECT_TRUE(Audio::silent());
+    EXPECT_FALSE(s.isPlaying());
+    s.Play();
+    EXPECT_TRUE(s.isPlaying());
+    driver.RunFor(0.3);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.3, 0.051);
+    driver.RunFor(0.3);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.time(), 0.0);
+
+    s.Play();  // again from the start
+    driver.RunFor(0.2);
+    s.Play();
+    driver.RunFor(0.4);
+    EXPECT_TRUE(s.isPlaying());  // the restart counts its length again
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioSourceTest, LoopsUntilStoppedAndFollowsRealTimeNotTheTimeScale) {
+    AudioSource& s = MakeSource(0.25);
+    s.SetLoop(true);
+    s.Play();
+    Time::SetTimeScale(0.0f);  // a paused game keeps its sounds going
+    driver.RunFor(1.0);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_LT(s.time(), 0.25);
+    s.SetLoop(false);
+    driver.RunFor(0.5);
+    EXPECT_FALSE(s.isPlaying());
+    Time::SetTimeScale(1.0f);
+}
+
+TEST_F(AudioSourceTest, DisablingStopsAndPlayOnAwakeStartsWhenEnabled) {
+    AudioSource& s = MakeSource(2.0);
+    s.Play();
+    s.SetEnabled(false);
+    EXPECT_FALSE(s.isPlaying());
+    s.SetPlayOnAwake(true);
+    s.SetEnabled(true);
+    EXPECT_TRUE(s.isPlaying());
+    s.gameObject().SetActive(false);
+    EXPECT_FALSE(s.isPlaying());
+
+    AudioSource& empty = GameObject::Create("Mute").AddComponent<AudioSource>();
+    empty.Play();  // no clip: nothing plays, nothing fails
+    EXPECT_FALSE(empty.isPlaying());
+}
+
+TEST_F(AudioSourceTest, VolumesStayInRange) {
+    AudioSource& s = MakeSource(0.1);
+    s.SetVolume(1.7f);
+    EXPECT_FLOAT_EQ(s.volume(), 1.0f);
+    s.SetVolume(-1.0f);
+    EXPECT_FLOAT_EQ(s.volume(), 0.0f);
+    AudioListener::SetVolume(0.0f);  // sound switched off: sources still report as usual
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    s.Play();
+    EXPECT_TRUE(s.isPlaying());
+    AudioListener::SetVolume(3.0f);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+}
+
+// ---- synthesis --------------------------------------------------------------------------
+
+// Zero crossings upwards per second: the pitch of a plain wave.
+double Pitch(const synth::Buffer& b, int rate = synth::kSampleRate) {
+    int ups = 0;
+    for (size_t i = 1; i < b.size(); ++i) ups += b[i - 1] < 0 && b[i] >= 0;
+    return ups / (static_cast<double>(b.size()) / rate);
+}
+
+TEST(SynthTest, TonesHaveTheirPitchLengthAndLevel) {
+    for (synth::Wave w : {synth::Wave::Sine, synth::Wave::Square, synth::Wave::Saw, synth::Wave::Triangle}) {
+        const synth::Buffer b = synth::Tone(w, 440, 1.0f, 0.5f);
+        EXPECT_EQ(b.size(), static_cast<size_t>(synth::kSampleRate));
+        EXPECT_NEAR(Pitch(b), 440, 3);
+        EXPECT_LE(synth::Peak(b), 0.5f + 1e-4f);
+        EXPECT_GT(synth::Peak(b), 0.45f);
+    }
+    // A glide ends near its end pitch (a kick's thump falls).
+    const synth::Buffer glide = synth::Tone(synth::Wave::Sine, 200, 1.0f, 1.0f, 50);
+    const synth::Buffer tail(glide.end() - synth::kSampleRate / 5, glide.end());
+    EXPECT_NEAR(Pitch(tail), 55, 10);
+    EXPECT_NEAR(synth::NoteFrequency(69), 440.0f, 1e-3f);
+    EXPECT_NEAR(synth::NoteFrequency(81), 880.0f, 1e-2f);
+}
+
+TEST(SynthTest, EnvelopeRisesHoldsAndEndsSilent) {
+    synth::Buffer b(synth::Samples(1.0f), 1.0f);
+    synth::Adsr env{0.1f, 0.1f, 0.5f, 0.2f};
+    synth::ApplyEnvelope(b, env);
+    auto at = [&](float t) { return b[synth::Samples(t)]; };
+    EXPECT_NEAR(at(0.05f), 0.5f, 0.01f);   // half way up the attack
+    EXPECT_NEAR(at(0.1f), 1.0f, 0.01f);    // the top
+    EXPECT_NEAR(at(0.5f), 0.5f, 0.01f);    // sustained
+    EXPECT_NEAR(at(0.9f), 0.25f, 0.01f);   // half way down the release
+    EXPECT_NEAR(b.back(), 0.0f, 0.01f);
+}
+
+TEST(SynthTest, FiltersPassTheirSideOfTheCutoff) {
+    auto level = [](synth::Buffer b) {
+        const size_t skip = b.size() / 4;  // past the filter's settling
+        float p = 0;
+        for (size_t i = skip; i < b.size(); ++i) p = std::max(p, std::abs(b[i]));
+        return p;
+    };
+    const synth::Buffer low = synth::Tone(synth::Wave::Sine, 100, 0.5f), high = synth::Tone(synth::Wave::Sine, 6000, 0.5f);
+    synth::Buffer a = low, b = high;
+    synth::LowPass(a, 500);
+    synth::LowPass(b, 500);
+    EXPECT_GT(level(a), 0.9f);
+    EXPECT_LT(level(b), 0.15f);
+    a = synth::Tone(synth::Wave::Sine, 50, 0.5f), b = high;
+    synth::HighPass(a, 500);
+    synth::HighPass(b, 500);
+    EXPECT_LT(level(a), 0.15f);
+    EXPECT_GT(level(b), 0.9f);
+}
+
+TEST(SynthTest, NoiseIsSeededAndLoopsWrapSeamlessly) {
+    const synth::Buffer a = synth::Noise(synth::NoiseColor::White, 0.2f, 1.0f, 7);
+    EXPECT_EQ(a, synth::Noise(synth::NoiseColor::White, 0.2f, 1.0f, 7));
+    EXPECT_NE(a, synth::Noise(synth::NoiseColor::White, 0.2f, 1.0f, 8));
+    const synth::Buffer pink = synth::Noise(synth::NoiseColor::Pink, 0.2f, 0.8f, 7);
+    EXPECT_NEAR(synth::Peak(pink), 0.8f, 1e-4f);
+
+    // A note hanging over the end of a loop comes back at its start.
+    const auto inst = synth::MakeInstrument(synth::Wave::Sine, {0.0f, 0.0f, 1.0f, 0.0f});
+    const synth::Buffer loop = synth::LoopSequence({{0.9f, 0.3f, 69, 1.0f}}, inst, 1.0f);
+    EXPECT_EQ(loop.size(), synth::Samples(1.0f));
+    EXPECT_GT(synth::Peak(synth::Buffer(loop.begin(), loop.begin() + synth::Samples(0.15f))), 0.9f);
+    EXPECT_LT(synth::Peak(synth::Buffer(loop.begin() + synth::Samples(0.25f), loop.begin() + synth::Samples(0.85f))), 1e-6f);
+}
+
+TEST(SynthTest, ClipsAreClampedAndKnowTheirLength) {
+    synth::Buffer b = synth::Tone(synth::Wave::Square, 100, 0.5f, 1.0f);
+    synth::Gain(b, 3.0f);
+    const auto clip = synth::ToClip(std::move(b), "loud");
+    EXPECT_FLOAT_EQ(clip->peak(), 1.0f);
+    EXPECT_NEAR(clip->length(), 0.5, 1e-4);
+    EXPECT_EQ(clip->sampleRate(), synth::kSampleRate);
+    EXPECT_EQ(clip->name(), "loud");
+}
+
+}  // namespace
