@@ -1,7 +1,9 @@
 #pragma once
 // Bookkeeping shared by the physics sources only; game code never includes this.
 #include "engine/core/Object.h"
+#include "engine/physics/CapsuleBoxCollision.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 #include <box2d/box2d.h>
 
@@ -154,6 +156,10 @@ struct PhysicsWorld::Impl {
     // Bullet (members in this order so the world goes first).
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher;
+    struct SphereBoxFunc : btSphereBoxCollisionAlgorithm::CreateFunc {
+        explicit SphereBoxFunc(bool swapped = false) { m_swapped = swapped; }
+    } sphereBox, boxSphere;
+    detail::CapsuleBoxCollision::CreateFunc capsuleBox{false}, boxCapsule{true};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
@@ -193,12 +199,14 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const GameObject*, std::pair<Ref<const GameObject>, int>> layers;
 
     // 3D.
-    void Prepare3D();
+    // stepFollows: the step about to run refreshes the bounds of every awake object itself.
+    void Prepare3D(bool stepFollows = false);
     void RebuildCollider(Collider& c);
     void RebuildBody(Rigidbody& rb);
     void DetachBody(Rigidbody& rb);
     void ReleaseCollider(Collider& c);
-    void SyncPoses();
+    void SyncPoses(bool stepFollows);
+    void Refresh(btCollisionObject& o, bool stepFollows);
     void CollectPairs();
     Rigidbody* FindBody(const Collider& c) const;
     static Collider* Resolve(const btCollisionObject* o, int childIndex);

@@ -141,6 +141,7 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     : owner(o),
       dispatcher(&config),
+      boxSphere(true),
       world(&dispatcher, &broadphase, &solver, &config),
       world2D(b2Vec2(0.0f, -9.81f)) {
     filter.owner = &owner;
@@ -154,6 +155,13 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     // body falls a few millimetres and lands again: a rolling ball would begin a new contact
     // every half second and lose its friction while it falls.
     world.getSolverInfo().m_linearSlop = 0.005f;
+    // Spheres and capsules against boxes (ball, footballers and reach volumes against the
+    // pitch and the zones) by direct tests rather than the general convex one: the same
+    // contacts for a fraction of the cost.
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
     gCalculateCombinedFrictionCallback = &CombinedFriction;
     gCalculateCombinedRestitutionCallback = &CombinedRestitution;
 
@@ -360,9 +368,11 @@ void PhysicsWorld::Impl::RebuildCollider(Collider& c) {
     object->setUserIndex(detail::kColliderObject);
     ApplyMaterial(*object, c.material());
     if (c.isTrigger()) {
-        // Always awake, so a trigger meets static volumes as well as bodies.
+        // A trigger on a body stays awake, so it meets static volumes as well as bodies. A
+        // static one only ever meets bodies, which are awake, so it sleeps: the step then
+        // leaves its bounds alone until code moves it.
         object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
-        object->forceActivationState(DISABLE_DEACTIVATION);
+        object->forceActivationState(s.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     } else {
         object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         object->forceActivationState(ISLAND_SLEEPING);
@@ -435,7 +445,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     s.dirty = false;
 }
 
-void PhysicsWorld::Impl::Prepare3D() {
+void PhysicsWorld::Impl::Prepare3D(bool stepFollows) {
     if (structureDirty) {
         structureDirty = false;
         for (Collider* c : colliders)
@@ -445,11 +455,15 @@ void PhysicsWorld::Impl::Prepare3D() {
         if (c->state().dirty) RebuildCollider(*c);
     for (Rigidbody* rb : bodies)
         if (rb->state().dirty) RebuildBody(*rb);
-    SyncPoses();
+    SyncPoses(stepFollows);
+}
+
+void PhysicsWorld::Impl::Refresh(btCollisionObject& o, bool stepFollows) {
+    if (!stepFollows || !o.isActive()) world.updateSingleAabb(&o);
 }
 
 // Objects moved by code since the last look take their bodies and volumes with them.
-void PhysicsWorld::Impl::SyncPoses() {
+void PhysicsWorld::Impl::SyncPoses(bool stepFollows) {
     for (Rigidbody* rb : bodies) {
         auto& s = rb->state();
         const Transform& t = rb->transform();
@@ -459,7 +473,7 @@ void PhysicsWorld::Impl::SyncPoses() {
         // A kinematic body keeps its last pose as the start of its motion, so it gets a
         // velocity and pushes what it runs into; a dynamic one is simply placed.
         if (!rb->isKinematic()) s.body->setInterpolationWorldTransform(pose);
-        world.updateSingleAabb(s.body.get());
+        if (s.inWorld) Refresh(*s.body, stepFollows);
         s.syncedVersion = t.version();
     }
     for (Collider* c : colliders) {
@@ -469,7 +483,7 @@ void PhysicsWorld::Impl::SyncPoses() {
         s.syncedVersion = t.version();
         if (s.objectInWorld) {
             s.object->setWorldTransform(VolumePose(*c));
-            world.updateSingleAabb(s.object.get());
+            Refresh(*s.object, stepFollows);
         } else if (s.bodyChild && s.body && s.childIndex >= 0 && &c->gameObject() != &s.body->gameObject()) {
             auto& bs = s.body->state();
             const btTransform pose = ChildPose(*c, s.body->transform());
@@ -477,7 +491,7 @@ void PhysicsWorld::Impl::SyncPoses() {
             if ((pose.getOrigin() - old.getOrigin()).length2() > 1e-10f ||
                 std::abs(pose.getRotation().dot(old.getRotation())) < 1.0f - 1e-6f) {
                 bs.compound->updateChildTransform(s.childIndex, pose, true);
-                if (bs.inWorld) world.updateSingleAabb(bs.body.get());
+                if (bs.inWorld) Refresh(*bs.body, stepFollows);
             }
         }
     }
@@ -487,19 +501,21 @@ void PhysicsWorld::Impl::SyncPoses() {
 
 void PhysicsWorld::Step3D(float dt) {
     Impl& m = *impl_;
-    m.Prepare3D();
+    // A move asked of a body goes through its object, so volumes on its children come along
+    // in the same step; a kinematic body then travels there, a dynamic one is placed there.
+    for (Rigidbody* rb : m.bodies) {
+        auto& s = rb->state();
+        if (!s.hasMovePosition && !s.hasMoveRotation) continue;
+        Transform& t = rb->transform();
+        t.SetPositionAndRotation(s.hasMovePosition ? s.movePosition : t.position(),
+                                 s.hasMoveRotation ? s.moveRotation : t.rotation());
+        s.hasMovePosition = s.hasMoveRotation = false;
+    }
+    m.Prepare3D(true);
     const btVector3 g = ToBt(gravity_);
     for (Rigidbody* rb : m.bodies) {
         auto& s = rb->state();
         btRigidBody& b = *s.body;
-        if (s.hasMovePosition || s.hasMoveRotation) {
-            btTransform pose = b.getWorldTransform();
-            if (s.hasMovePosition) pose.setOrigin(ToBt(s.movePosition));
-            if (s.hasMoveRotation) pose.setRotation(ToBt(s.moveRotation));
-            b.setWorldTransform(pose);
-            if (!rb->isKinematic()) b.setInterpolationWorldTransform(pose);
-            m.world.updateSingleAabb(&b);
-        }
         if (rb->isKinematic()) {
             b.setGravity(btVector3(0, 0, 0));
         } else {
@@ -525,9 +541,8 @@ void PhysicsWorld::Step3D(float dt) {
 
     for (Rigidbody* rb : m.bodies) {
         auto& s = rb->state();
-        const bool moved = s.hasMovePosition || s.hasMoveRotation;
-        s.hasMovePosition = s.hasMoveRotation = false;
-        if (!s.inWorld || (rb->isKinematic() && !moved)) continue;
+        // Kinematic bodies are already where their objects are.
+        if (!s.inWorld || rb->isKinematic()) continue;
         const btTransform& pose = s.body->getWorldTransform();
         Transform& t = rb->transform();
         t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));

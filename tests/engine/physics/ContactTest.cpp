@@ -42,6 +42,49 @@ TEST_F(ContactTest, RollingBallDoesNotReportNewContacts) {
     EXPECT_GT(ball.transform().position().x, 2.0f);
 }
 
+// Capsules against boxes: footballers standing or lying on the pitch, lying across a beam
+// that only their middle touches, and a box dropped on a bar.
+struct CapsuleRest {
+    const char* name;
+    int axis;              // of the capsule
+    glm::vec3 boxSize;     // the box's top is at y = 0
+    bool capsuleFalls;     // otherwise the capsule is a static bar and the box falls onto it
+    float restY;           // where the falling object's origin comes to rest
+};
+
+class CapsuleOnBox : public PhysicsTest, public ::testing::WithParamInterface<CapsuleRest> {};
+
+TEST_P(CapsuleOnBox, RestsOnTheSurfaceWithOneContact) {
+    const CapsuleRest& c = GetParam();
+    BoxCollider& box = Volume<BoxCollider>("box", {0, -0.5f * c.boxSize.y, 0});
+    box.SetSize(c.boxSize);
+    CapsuleCollider& capsule = Volume<CapsuleCollider>("capsule", {0, 0.6f, 0});
+    capsule.SetDirection(c.axis);
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(3.0f);
+    if (c.axis == 1) capsule.SetCenter({0, 1.5f, 0});
+    GameObject& falling = c.capsuleFalls ? capsule.gameObject() : box.gameObject();
+    if (!c.capsuleFalls) {
+        capsule.transform().SetPosition({0, 0, 0});
+        box.transform().SetPosition({0, 0.9f, 0});
+    }
+    Body(falling, false, true).SetFreezeRotation(true);
+    auto& log = falling.AddComponent<Recorder>();
+    driver.Step(100);
+    EXPECT_NEAR(falling.transform().position().y, c.restY, 0.015f);
+    ASSERT_EQ(log.collisions.size(), 1u);
+    EXPECT_NEAR(log.collisions[0].normal.y, 1.0f, 1e-3f) << "pushed straight up";
+    EXPECT_NEAR(log.collisions[0].point.y, c.capsuleFalls ? 0.0f : 0.3f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CapsuleOnBox,
+                         ::testing::Values(CapsuleRest{"standing", 1, {20, 1, 20}, true, 0.0f},
+                                           CapsuleRest{"lyingAlongX", 0, {20, 1, 20}, true, 0.3f},
+                                           CapsuleRest{"lyingAlongZ", 2, {20, 1, 20}, true, 0.3f},
+                                           CapsuleRest{"acrossABeam", 0, {1, 1, 20}, true, 0.3f},
+                                           CapsuleRest{"boxOnABar", 0, {0.6f, 0.6f, 0.6f}, false, 0.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ContactTest, BouncinessMakesTheBallBounce) {
     PhysicMaterial bouncy;
     bouncy.bounciness = 1.0f;
