@@ -1,3 +1,271 @@
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiFactory.h"
+#include "game/art/ArtCache.h"
+#include "game/career/CareerController.h"
+#include "game/career/CareerIcons.h"
+#include "game/core/GameManager.h"
+#include "game/core/SceneNameEnum.h"
+#include "game/core/SoundManager.h"
+#include "game/data/CareerDataScriptable.h"
+#include "game/data/ContentStore.h"
+#include "game/data/JsonData.h"
+#include "game/data/LeagueScriptable.h"
+#include "game/data/TeamsScriptable.h"
+#include "game/menus/CareerScene.h"
+#include "game/menus/InputPlayerTeamController.h"
+#include "game/menus/LeagueButton.h"
+#include "game/menus/MenuController.h"
+#include "game/menus/MenuLook.h"
 #include "game/menus/MenuScenes.h"
+#include "game/menus/NewCareerPreview.h"
+#include "game/menus/SelectLeague.h"
+#include "game/menus/SelectTeam.h"
+#include "game/menus/TeamButton.h"
 
-void BuildStartMenuScene() {}
+using namespace mw::ui;
+
+namespace {
+
+constexpr float kLabelHeight = 86.0f;
+constexpr float kEntryHeight = 180.0f;
+constexpr float kBottomButtonHeight = 190.0f;
+
+Text& EntryLabel(RectTransform& screen, std::string name, float top) {
+    RectTransform& band = MenuLook::Band(&screen, std::move(name), top, kLabelHeight, MenuLook::kMargin + 12);
+    Text& t = MenuLook::FitText(&band, "", 50.0f, "Text", false, mw::TextAlign::Left);
+    t.SetColor(MenuLook::kSubtle);
+    return t;
+}
+
+// A wide entry button: a picture at the left, a fitted text, a chevron at the right.
+struct Entry {
+    Button* button = nullptr;
+    Image* picture = nullptr;
+    Text* text = nullptr;
+};
+Entry MakeEntry(RectTransform& screen, std::string name, float top, glm::vec2 pictureSize) {
+    Entry e;
+    RectTransform& band = MenuLook::Band(&screen, std::move(name), top, kEntryHeight);
+    Image& back = band.gameObject().AddComponent<Image>();
+    back.SetColor(UiTheme::kButton);
+    back.SetCornerRadius(UiTheme::kButtonRadius);
+    e.button = &band.gameObject().AddComponent<Button>();
+    e.button->SetTargetGraphic(&back);
+    RectTransform& pictureBox = CreateUIObject("Picture", &band);
+    pictureBox.Place({0.0f, 0.5f}, {36.0f, 0.0f}, pictureSize);
+    e.picture = &MenuLook::Picture(&pictureBox, nullptr, "Image");
+    const float left = 36.0f + pictureSize.x + 32.0f;
+    RectTransform& textBox = MenuLook::Box(&band, "Value", {0, 0}, {1, 1}, left, 14, 140, 14);
+    e.text = &MenuLook::FitText(&textBox, "", 60.0f, "Text", true, mw::TextAlign::Left);
+    RectTransform& chevronBox = CreateUIObject("Chevron", &band);
+    chevronBox.Place({1.0f, 0.5f}, {-32.0f, 0.0f}, {84.0f, 84.0f});
+    MenuLook::Picture(&chevronBox, &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "Icon");
+    return e;
+}
+
+Button& BottomButton(RectTransform& screen, std::string name, mw::Color color, mw::Ref<Text>* label) {
+    Button& b = MenuLook::MenuButton(&screen, std::move(name), color, 72.0f, label);
+    auto& rt = static_cast<RectTransform&>(b.transform());
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetOffsetMin({MenuLook::kMargin + 80, -70 - kBottomButtonHeight});
+    rt.SetOffsetMax({-MenuLook::kMargin - 80, -70});
+    return b;
+}
+
+void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
+    mw::Ref<MenuController> self(menu);
+    Panel& screen = MenuLook::Screen(&root, "NewCareerMenu");
+    RectTransform& rt = screen.rectTransform();
+    MenuLook::Header header = MenuLook::MakeHeader(&rt, "Header", true);
+    menu.newCareerText = header.title;
+    header.back->onClick.AddListener([self] {
+        if (self) self->OpenSelectCareerMenu();
+    });
+
+    float top = MenuLook::kHeaderHeight + 50.0f;
+    menu.nameText = &EntryLabel(rt, "NameLabel", top);
+    top += kLabelHeight + 8.0f;
+    RectTransform& fieldBand = MenuLook::Band(&rt, "NameField", top, 170.0f);
+    InputField& field = CreateInputField(&fieldBand, "", "PlayerNameInput");
+    static_cast<RectTransform&>(field.transform()).Stretch();
+    if (Text* t = field.textComponent()) {
+        t->SetFontSize(60.0f);
+        t->SetBestFit(true, 30.0f, 60.0f);
+    }
+    auto& name = screen.gameObject().AddComponent<InputPlayerTeamController>();
+    name.playerNameInput = &field;
+    mw::Ref<InputPlayerTeamController> nameRef(name);
+    field.onValueChanged.AddListener([nameRef](const std::string&) {
+        if (nameRef) nameRef->SetPlayerName();
+    });
+    field.onEndEdit.AddListener([nameRef](const std::string&) {
+        if (nameRef) nameRef->SetPlayerName();
+    });
+
+    top += 170.0f + 60.0f;
+    menu.LeagueText = &EntryLabel(rt, "LeagueLabel", top);
+    top += kLabelHeight + 8.0f;
+    Entry league = MakeEntry(rt, "LeagueEntry", top, {165.0f, 110.0f});
+    menu.currentLeagueText = league.text;
+    league.button->onClick.AddListener([self] {
+        if (self) self->OpenLeagueMenu();
+    });
+
+    top += kEntryHeight + 60.0f;
+    menu.teamText = &EntryLabel(rt, "TeamLabel", top);
+    top += kLabelHeight + 8.0f;
+    Entry team = MakeEntry(rt, "TeamEntry", top, {140.0f, 140.0f});
+    menu.currentTeamText = team.text;
+    team.button->onClick.AddListener([self] {
+        if (self) self->OpenSelectTeamMenu();
+    });
+
+    // The chosen team's kit between the entries and the start control.
+    top += kEntryHeight + 50.0f;
+    RectTransform& kitBox = MenuLook::Box(&rt, "Kit", {0, 0}, {1, 1}, 0, top, 0, 70 + kBottomButtonHeight + 50);
+    Image& kit = MenuLook::Picture(&kitBox, nullptr, "KitImage");
+
+    auto& preview = screen.gameObject().AddComponent<NewCareerPreview>();
+    preview.leagueFlag = league.picture;
+    preview.teamLogo = team.picture;
+    preview.teamKit = &kit;
+
+    Button& start = BottomButton(rt, "StartButton", MenuLook::kStart, &menu.startText);
+    menu.startLeagueButton = &start;
+    start.onClick.AddListener([self] {
+        if (self) self->OnStartButton();
+    });
+    menu.newCareerMenu = &screen.gameObject();
+}
+
+void BuildLeagueMenu(RectTransform& root, MenuController& menu) {
+    mw::Ref<MenuController> self(menu);
+    Panel& screen = MenuLook::Screen(&root, "SelectLeagueMenu");
+    RectTransform& rt = screen.rectTransform();
+    MenuLook::Header header = MenuLook::MakeHeader(&rt, "Header", true);
+    menu.selectLeagueMenuLeagueText = header.title;
+    header.back->onClick.AddListener([self] {
+        if (self) self->BackToNewCareerMenu();
+    });
+
+    ScrollList& list = CreateScrollList(&rt, "LeagueList");
+    static_cast<RectTransform&>(list.transform()).Stretch(MenuLook::kMargin, MenuLook::kHeaderHeight + 30,
+                                                           MenuLook::kMargin, 70 + kBottomButtonHeight + 40);
+    if (Graphic* back = list.GetComponent<Panel>()) back->SetColor(mw::Color::Clear());
+    if (RectTransform* v = list.viewport()) v->Stretch(0, 0, 0, 0);
+    list.spacing = 18.0f;
+
+    auto& select = screen.gameObject().AddComponent<SelectLeague>();
+    for (int i = 0; i < kLeagueCount; ++i) {
+        const auto which = static_cast<LeaguesEnum>(i);
+        const mw::Prefab<LeagueButton> prefab = [which](mw::Transform* under) -> LeagueButton& {
+            return CreateLeagueButton(under, which);
+        };
+        LeagueButton& b = list.AddRow(prefab);
+        select.leagueButtons.emplace_back(&b);
+        mw::Ref<LeagueButton> button(b);
+        if (Button* press = b.GetComponent<Button>()) {
+            press->onClick.AddListener([button, self] {
+                if (!button) return;
+                const GameManager* manager = GameManager::Instance();
+                const LeagueScriptable* before =
+                    manager && manager->careerData ? manager->careerData->league : nullptr;
+                button->EnableLeague();
+                if (self) self->OnLeaguePicked(before);
+            });
+        }
+        if (i == 0) {
+            select.flagBackImage = b.flagBack;
+            select.textBackImage = b.textBack;
+        }
+    }
+
+    Button& next = BottomButton(rt, "NextButton", MenuLook::kPrimary, &menu.leagueNextText);
+    next.onClick.AddListener([self] {
+        if (self) self->BackToNewCareerMenu();
+    });
+    menu.selectLeagueMenu = &screen.gameObject();
+}
+
+void BuildTeamMenu(RectTransform& root, MenuController& menu) {
+    mw::Ref<MenuController> self(menu);
+    Panel& screen = MenuLook::Screen(&root, "SelectTeamMenu");
+    RectTransform& rt = screen.rectTransform();
+    MenuLook::Header header = MenuLook::MakeHeader(&rt, "Header", true);
+    menu.selectTeamMenuTeamText = header.title;
+    header.back->onClick.AddListener([self] {
+        if (self) self->BackToNewCareerMenu();
+    });
+
+    // Icons over the three rating columns: defence, midfield, attack.
+    constexpr float kLegendTop = MenuLook::kHeaderHeight + 20.0f;
+    constexpr float kLegendHeight = 96.0f;
+    constexpr float kRatingWidth = 116.0f, kRatingGap = 12.0f;
+    const CareerIcons::Kind kinds[3] = {CareerIcons::Kind::Defence, CareerIcons::Kind::Midfield,
+                                        CareerIcons::Kind::Attack};
+    RectTransform& legend = MenuLook::Band(&rt, "Legend", kLegendTop, kLegendHeight);
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& box = CreateUIObject("LegendIcon", &legend);
+        box.SetAnchors({1, 0}, {1, 1});
+        box.SetPivot({1, 0.5f});
+        const float right = static_cast<float>(2 - i) * (kRatingWidth + kRatingGap);
+        box.SetOffsetMin({-right - kRatingWidth, 6});
+        box.SetOffsetMax({-right, -6});
+        Image& icon = MenuLook::Picture(&box, &CareerIcons::Get(kinds[i]), "Icon", 8);
+        icon.SetColor(MenuLook::kSubtle);
+    }
+
+    ScrollList& list = CreateScrollList(&rt, "TeamList");
+    static_cast<RectTransform&>(list.transform()).Stretch(MenuLook::kMargin, kLegendTop + kLegendHeight + 10,
+                                                           MenuLook::kMargin, 70 + kBottomButtonHeight + 40);
+    if (Graphic* back = list.GetComponent<Panel>()) back->SetColor(mw::Color::Clear());
+    if (RectTransform* v = list.viewport()) v->Stretch(0, 0, 0, 0);
+
+    auto& select = screen.gameObject().AddComponent<SelectTeam>();
+    select.teamButton = [](mw::Transform* under) -> TeamButton& { return CreateTeamButton(under); };
+    select.teamButtonParentNormalTransform = &list;
+    select.flagBackImage = kTeamFlagBack;
+    select.textBackImage = kTeamTextBack;
+    menu.selectTeam = &select;
+
+    Button& next = BottomButton(rt, "NextButton", MenuLook::kPrimary, &menu.teamNextText);
+    next.onClick.AddListener([self] {
+        if (self) self->BackToNewCareerMenu();
+    });
+    menu.selectTeamMenu = &screen.gameObject();
+}
+
+}  // namespace
+
+void BuildStartMenuScene() {
+    ContentStore& content = Content();
+    // A new save service with every visit: it holds only the career started or loaded here.
+    auto& jsonData = mw::GameObject::Create("JsonData").AddComponent<JsonData>();
+    auto& careerScene = mw::GameObject::Create("CareerSceneManager").AddComponent<CareerScene>();
+    careerScene.leagueOrder = content.Settings().leagueOrder;
+    careerScene.jsonData = &jsonData;
+
+    Canvas& canvas = CreateCanvas("StartMenu", 0);
+    RectTransform& root = *canvas.rectTransform();
+    auto& menu = canvas.gameObject().AddComponent<MenuController>();
+    menu.leagueOrder = content.Settings().leagueOrder;
+    mw::Ref<CareerScene> scene(careerScene);
+    // The generator is made when the scene's objects wake; the panel switcher asks for it then.
+    menu.careerScene = scene;
+
+    mw::Ref<Text> careerTitle;
+    CareerSlotPanel slots = CreateCareerSlotPanel(&root, menu, jsonData, &careerTitle);
+    menu.careerText = careerTitle;
+    menu.SelectCareerMenu = slots.panel;
+    if (slots.backButton) {
+        slots.backButton->onClick.AddListener([] {
+            SoundManager::Play(Sounds::Click);
+            if (GameManager* gm = GameManager::Instance()) gm->OpenScene(static_cast<int>(SceneNameEnum::FirstMenu));
+        });
+    }
+
+    BuildNewCareerMenu(root, menu);
+    BuildLeagueMenu(root, menu);
+    BuildTeamMenu(root, menu);
+}

@@ -1,0 +1,93 @@
+#include "game/career/CareerButtonController.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "game/career/CareerController.h"
+#include "game/core/GameManager.h"
+#include "game/core/SceneNameEnum.h"
+#include "game/core/SoundManager.h"
+#include "game/data/JsonData.h"
+#include "game/menus/MenuController.h"
+
+namespace {
+
+const LanguageSystem* Language() {
+    const GameManager* gm = GameManager::Instance();
+    return gm ? gm->currentLanguage : nullptr;
+}
+
+void Write(const mw::Ref<mw::ui::Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+}  // namespace
+
+void CareerButtonController::onHasCareer(const mw::Texture* hasCareerSprite) {
+    hasCareer = true;
+    Write(saveSlotText, mw::Prefs::GetString(JsonData::SlotLabelKey(careerNumber)));
+    const LanguageSystem* language = Language();
+    Write(CareerText, language ? language->loadCareer : std::string());
+    if (ballIcon) ballIcon->SetSprite(hasCareerSprite);
+    if (deleteButton) deleteButton->SetInteractable(true);
+    ShowLoadFailure(false);
+}
+
+void CareerButtonController::onHasNotCareer(const mw::Texture* hasNotCareerSprite) {
+    const LanguageSystem* language = Language();
+    Write(saveSlotText, (language ? language->saveSlot : std::string()) + " " + std::to_string(careerNumber + 1));
+    hasCareer = false;
+    if (ballIcon) ballIcon->SetSprite(hasNotCareerSprite);
+    Write(CareerText, language ? language->newCareer : std::string());
+    if (deleteButton) deleteButton->SetInteractable(false);
+    ShowLoadFailure(false);
+}
+
+void CareerButtonController::LoadCareerOrNewCareer() {
+    SoundManager::Play(Sounds::Click);
+    if (!hasCareer) {
+        if (menuController) {
+            menuController->OpenNewCareerMenu();
+        } else {
+            mw::Log::Warn("Career slot {}: no panel switcher to open the new career on", careerNumber);
+        }
+        return;
+    }
+    JsonData* save = JsonData::Instance();
+    if (!save) {
+        mw::Log::Error("Career slot {}: no save service to load the career with", careerNumber);
+        ShowLoadFailure(true);
+        return;
+    }
+    // A file that cannot be read or does not fit the content changes nothing; the slot stays
+    // here and says so, and can still be deleted.
+    if (!save->LoadLeague()) {
+        ShowLoadFailure(true);
+        return;
+    }
+    ShowLoadFailure(false);
+    // The career is loaded; a second press while the hub loads must not load it again.
+    if (careerController) careerController->LockSlots();
+    if (GameManager* gm = GameManager::Instance()) gm->OpenScene(static_cast<int>(SceneNameEnum::MainMenu));
+}
+
+void CareerButtonController::DeleteCareer() {
+    SoundManager::Play(Sounds::Click);
+    mw::Log::Info("Path Of Career: {}", pathOfCareer);
+    if (!mw::Files::Delete(pathOfCareer)) {
+        // The file is still there, so the slot keeps showing it (the refresh below reads the
+        // folder), and the label stays with it.
+        if (careerController) careerController->AdjustHasOrNotCareer();
+        return;
+    }
+    mw::Prefs::DeleteKey(JsonData::SlotLabelKey(careerNumber));
+    if (careerController) careerController->AdjustHasOrNotCareer();
+}
+
+void CareerButtonController::ShowLoadFailure(bool failed) {
+    loadFailed_ = failed;
+    if (!statusText) return;
+    const LanguageSystem* language = Language();
+    statusText->SetText(failed && language ? language->slotLoadFailed : std::string());
+    statusText->gameObject().SetActive(failed);
+}

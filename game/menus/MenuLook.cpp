@@ -1,0 +1,107 @@
+#include "game/menus/MenuLook.h"
+
+#include <utility>
+
+#include "game/art/ArtCache.h"
+
+using namespace mw::ui;
+
+namespace MenuLook {
+
+RectTransform& Box(mw::Transform* parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax, float left,
+                   float top, float right, float bottom) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetOffsetMin({left, top});
+    rt.SetOffsetMax({-right, -bottom});
+    return rt;
+}
+
+RectTransform& Band(mw::Transform* parent, std::string name, float top, float height, float side) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    rt.SetAnchors({0, 0}, {1, 0});
+    rt.SetPivot({0.5f, 0.0f});
+    rt.SetOffsetMin({side, top});
+    rt.SetOffsetMax({-side, top + height});
+    return rt;
+}
+
+RectTransform& BottomBand(mw::Transform* parent, std::string name, float bottom, float height, float side) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetOffsetMin({side, -bottom - height});
+    rt.SetOffsetMax({-side, -bottom});
+    return rt;
+}
+
+Panel& Screen(mw::Transform* parent, std::string name) {
+    Panel& p = CreatePanel(parent, std::move(name));
+    p.SetColor(kBackground);
+    p.SetCornerRadius(0.0f);
+    return p;
+}
+
+Text& FitText(mw::Transform* parent, std::string text, float size, std::string name, bool wrap, mw::TextAlign align) {
+    Text& t = CreateText(parent, std::move(text), size, std::move(name));
+    t.rectTransform().Stretch();
+    t.SetBestFit(true, size * 0.45f, size);
+    t.SetWrap(wrap);
+    t.SetAlignment(align);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+Image& Picture(mw::Transform* parent, const mw::Texture* texture, std::string name, float inset) {
+    Image& img = CreateImage(parent, std::move(name));
+    img.rectTransform().Stretch(inset, inset, inset, inset);
+    img.SetSprite(texture);
+    img.SetPreserveAspect(true);
+    img.SetRaycastTarget(false);
+    return img;
+}
+
+Button& MenuButton(mw::Transform* parent, std::string name, mw::Color color, float fontSize, mw::Ref<Text>* label) {
+    Button& b = CreateButton(parent, "", std::move(name));
+    if (Graphic* back = b.targetGraphic()) back->SetColor(color);
+    if (Text* l = ButtonLabel(b)) {
+        l->SetFontSize(fontSize);
+        l->SetBestFit(true, fontSize * 0.45f, fontSize);
+        l->SetRaycastTarget(false);
+        if (label) *label = l;
+    }
+    return b;
+}
+
+Button& IconButton(mw::Transform* parent, std::string name, const mw::Texture& icon, mw::Color color) {
+    Button& b = CreateButton(parent, "", std::move(name));
+    if (Graphic* back = b.targetGraphic()) back->SetColor(color);
+    if (Text* l = ButtonLabel(b)) l->gameObject().SetActive(false);
+    Picture(&b.transform(), &icon, "Icon", 26.0f);
+    return b;
+}
+
+Header MakeHeader(mw::Transform* screen, std::string name, bool withBack) {
+    Header h;
+    RectTransform& band = Band(screen, std::move(name), 40.0f, kHeaderHeight - 40.0f, kMargin);
+    h.band = &band;
+    float left = 0.0f;
+    if (withBack) {
+        Button& back = IconButton(&band, "BackButton", ArtCache::Icon(IconArt::Kind::Back, 128, mw::Color::White()),
+                                  UiTheme::kButton);
+        static_cast<RectTransform&>(back.transform()).Place({0.0f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f});
+        h.back = &back;
+        left = 170.0f;
+    }
+    RectTransform& titleBox = Box(&band, "Title", {0, 0}, {1, 1}, left, 0, left, 0);
+    h.title = &FitText(&titleBox, "", 80.0f, "TitleText");
+    return h;
+}
+
+glm::vec2 Centre(const mw::Component& c) {
+    const auto& rt = static_cast<const RectTransform&>(c.gameObject().transform());
+    const mw::Rect& r = rt.rect();
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
+}  // namespace MenuLook

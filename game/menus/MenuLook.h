@@ -1,0 +1,68 @@
+#pragma once
+// Shared pieces of the menu screens' layouts, in reference units of the 1080 × 2340 canvas:
+// full-screen navy backgrounds, a header band with a title and a back arrow, large rounded
+// buttons with bold white labels, and texts that shrink to fit in every language.
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/ui/UiFactory.h"
+
+namespace mw {
+class Texture;
+}
+
+namespace MenuLook {
+
+inline constexpr mw::Color kBackground = mw::Color::Hex(0x0b1a33);
+inline constexpr mw::Color kCard = mw::Color::Hex(0x1a2f5c);
+inline constexpr mw::Color kCardDark = mw::Color::Hex(0x0a1328);
+inline constexpr mw::Color kSubtle = mw::Color(1, 1, 1, 0.62f);
+inline constexpr mw::Color kPrimary = mw::Color::Hex(0x2f6fd8);  // the screen's main action
+inline constexpr mw::Color kStart = mw::Color::Hex(0x16a34a);    // starting a career
+inline constexpr mw::Color kDanger = mw::Color::Hex(0xd8493f);   // deleting
+inline constexpr mw::Color kWarning = mw::Color::Hex(0xffb4a8);  // a failure line on navy
+// Texts on a pure green (chosen) background turn dark navy so they stay readable.
+inline constexpr mw::Color kOnGreen = mw::Color::Hex(0x0b1a33);
+
+inline constexpr float kMargin = 48.0f;
+inline constexpr float kHeaderHeight = 200.0f;
+
+// A rect under `parent` with the given anchors and edge insets (left, top, right, bottom).
+mw::ui::RectTransform& Box(mw::Transform* parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                           float left = 0, float top = 0, float right = 0, float bottom = 0);
+// A full-width band of fixed height, `top` units below the parent's top edge, inset at the sides.
+mw::ui::RectTransform& Band(mw::Transform* parent, std::string name, float top, float height,
+                            float side = kMargin);
+// The same, measured up from the parent's bottom edge.
+mw::ui::RectTransform& BottomBand(mw::Transform* parent, std::string name, float bottom, float height,
+                                  float side = kMargin);
+
+// A full-screen panel in the menus' navy; hidden and shown with its object.
+mw::ui::Panel& Screen(mw::Transform* parent, std::string name);
+
+// A text filling its parent that shrinks (down to 45 %) to fit, optionally on two lines.
+mw::ui::Text& FitText(mw::Transform* parent, std::string text, float size, std::string name, bool wrap = false,
+                      mw::TextAlign align = mw::TextAlign::Center);
+
+// A white picture filling its parent less `inset`, kept to its aspect, never taking presses.
+mw::ui::Image& Picture(mw::Transform* parent, const mw::Texture* texture, std::string name, float inset = 0);
+
+// A large rounded button of the given colour with a fitted label; `label` receives the label.
+mw::ui::Button& MenuButton(mw::Transform* parent, std::string name, mw::Color color, float fontSize = 64.0f,
+                           mw::Ref<mw::ui::Text>* label = nullptr);
+
+// A square rounded button showing only an icon.
+mw::ui::Button& IconButton(mw::Transform* parent, std::string name, const mw::Texture& icon, mw::Color color);
+
+// The header band of a screen: a back arrow at the left (when `back` is given) and the title.
+struct Header {
+    mw::ui::RectTransform* band = nullptr;
+    mw::ui::Text* title = nullptr;
+    mw::ui::Button* back = nullptr;
+};
+Header MakeHeader(mw::Transform* screen, std::string name, bool withBack);
+
+// The centre of a rect-transformed object in window pixels (where a finger presses it).
+glm::vec2 Centre(const mw::Component& c);
+
+}  // namespace MenuLook
