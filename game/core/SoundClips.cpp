@@ -54,24 +54,32 @@ void AddVoice(Buffer& dst, float at, float gain, float f0, float f1, float secon
               float vibratoDepth, const Adsr& env, float phase0) {
     const size_t start = Samples(at), n = Samples(seconds);
     if (dst.size() < start + n) dst.resize(start + n, 0.0f);
-    double phase = phase0;
-    // Glide and vibrato by recurrence: no pow or sin per sample.
-    const double glide = n > 1 ? std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(n - 1)) : 1.0;
-    const double w = kTwoPi * static_cast<double>(vibratoHz) / kRate;
-    const double rotC = std::cos(w), rotS = std::sin(w);
-    double vibS = 0.0, vibC = 1.0, base = f0;
+    // Glide and vibrato by recurrence, the envelope read every 16 samples and interpolated:
+    // a crowd is hundreds of voices, so this loop is most of the sounds' start-up cost.
+    const float glide = n > 1 ? static_cast<float>(std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(n - 1))) : 1.0f;
+    const float w = kTwoPi * vibratoHz / kRate;
+    const float rotC = std::cos(w), rotS = std::sin(w);
+    float vibS = 0.0f, vibC = 1.0f, base = f0, phase = phase0 - std::floor(phase0);
+    float envFrom = 0.0f, envStep = 0.0f;
     for (size_t i = 0; i < n; ++i) {
-        const double f = base * (1.0 + vibratoDepth * vibS);
-        const double nextS = vibS * rotC + vibC * rotS;
+        if ((i & 15u) == 0) {
+            envFrom = env.Level(static_cast<float>(i) / kRate, seconds);
+            envStep = (env.Level(static_cast<float>(i + 16) / kRate, seconds) - envFrom) / 16.0f;
+            // Renormalise the vibrato phasor now and then so rounding never grows it.
+            const float r = 1.5f - 0.5f * (vibS * vibS + vibC * vibC);
+            vibS *= r;
+            vibC *= r;
+        }
+        const float f = base * (1.0f + vibratoDepth * vibS);
+        const float nextS = vibS * rotC + vibC * rotS;
         vibC = vibC * rotC - vibS * rotS;
         vibS = nextS;
         base *= glide;
-        const float p = static_cast<float>(phase);
         // Saw plus a little square: a reedy, voiced tone once filtered.
-        const float osc = 0.8f * (2.0f * p - 1.0f) + 0.2f * (p < 0.5f ? 1.0f : -1.0f);
-        dst[start + i] += gain * osc * env.Level(static_cast<float>(i) / kRate, seconds);
+        const float osc = 0.8f * (2.0f * phase - 1.0f) + 0.2f * (phase < 0.5f ? 1.0f : -1.0f);
+        dst[start + i] += gain * osc * (envFrom + envStep * static_cast<float>(i & 15u));
         phase += f / kRate;
-        phase -= std::floor(phase);
+        if (phase >= 1.0f) phase -= 1.0f;
     }
 }
 
@@ -245,7 +253,7 @@ Buffer CrowdLoop() {
             for (int k = 0; k < 4; ++k) {
                 const float f = NoteFrequency(chant[k] - 12 * (v % 2)) * detune;
                 const float at = start + k * 0.5f + dice.Range(-0.03f, 0.03f);
-                AddVoice(chorus, at, 0.035f, f, f, 0.5f, 5.0f, 0.012f, Adsr{0.06f, 0.1f, 0.8f, 0.15f}, dice.Unit());
+                AddVoice(chorus, at, 0.05f, f, f, 0.5f, 5.0f, 0.012f, Adsr{0.06f, 0.1f, 0.8f, 0.15f}, dice.Unit());
             }
         }
     Throat(chorus, 800.0f);
@@ -445,7 +453,9 @@ Buffer SpinBallSound() {
     return b;
 }
 
-std::array<ClipSpec, kCount> Make() {
+}  // namespace
+
+std::array<ClipSpec, kCount> Synthesise() {
     auto clip = [](Buffer b, const char* name) { return ToClip(std::move(b), name); };
     return {{
         {clip(MenuTune(), "Menu"), true, 0.5f},
@@ -464,10 +474,8 @@ std::array<ClipSpec, kCount> Make() {
     }};
 }
 
-}  // namespace
-
 const std::array<ClipSpec, kCount>& All() {
-    static const std::array<ClipSpec, kCount> clips = Make();
+    static const std::array<ClipSpec, kCount> clips = Synthesise();
     return clips;
 }
 

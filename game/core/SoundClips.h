@@ -18,4 +18,7 @@ inline constexpr int kCount = 13;
 
 const std::array<ClipSpec, kCount>& All();
 
+// Makes all thirteen afresh (what All() does once); for measuring the start-up cost.
+std::array<ClipSpec, kCount> Synthesise();
+
 }  // namespace SoundClips

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace mw;
@@ -85,6 +87,11 @@ TEST_F(SoundTest, OwnsThirteenSourcesInSoundsOrderWithRealClips) {
         EXPECT_EQ(s->loop(), longRunning);
         if (longRunning) {
             EXPECT_GE(s->clip()->length(), 8.0);
+            // The loop point is as smooth as any step inside the clip: no click on every lap.
+            const auto& pcm = s->clip()->samples();
+            float largestStep = 0;
+            for (size_t k = 1; k < pcm.size(); ++k) largestStep = std::max(largestStep, std::abs(pcm[k] - pcm[k - 1]));
+            EXPECT_LE(std::abs(pcm.front() - pcm.back()), largestStep);
         } else {
             EXPECT_GT(s->clip()->length(), 0.02);
             EXPECT_LE(s->clip()->length(), 4.0);
