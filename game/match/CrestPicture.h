@@ -1,22 +1,15 @@
 #pragma once
-#include <functional>
-
 #include "game/data/ArtRecipes.h"
 
-namespace mw {
-class Texture;
-}
 namespace mw::ui {
 class Image;
 }
 
-// Shows a team crest on an image. The art code registers how a crest recipe becomes a
-// texture; until it does, the image shows the crest's main colour.
+// Shows a team crest on an image, painted by the art code once per recipe and size.
 namespace CrestPicture {
 
-using Painter = std::function<const mw::Texture*(const CrestRecipe&)>;
-void SetPainter(Painter painter);
+inline constexpr int kDefaultPixels = 128;
 
-void Show(mw::ui::Image& image, const CrestRecipe& crest);
+void Show(mw::ui::Image& image, const CrestRecipe& crest, int pixels = kDefaultPixels);
 
 }  // namespace CrestPicture

@@ -3,10 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/CrestPicture.h"
 
 void EventControl::Awake() { FindText(); }
+
+mw::Color EventControl::ReadableTextOn(const mw::Color& background) {
+    // Relative brightness of the row colour: light team colours get dark text.
+    const float light = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
+    return light > 0.6f ? mw::Color::Hex(0x0b1a33) : mw::Color::White();
+}
 
 void EventControl::FindText() {
     if (!text) text = gameObject().GetComponentInChildren<mw::ui::Text>(true);
@@ -15,16 +22,25 @@ void EventControl::FindText() {
 void EventControl::AdjustEvent(const mw::Color& color, const std::string& eventText, bool isGoal,
                                const CrestRecipe* crest) {
     FindText();
-    if (text) text->SetText(eventText);
+    if (text) {
+        text->SetText(eventText);
+        text->SetColor(ReadableTextOn(color));
+    }
     if (image) {
         mw::Tween::KillAll(*image);
         image->SetColor(color);
     }
     if (crest) {
-        if (logo) CrestPicture::Show(*logo, *crest);
+        if (logo) CrestPicture::Show(*logo, *crest, kCrestPixels);
     } else {
         if (logo) mw::DestroyImmediate(logo->gameObject());
         if (logoBackImage) mw::DestroyImmediate(logoBackImage->gameObject());
+        // The referee's events (kick-off, final whistle) take the whole row, centred.
+        if (text) {
+            auto& rect = static_cast<mw::ui::RectTransform&>(text->transform());
+            rect.SetOffsetMin({rect.offsetMax().x < 0.0f ? -rect.offsetMax().x : 0.0f, rect.offsetMin().y});
+            text->SetAlignment(mw::TextAlign::Center, text->verticalAlignment());
+        }
     }
     if (isGoal && image) {
         mw::ui::Image* back = image.get();

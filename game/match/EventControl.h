@@ -30,6 +30,10 @@ public:
     // Seconds of one pass of the goal blink, and how far it dims the alpha.
     static constexpr float kGoalBlinkPass = 0.3f;
     static constexpr float kGoalBlinkDim = 0.35f;
+    static constexpr int kCrestPixels = 96;
+
+    // Dark text on light row colours, white on the others.
+    static mw::Color ReadableTextOn(const mw::Color& background);
 
 private:
     void FindText();

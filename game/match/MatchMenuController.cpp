@@ -13,6 +13,7 @@
 #include "game/data/TeamsScriptable.h"
 #include "game/match/BoostScript.h"
 #include "game/match/EventManager.h"
+#include "game/match/LinePowersController.h"
 #include "game/match/MatchData.h"
 #include "game/match/MatchSound.h"
 #include "game/match/TeamLogoAndNameController.h"
@@ -46,6 +47,7 @@ void MatchMenuController::InitializeMatchMenuComponents() {
     GameManager* gm = GameManager::Instance();
     if (weekText && gm && gm->currentLanguage && gm->careerData)
         weekText->SetText(gm->currentLanguage->week + " " + std::to_string(gm->careerData->week + 1));
+    if (linePowers && gm && gm->careerData) linePowers->ShowLines(*matchData, *gm->careerData);
     Show(tactisPanel, true);
     Show(nextButtonPanel, false);
 }

@@ -15,6 +15,7 @@ class Text;
 
 class BoostScript;
 class EventManager;
+class LinePowersController;
 class MatchData;
 class TeamLogoAndNameController;
 
@@ -40,6 +41,8 @@ public:
     mw::Ref<TeamLogoAndNameController> team2;
     mw::Ref<mw::GameObject> matchMenu;        // the match view
     mw::Ref<mw::GameObject> matchResultMenu;  // the result view
+    // The line-up comparison on the tactics panel; shown with the teams.
+    mw::Ref<LinePowersController> linePowers;
 
     void OpenMatchaMenuUI();
     void CloseMatchaMenuUI();

@@ -4,11 +4,15 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/ArtCache.h"
+#include "game/career/CareerIcons.h"
+#include "game/career/CareerPanels.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/match/BoostScript.h"
 #include "game/match/EventControl.h"
 #include "game/match/EventManager.h"
+#include "game/match/LinePowersController.h"
 #include "game/match/MatchMenuController.h"
 #include "game/match/MatchMenuSceneManager.h"
 #include "game/match/MatchResultView.h"
@@ -17,11 +21,28 @@
 #include "game/match/TeamLogoAndNameController.h"
 
 using namespace mw::ui;
+using mw::Transform;
 
 namespace {
 
+// The match view, top to bottom, in reference units of the 1080 x 2340 portrait screen.
+constexpr float kMargin = 30.0f;
+constexpr float kWeekTop = 40.0f, kWeekHeight = 80.0f;
+constexpr float kBoardTop = 130.0f, kBoardHeight = 470.0f;
+constexpr float kBarTop = 630.0f, kBarHeight = 64.0f;
+constexpr float kBoostTop = 730.0f, kBoostHeight = 140.0f;
+constexpr float kFeedTop = 900.0f;
 constexpr int kFeedRows = 7;
-constexpr float kFeedRowHeight = 130.0f;
+constexpr float kFeedRowHeight = 126.0f;
+constexpr float kBottomTop = kFeedTop + kFeedRows * kFeedRowHeight + 20.0f;
+constexpr float kBottomBottom = 40.0f;
+
+constexpr mw::Color kScreenColor = mw::Color::Hex(0x0b1a33);
+constexpr mw::Color kBoardColor = mw::Color::Hex(0x142850);
+constexpr mw::Color kSoftText = mw::Color(1.0f, 1.0f, 1.0f, 0.7f);
+constexpr mw::Color kBoostGold = mw::Color::Hex(0xf5b700);
+constexpr mw::Color kOnGold = mw::Color::Hex(0x0b1a33);
+constexpr mw::Color kNextBlue = mw::Color::Hex(0x3f8cff);
 
 const LanguageSystem* Language() {
     GameManager* gm = GameManager::Instance();
@@ -33,46 +54,154 @@ std::string Word(std::string LanguageSystem::*field) {
     return language ? language->*field : std::string();
 }
 
-TeamLogoAndNameController& BuildTeamDisplay(mw::Transform* parent, const std::string& name, glm::vec2 anchor) {
+// A rect across the parent's width between `top` and `top + height`, with side margins.
+RectTransform& Band(Transform* parent, std::string name, float top, float height, float margin = kMargin) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    rt.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rt.SetPivot({0.5f, 0.0f});
+    rt.SetOffsetMin({margin, top});
+    rt.SetOffsetMax({-margin, top + height});
+    return rt;
+}
+
+Image& Icon(Transform* parent, const mw::Texture& texture, const char* name) {
+    Image& icon = CreateImage(parent, name);
+    icon.SetSprite(&texture);
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    return icon;
+}
+
+// One side of the scoreboard: the crest on a disc of the team colour, the name below it.
+TeamLogoAndNameController& BuildTeamDisplay(Transform* parent, const std::string& name, float anchorX) {
     RectTransform& rt = CreateUIObject(name, parent);
-    rt.Place(anchor, {0.0f, 0.0f}, {420.0f, 300.0f});
+    rt.SetAnchors({anchorX, 0.0f}, {anchorX, 1.0f});
+    rt.SetPivot({anchorX, 0.5f});
+    rt.SetSizeDelta({360.0f, 0.0f});
+    rt.SetAnchoredPosition({anchorX < 0.5f ? 20.0f : -20.0f, 0.0f});
     auto& display = rt.gameObject().AddComponent<TeamLogoAndNameController>();
+
     Image& back = CreateImage(&rt, "TeamBack");
-    back.rectTransform().Stretch();
-    back.SetCornerRadius(UiTheme::kPanelRadius);
-    Image& logo = CreateImage(&rt, "TeamLogo");
-    logo.rectTransform().Place({0.5f, 0.0f}, {0.0f, 30.0f}, {150.0f, 150.0f});
-    logo.rectTransform().SetPivot({0.5f, 0.0f});
-    logo.SetCornerRadius(75.0f);
-    Text& caption = CreateText(&rt, "", 44.0f, "TeamName");
-    caption.rectTransform().Stretch(16, 190, 16, 16);
-    caption.SetBestFit(true, 20.0f);
+    back.rectTransform().Place({0.5f, 0.0f}, {0.0f, 30.0f}, {250.0f, 250.0f});
+    back.rectTransform().SetPivot({0.5f, 0.0f});
+    back.SetCornerRadius(125.0f);
+    back.SetRaycastTarget(false);
+    Image& logo = CreateImage(&back.rectTransform(), "TeamLogo");
+    logo.rectTransform().Stretch(38, 38, 38, 38);
+    logo.SetRaycastTarget(false);
+
+    Text& caption = CreateText(&rt, "", 46.0f, "TeamName");
+    caption.rectTransform().Stretch(0, 300, 0, 24);
+    caption.SetWrap(true);
+    caption.SetBestFit(true, 24.0f);
+    caption.SetAlignment(mw::TextAlign::Center, mw::TextVAlign::Top);
     display.teamBackImage = &back;
     display.teamLogo = &logo;
     display.teamName = &caption;
     return display;
 }
 
-// One feed row: background, crest on its own back, and the message.
-EventControl& BuildFeedRow(mw::Transform* parent) {
+void BuildScoreboard(MatchMenuController& screen, RectTransform& view) {
+    RectTransform& week = Band(&view, "WeekBand", kWeekTop, kWeekHeight);
+    Text& weekText = CreateText(&week, "", 46.0f, "Week");
+    weekText.rectTransform().Stretch();
+    weekText.SetColor(kSoftText);
+    weekText.SetBestFit(true, 24.0f);
+    screen.weekText = &weekText;
+
+    Panel& board = CreatePanel(&view, "Scoreboard");
+    RectTransform& boardRect = board.rectTransform();
+    boardRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    boardRect.SetPivot({0.5f, 0.0f});
+    boardRect.SetOffsetMin({kMargin, kBoardTop});
+    boardRect.SetOffsetMax({-kMargin, kBoardTop + kBoardHeight});
+    board.SetColor(kBoardColor);
+    board.SetRaycastTarget(false);
+
+    screen.team1 = &BuildTeamDisplay(&boardRect, "Team1", 0.0f);
+    screen.team2 = &BuildTeamDisplay(&boardRect, "Team2", 1.0f);
+
+    Text& score = CreateText(&boardRect, "0 - 0", 130.0f, "Score");
+    score.rectTransform().Place({0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 170.0f});
+    score.rectTransform().SetPivot({0.5f, 0.0f});
+    score.SetBestFit(true, 60.0f);
+    screen.score = &score;
+
+    // The minute on a pill under the score.
+    Image& pill = CreateImage(&boardRect, "MinutePill");
+    pill.rectTransform().Place({0.5f, 0.0f}, {0.0f, 270.0f}, {190.0f, 96.0f});
+    pill.rectTransform().SetPivot({0.5f, 0.0f});
+    pill.SetColor(mw::Color(1.0f, 1.0f, 1.0f, 0.12f));
+    pill.SetCornerRadius(48.0f);
+    pill.SetRaycastTarget(false);
+    Text& minute = CreateText(&pill.rectTransform(), "0", 56.0f, "Minute");
+    minute.rectTransform().Stretch(10, 4, 10, 4);
+    minute.SetBestFit(true, 28.0f);
+    screen.minuteText = &minute;
+}
+
+// The power bar between the two crests; the fill is the career team's share.
+void BuildPowerBar(MatchMenuController& screen, RectTransform& view) {
+    RectTransform& band = Band(&view, "PowerBand", kBarTop, kBarHeight, 50.0f);
+    Slider& bar = CreateSlider(&band, "PowerBar");
+    static_cast<RectTransform&>(bar.transform()).Stretch();
+    bar.SetValue(0.5f);
+    screen.prioritySlider = &bar;
+    if (Image* back = bar.GetComponent<Image>()) {
+        back->SetCornerRadius(kBarHeight * 0.5f);
+        screen.team2Image = back;
+    }
+    if (RectTransform* fill = bar.fillRect()) {
+        if (Image* fillImage = fill->gameObject().GetComponent<Image>()) {
+            fillImage->SetCornerRadius(kBarHeight * 0.5f);
+            screen.team1Image = fillImage;
+        }
+    }
+}
+
+void BuildBoostButton(MatchMenuController& screen, RectTransform& view) {
+    RectTransform& band = Band(&view, "BoostBand", kBoostTop, kBoostHeight);
+    Button& boost = CreateButton(&band, "", "BoostButton");
+    static_cast<RectTransform&>(boost.transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, kBoostHeight});
+    if (auto* back = boost.GetComponent<Image>()) back->SetColor(kBoostGold);
+    Image& icon = Icon(&boost.transform(), ArtCache::Icon(IconArt::Kind::Boost, 96, kOnGold), "BoostIcon");
+    icon.rectTransform().Place({0.0f, 0.5f}, {36.0f, 0.0f}, {86.0f, 86.0f});
+    icon.rectTransform().SetPivot({0.0f, 0.5f});
+    Text* label = ButtonLabel(boost);
+    if (label) {
+        label->rectTransform().Stretch(130, 10, 40, 10);
+        label->SetFontSize(58.0f);
+        label->SetBestFit(true, 28.0f);
+        label->SetColor(kOnGold);
+    }
+    auto& boostScript = boost.gameObject().AddComponent<BoostScript>();
+    boostScript.boostButton = &boost;
+    boostScript.boostText = label;
+    screen.boostController = &boostScript;
+}
+
+// One feed row: background in the event's colour, the crest on a white disc, the message.
+EventControl& BuildFeedRow(Transform* parent) {
     RectTransform& rt = CreateUIObject("Event", parent);
     rt.SetSizeDelta({0.0f, kFeedRowHeight * 0.9f});
     auto& row = rt.gameObject().AddComponent<EventControl>();
     Image& back = rt.gameObject().AddComponent<Image>();
-    back.SetCornerRadius(24.0f);
+    back.SetCornerRadius(26.0f);
+    back.SetRaycastTarget(false);
     Image& logoBack = CreateImage(&rt, "LogoBack");
-    logoBack.rectTransform().Place({0.0f, 0.5f}, {16.0f, 0.0f}, {96.0f, 96.0f});
+    logoBack.rectTransform().Place({0.0f, 0.5f}, {14.0f, 0.0f}, {92.0f, 92.0f});
     logoBack.rectTransform().SetPivot({0.0f, 0.5f});
-    logoBack.SetColor(mw::Color(1, 1, 1, 0.85f));
-    logoBack.SetCornerRadius(48.0f);
+    logoBack.SetColor(mw::Color(1, 1, 1, 0.9f));
+    logoBack.SetCornerRadius(46.0f);
+    logoBack.SetRaycastTarget(false);
     Image& logo = CreateImage(&logoBack.rectTransform(), "Logo");
-    logo.rectTransform().Stretch(10, 10, 10, 10);
-    logo.SetCornerRadius(38.0f);
+    logo.rectTransform().Stretch(9, 9, 9, 9);
+    logo.SetRaycastTarget(false);
     Text& text = CreateText(&rt, "", 38.0f, "Text");
-    text.rectTransform().Stretch(130, 8, 20, 8);
+    text.rectTransform().Stretch(124, 6, 24, 6);
     text.SetAlignment(mw::TextAlign::Left);
     text.SetWrap(true);
-    text.SetBestFit(true, 18.0f);
+    text.SetBestFit(true, 22.0f);
     row.text = &text;
     row.image = &back;
     row.logo = &logo;
@@ -80,64 +209,122 @@ EventControl& BuildFeedRow(mw::Transform* parent) {
     return row;
 }
 
-void BuildMatchView(MatchMenuController& screen, RectTransform& view) {
-    Text& week = CreateText(&view, "", 44.0f, "Week");
-    week.rectTransform().Place({0.5f, 0.0f}, {0.0f, 70.0f}, {600.0f, 70.0f});
-    screen.weekText = &week;
-
-    screen.team1 = &BuildTeamDisplay(&view, "Team1", {0.22f, 0.1f});
-    screen.team2 = &BuildTeamDisplay(&view, "Team2", {0.78f, 0.1f});
-
-    Text& score = CreateText(&view, "0 - 0", 96.0f, "Score");
-    score.rectTransform().Place({0.5f, 0.09f}, {0.0f, 0.0f}, {300.0f, 120.0f});
-    screen.score = &score;
-    Text& minute = CreateText(&view, "0", 56.0f, "Minute");
-    minute.rectTransform().Place({0.5f, 0.14f}, {0.0f, 0.0f}, {200.0f, 80.0f});
-    screen.minuteText = &minute;
-
-    Slider& bar = CreateSlider(&view, "PowerBar");
-    auto& barRect = static_cast<RectTransform&>(bar.transform());
-    barRect.Place({0.5f, 0.21f}, {0.0f, 0.0f}, {960.0f, 60.0f});
-    bar.SetValue(0.5f);
-    screen.prioritySlider = &bar;
-    screen.team2Image = bar.GetComponent<Image>();
-    if (RectTransform* fill = bar.fillRect()) screen.team1Image = fill->gameObject().GetComponent<Image>();
-
-    Button& boost = CreateButton(&view, "", "BoostButton");
-    static_cast<RectTransform&>(boost.transform()).Place({0.5f, 0.27f}, {0.0f, 0.0f}, {520.0f, 130.0f});
-    auto& boostScript = boost.gameObject().AddComponent<BoostScript>();
-    boostScript.boostButton = &boost;
-    boostScript.boostText = ButtonLabel(boost);
-    screen.boostController = &boostScript;
-
-    // The feed: rows stacked from the top, the newest at the end.
-    RectTransform& feed = CreateUIObject("Feed", &view);
-    feed.SetAnchors({0.0f, 0.31f}, {1.0f, 0.31f});
-    feed.SetPivot({0.5f, 0.0f});
-    feed.SetSizeDelta({-60.0f, kFeedRows * kFeedRowHeight});
+void BuildFeed(MatchMenuController& screen, RectTransform& view) {
+    // Rows stacked from the top, the newest at the end.
+    RectTransform& feed = Band(&view, "Feed", kFeedTop, kFeedRows * kFeedRowHeight);
     for (int i = 0; i < kFeedRows; ++i) BuildFeedRow(&feed);
     auto& events = feed.gameObject().AddComponent<EventManager>();
     events.rowHeight = kFeedRowHeight;
-    events.eventTemplate = [](mw::Transform* parent) -> EventControl& { return BuildFeedRow(parent); };
+    events.eventTemplate = [](Transform* parent) -> EventControl& { return BuildFeedRow(parent); };
     screen.eventManager = &events;
+}
 
-    // Bottom area: the tactics panel during play, the next button once the match is over.
+// A bar that fills from `origin` in a track.
+Image& LineBar(Transform* parent, const char* name, FillOrigin origin) {
+    Image& track = CreateImage(parent, name);
+    track.SetColor(mw::Color(1.0f, 1.0f, 1.0f, 0.08f));
+    track.SetCornerRadius(14.0f);
+    track.SetRaycastTarget(false);
+    Image& bar = CreateImage(&track.rectTransform(), "Fill");
+    bar.rectTransform().Stretch();
+    bar.SetType(ImageType::Filled);
+    bar.SetFillMethod(FillMethod::Horizontal);
+    bar.SetFillOrigin(origin);
+    bar.SetFillAmount(0.0f);
+    bar.SetRaycastTarget(false);
+    return bar;
+}
+
+// Defence, midfield and attack of both sides: value, bar, the line's icon, bar, value.
+LinePowersController& BuildLinePowers(RectTransform& area) {
+    auto& lines = area.gameObject().AddComponent<LinePowersController>();
+    const CareerIcons::Kind icons[3] = {CareerIcons::Kind::Defence, CareerIcons::Kind::Midfield,
+                                        CareerIcons::Kind::Attack};
+    for (size_t i = 0; i < 3; ++i) {
+        RectTransform& row = CreateUIObject("Line" + std::to_string(i), &area);
+        const float top = static_cast<float>(i) / 3.0f, bottom = static_cast<float>(i + 1) / 3.0f;
+        row.SetAnchors({0.0f, top}, {1.0f, bottom});
+        row.SetOffsetMin({0.0f, 6.0f});
+        row.SetOffsetMax({0.0f, -6.0f});
+
+        Image& icon = Icon(&row, CareerIcons::Get(icons[i], 96), "LineIcon");
+        icon.rectTransform().SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+        icon.rectTransform().SetSizeDelta({80.0f, 0.0f});
+        icon.SetColor(kSoftText);
+
+        Text& v1 = CreateText(&row, "", 40.0f, "Team1Value");
+        v1.rectTransform().SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        v1.rectTransform().SetPivot({0.0f, 0.5f});
+        v1.rectTransform().SetSizeDelta({100.0f, 0.0f});
+        Text& v2 = CreateText(&row, "", 40.0f, "Team2Value");
+        v2.rectTransform().SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+        v2.rectTransform().SetPivot({1.0f, 0.5f});
+        v2.rectTransform().SetSizeDelta({100.0f, 0.0f});
+
+        Image& bar1 = LineBar(&row, "Team1Bar", FillOrigin::Right);
+        auto& track1 = static_cast<RectTransform&>(*bar1.rectTransform().parent());
+        track1.SetAnchors({0.0f, 0.25f}, {0.5f, 0.75f});
+        track1.SetOffsetMin({110.0f, 0.0f});
+        track1.SetOffsetMax({-56.0f, 0.0f});
+        Image& bar2 = LineBar(&row, "Team2Bar", FillOrigin::Left);
+        auto& track2 = static_cast<RectTransform&>(*bar2.rectTransform().parent());
+        track2.SetAnchors({0.5f, 0.25f}, {1.0f, 0.75f});
+        track2.SetOffsetMin({56.0f, 0.0f});
+        track2.SetOffsetMax({-110.0f, 0.0f});
+
+        lines.team1Values[i] = &v1;
+        lines.team2Values[i] = &v2;
+        lines.team1Bars[i] = &bar1;
+        lines.team2Bars[i] = &bar2;
+    }
+    return lines;
+}
+
+// Bottom area: the tactics panel during play, the next button once the match is over.
+void BuildBottom(MatchMenuController& screen, RectTransform& view) {
     Panel& tactics = CreatePanel(&view, "TacticsPanel");
-    tactics.rectTransform().SetAnchors({0.0f, 0.72f}, {1.0f, 0.97f});
-    tactics.rectTransform().SetOffsetMin({30.0f, 0.0f});
-    tactics.rectTransform().SetOffsetMax({-30.0f, 0.0f});
-    Text& tacticTitle = CreateText(&tactics.rectTransform(), Word(&LanguageSystem::tactic), 52.0f, "Title");
-    tacticTitle.rectTransform().Place({0.5f, 0.0f}, {0.0f, 30.0f}, {800.0f, 80.0f});
-    tacticTitle.rectTransform().SetPivot({0.5f, 0.0f});
+    RectTransform& tacticsRect = tactics.rectTransform();
+    tacticsRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    tacticsRect.SetOffsetMin({kMargin, kBottomTop});
+    tacticsRect.SetOffsetMax({-kMargin, -kBottomBottom});
+    tactics.SetColor(kBoardColor);
+    RectTransform& tacticSlot = CreateUIObject("TacticSlot", &tacticsRect);
+    tacticSlot.Place({0.5f, 0.0f}, {0.0f, 24.0f}, {640.0f, 130.0f});
+    tacticSlot.SetPivot({0.5f, 0.0f});
+    BuildTacticButton(&tacticSlot);
+    RectTransform& linesArea = CreateUIObject("LinePowers", &tacticsRect);
+    linesArea.Stretch(36, 174, 36, 20);
+    screen.linePowers = &BuildLinePowers(linesArea);
     screen.tactisPanel = &tactics.gameObject();
 
     RectTransform& nextPanel = CreateUIObject("NextButtonPanel", &view);
-    nextPanel.SetAnchors({0.0f, 0.72f}, {1.0f, 0.97f});
+    nextPanel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    nextPanel.SetOffsetMin({kMargin, kBottomTop});
+    nextPanel.SetOffsetMax({-kMargin, -kBottomBottom});
     Button& next = CreateButton(&nextPanel, Word(&LanguageSystem::next), "NextButton");
-    static_cast<RectTransform&>(next.transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 170.0f});
+    static_cast<RectTransform&>(next.transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 180.0f});
+    if (auto* back = next.GetComponent<Image>()) back->SetColor(kNextBlue);
+    Image& arrow = Icon(&next.transform(), ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
+    arrow.rectTransform().Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {90.0f, 90.0f});
+    arrow.rectTransform().SetPivot({1.0f, 0.5f});
+    if (Text* label = ButtonLabel(next)) {
+        label->rectTransform().Stretch(60, 10, 150, 10);
+        label->SetFontSize(64.0f);
+        label->SetBestFit(true, 28.0f);
+    }
     MatchMenuController* controller = &screen;
-    next.onClick.AddListener([controller] { controller->MatchMenuNextButton(); });
+    next.onClick.AddListener([controller = mw::Ref<MatchMenuController>(controller)] {
+        if (controller) controller->MatchMenuNextButton();
+    });
     screen.nextButtonPanel = &nextPanel.gameObject();
+}
+
+void BuildMatchView(MatchMenuController& screen, RectTransform& view) {
+    BuildScoreboard(screen, view);
+    BuildPowerBar(screen, view);
+    BuildBoostButton(screen, view);
+    BuildFeed(screen, view);
+    BuildBottom(screen, view);
 }
 
 }  // namespace
@@ -149,7 +336,7 @@ void BuildMatchScene() {
     Canvas& canvas = CreateCanvas("MatchMenuController", 0);
     auto& screen = canvas.gameObject().AddComponent<MatchMenuController>();
     Panel& ui = CreatePanel(canvas.rectTransform(), "MatchMenuUi");
-    ui.SetColor(mw::Color::Hex(0x0b1a33));
+    ui.SetColor(kScreenColor);
     ui.SetCornerRadius(0.0f);
     screen.MatchMenuUi = &ui.gameObject();
 

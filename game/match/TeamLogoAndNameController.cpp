@@ -8,5 +8,5 @@ void TeamLogoAndNameController::SetTeamNameAndLogo(const std::string& name, cons
                                                    const CrestRecipe& logo) {
     if (teamName) teamName->SetText(name);
     if (teamBackImage) teamBackImage->SetColor(teamBackImageColor);
-    if (teamLogo) CrestPicture::Show(*teamLogo, logo);
+    if (teamLogo) CrestPicture::Show(*teamLogo, logo, kCrestPixels);
 }

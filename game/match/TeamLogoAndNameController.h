@@ -18,5 +18,7 @@ public:
     mw::Ref<mw::ui::Image> teamBackImage;
     mw::Ref<mw::ui::Image> teamLogo;
 
+    static constexpr int kCrestPixels = 192;
+
     void SetTeamNameAndLogo(const std::string& name, const mw::Color& teamBackImageColor, const CrestRecipe& logo);
 };

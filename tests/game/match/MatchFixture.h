@@ -10,6 +10,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageSystem.h"
@@ -60,6 +61,7 @@ protected:
     std::deque<int> sceneResults;      // results the next skill scenes end with
     std::vector<int> scenesOpened;     // build indices of the skill scenes that loaded
     std::vector<int> played, stopped;  // sounds
+    bool registerSkillScenes = true;   // false: a build without any skill scene
 
     void SetUp() override {
         mw::Random::InitState(12345);
@@ -100,7 +102,7 @@ protected:
             gm.careerData = &career;
         });
         RegisterMatchScene();
-        for (int index : kSkillScenes) {
+        for (int index : registerSkillScenes ? kSkillScenes : std::vector<int>{}) {
             mw::SceneManager::Register(index, "skill", [this, index] {
                 scenesOpened.push_back(index);
                 auto& ender = mw::GameObject::Create("SkillScene").AddComponent<SceneEnder>();
@@ -146,6 +148,12 @@ protected:
         for (auto& row : Screen().eventManager->events)
             if (row && row->text && !row->text->text().empty()) out.push_back(row->text->text());
         return out;
+    }
+
+    // Presses a widget the way a finger would, at the centre of its rect.
+    void TapOn(const mw::Component& widget) {
+        const auto& rect = static_cast<const mw::ui::RectTransform&>(widget.transform()).rect();
+        driver.Tap({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
     }
 
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 20000) { return driver.RunUntil(pred, maxFrames); }
