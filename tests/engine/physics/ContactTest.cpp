@@ -106,6 +106,39 @@ TEST_F(ContactTest, BouncinessMakesTheBallBounce) {
     EXPECT_GE(log.collisions.size(), 1u);
 }
 
+TEST_F(ContactTest, FrictionDecidesHowFarASlidingBodyGoes) {
+    struct Case {
+        float friction;
+        PhysicMaterialCombine combine;
+        float minSpeed, maxSpeed;  // after a second and a half
+    };
+    const Case cases[] = {
+        {0.0f, PhysicMaterialCombine::Minimum, 2.9f, 3.01f},  // ice: the ground's 0.6 does not count
+        {0.0f, PhysicMaterialCombine::Average, 0.0f, 0.01f},  // 0.3 stops it in about a second
+        {1.0f, PhysicMaterialCombine::Maximum, 0.0f, 0.01f},
+    };
+    for (const Case& c : cases) {
+        BoxCollider& ground = Volume<BoxCollider>("ground", {0, -0.5f, 0});
+        ground.SetSize({40, 1, 40});
+        BoxCollider& crate = Volume<BoxCollider>("crate", {0, 0.25f, 0});
+        crate.SetSize({0.5f, 0.5f, 0.5f});
+        PhysicMaterial m;
+        m.dynamicFriction = m.staticFriction = c.friction;
+        m.frictionCombine = c.combine;
+        crate.SetMaterial(m);
+        Rigidbody& rb = Body(crate.gameObject(), false, true);
+        rb.SetFreezeRotation(true);
+        driver.Step(5);
+        rb.SetVelocity({3, 0, 0});
+        driver.Step(75);
+        const float speed = glm::length(rb.velocity());
+        EXPECT_GE(speed, c.minSpeed) << "friction " << c.friction;
+        EXPECT_LE(speed, c.maxSpeed) << "friction " << c.friction;
+        DestroyImmediate(ground.gameObject());
+        DestroyImmediate(crate.gameObject());
+    }
+}
+
 TEST_F(ContactTest, VolumeOnChildObjectIsPartOfTheBody) {
     Volume<BoxCollider>("ground", {0, -0.5f, 0}).SetSize({20, 1, 20});
     GameObject& player = Make("player", {0, 3, 0});

@@ -99,6 +99,26 @@ TEST_F(Physics2DTest, FreezeRotationStopsTurning) {
     EXPECT_EQ(rb.angularVelocity(), 0.0f);
 }
 
+// The spin ball is turned by code every step until it is tapped.
+TEST_F(Physics2DTest, CodeMovesAndTurnsTheBody) {
+    GameObject& g = Make("spinBall", {0, 0, 7});
+    g.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+    Rigidbody2D& rb = g.AddComponent<Rigidbody2D>();
+    rb.SetGravityScale(0);
+    driver.Step();
+    for (int i = 0; i < 10; ++i) {
+        g.transform().Rotate({0, 0, 3});
+        driver.Step();
+    }
+    EXPECT_NEAR(rb.rotation(), 30.0f, 1e-3f);
+    g.transform().SetPosition({2, 1, 7});
+    driver.Step();
+    EXPECT_NEAR(rb.position().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(rb.position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(g.transform().eulerAngles().z, 30.0f, 1e-3f) << "a body at rest leaves its object's turn alone";
+    EXPECT_EQ(Physics2D::OverlapPoint({2.32f, 0.92f}), g.GetComponent<BoxCollider2D>()) << "a corner turned out there";
+}
+
 TEST_F(Physics2DTest, OverlapPointFindsTheVolumeUnderThePointer) {
     GameObject& box = Make("box", {2, 0, 0});
     BoxCollider2D& volume = box.AddComponent<BoxCollider2D>();

@@ -26,6 +26,7 @@ public:
     std::vector<std::string> collisionNames;
     std::vector<Collision2D> collisions2D;
     std::function<void(Collider&)> onTrigger;
+    std::function<void(const Collision&)> onCollision;
 
     void OnTriggerEnter(Collider& other) override {
         triggers.push_back(other.gameObject().name());
@@ -34,6 +35,7 @@ public:
     void OnCollisionEnter(const Collision& c) override {
         collisions.push_back(c);
         collisionNames.push_back(c.gameObject->name());
+        if (onCollision) onCollision(c);
     }
     void OnCollisionEnter2D(const Collision2D& c) override { collisions2D.push_back(c); }
 };

@@ -1,5 +1,7 @@
 #include "PhysicsTestSupport.h"
 
+#include "engine/render/Camera.h"
+
 namespace mw::test {
 namespace {
 
@@ -20,6 +22,44 @@ TEST_F(RaycastTest, HitsTheNearestVolumeInTheMask) {
     EXPECT_EQ(hit.collider, &far);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 1, 0}, 100.0f));
+}
+
+// The pointer on a 3D view: a ray from the camera through the pressed pixel.
+TEST_F(RaycastTest, RayFromTheCameraThroughAScreenPointHitsWhatIsDrawnThere) {
+    GameObject& eye = Make("camera", {0, 3, -6});
+    eye.transform().LookAt({0, 0, 4});
+    Camera& cam = eye.AddComponent<Camera>();
+    SphereCollider& ball = Volume<SphereCollider>("ball", {0, 0, 2});
+    ball.SetRadius(0.3f);
+    Physics::SetLayer(ball.gameObject(), 3);
+    SphereCollider& mate = Volume<SphereCollider>("mate", {2.5f, 0, 5});
+    Body(mate.gameObject(), true);
+    BoxCollider& stand = Volume<BoxCollider>("stand", {0, 0, 20});
+    stand.SetSize({60, 60, 1});
+
+    struct Case {
+        glm::vec3 drawnAt;  // the point whose pixel is pressed
+        uint32_t mask;
+        const Collider* expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 2}, kAllLayers, &ball},
+        {{0.25f, 0.1f, 2}, kAllLayers, &ball},     // near the ball's edge
+        {{0, 0, 2}, ~LayerBit(3), &stand},        // the ball's layer is not looked at
+        {{2.5f, 0, 5}, kAllLayers, &mate},
+        {{1.2f, 0, 2}, kAllLayers, &stand},       // beside the ball
+        {{0, 40, 10}, kAllLayers, nullptr},       // above the stand
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 pixel = cam.WorldToScreenPoint(c.drawnAt);
+        const Ray ray = cam.ScreenPointToRay({pixel.x, pixel.y});
+        RaycastHit hit;
+        const bool any = Physics::Raycast(ray.origin, ray.direction, hit, cam.farClipPlane, c.mask);
+        EXPECT_EQ(any ? hit.collider : nullptr, c.expected) << "pixel " << pixel.x << ", " << pixel.y;
+        if (any && hit.collider == &ball) {
+            EXPECT_NEAR(glm::distance(hit.point, ball.transform().position()), 0.3f, 1e-3f) << "on the ball's surface";
+        }
+    }
 }
 
 TEST_F(RaycastTest, TriggersAreHitUnlessAskedNotTo) {

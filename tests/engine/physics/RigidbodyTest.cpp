@@ -43,6 +43,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ForceCase{ForceMode::Impulse, {1.0f, 0.0f, 0.0f}, 2.0f, {0.5f, 0.0f, 0.0f}},
                       ForceCase{ForceMode::VelocityChange, {3.0f, 0.0f, 0.0f}, 2.0f, {3.0f, 0.0f, 0.0f}}));
 
+// The ball waits with its gravity off until it is kicked, for as long as the player aims.
+TEST_F(BodyTest, BallNeverFallsAsleep) {
+    GameObject& g = Make("ball", {0, 1, 0});
+    g.AddComponent<SphereCollider>().SetRadius(0.15f);
+    Rigidbody& rb = Body(g, false);
+    rb.SetMass(0.45f);
+    driver.Step(500);  // ten seconds at rest
+    rb.AddForce({225, 0, 0});
+    driver.Step();
+    EXPECT_NEAR(rb.velocity().x, 225.0f * 0.02f / 0.45f, 1e-4f);
+
+    rb.SetVelocity({0.01f, 0, 0});  // far below any speed a sleeping body would ignore
+    const float x = g.transform().position().x;
+    driver.Step(500);
+    EXPECT_NEAR(g.transform().position().x - x, 0.01f * 10.0f, 1e-3f) << "still drifting after ten seconds";
+}
+
 TEST_F(BodyTest, GravityAndDragActPerStep) {
     GameObject& g = Make("ball", {0, 50, 0});
     g.AddComponent<SphereCollider>();
@@ -59,6 +76,11 @@ TEST_F(BodyTest, GravityAndDragActPerStep) {
     rb.SetDrag(0);
     driver.Step();
     EXPECT_NEAR(rb.velocity().y, vy, 1e-5f);
+
+    rb.SetAngularDrag(5.0f);
+    rb.SetAngularVelocity({0, 2, 0});
+    driver.Step();
+    EXPECT_NEAR(rb.angularVelocity().y, 2.0f * (1.0f - 5.0f * 0.02f), 1e-4f);
 }
 
 TEST_F(BodyTest, BodyMovesItsObjectAndCodeMovesTheBody) {
@@ -91,6 +113,48 @@ TEST_F(BodyTest, KinematicMovePositionTravelsWithAVelocity) {
     rb.SetIsKinematic(false);
     EXPECT_EQ(rb.velocity(), glm::vec3(0.0f)) << "a released kinematic body starts at rest";
 }
+
+// Volumes changed while the scene runs: the ball shrinks before the kick, a tackled
+// footballer's body volume moves down.
+struct ResizeCase {
+    const char* name;
+    bool capsule;
+    float restBefore, restAfter;  // height of the object at rest on the ground
+};
+
+class VolumeChange : public PhysicsTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(VolumeChange, BodyRestsWhereItsNewVolumeSays) {
+    const ResizeCase& c = GetParam();
+    Volume<BoxCollider>("ground", {0, -0.5f, 0}).SetSize({20, 1, 20});
+    GameObject& g = Make("body", {0, c.restBefore + 0.01f, 0});
+    SphereCollider* sphere = nullptr;
+    CapsuleCollider* capsule = nullptr;
+    if (c.capsule) {
+        capsule = &g.AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.3f);
+        capsule->SetHeight(1.8f);
+        capsule->SetCenter({0, 0.9f, 0});
+    } else {
+        sphere = &g.AddComponent<SphereCollider>();
+        sphere->SetRadius(0.3f);
+    }
+    Rigidbody& rb = Body(g, false, true);
+    rb.SetFreezeRotation(true);
+    driver.Step(50);
+    EXPECT_NEAR(g.transform().position().y, c.restBefore, 0.015f);
+    if (capsule)
+        capsule->SetCenter({0, 0.8f, 0});
+    else
+        sphere->SetRadius(0.15f);
+    driver.Step(50);
+    EXPECT_NEAR(g.transform().position().y, c.restAfter, 0.015f);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, VolumeChange,
+                         ::testing::Values(ResizeCase{"sphereRadius", false, 0.3f, 0.15f},
+                                           ResizeCase{"capsuleCentre", true, 0.0f, 0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyTest, FreezeRotationKeepsTheBodyUpright) {
     GameObject& ground = Make("ground", {0, -0.5f, 0});

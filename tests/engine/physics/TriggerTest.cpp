@@ -1,5 +1,7 @@
 #include "PhysicsTestSupport.h"
 
+#include "engine/tween/Tween.h"
+
 namespace mw::test {
 namespace {
 
@@ -45,6 +47,29 @@ INSTANTIATE_TEST_SUITE_P(All, TriggerEntry,
                                            EntryCase{"kinematicTriggerOverStaticVolume", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The dribbled ball is kinematic and pushed along by tweens of its position.
+TEST_F(TriggerTest, KinematicBallMovedByATweenEntersOncePerEntry) {
+    auto& feet = Volume<SphereCollider>("feet", {0, 0, 2}, true);
+    feet.SetRadius(0.5f);
+    auto& feetLog = feet.gameObject().AddComponent<Recorder>();
+    SphereCollider& ball = Volume<SphereCollider>("ball", {0, 0, 0});
+    ball.SetRadius(0.2f);
+    Body(ball.gameObject(), true);
+    auto& ballLog = ball.gameObject().AddComponent<Recorder>();
+    Tween::MoveBy(ball.transform(), {0, 0, 2}, 0.8f);
+    driver.Step(60);
+    EXPECT_NEAR(ball.transform().position().z, 2.0f, 1e-4f);
+    EXPECT_EQ(feetLog.triggers, std::vector<std::string>{"ball"});
+    EXPECT_EQ(ballLog.triggers, std::vector<std::string>{"feet"});
+
+    Tween::MoveBy(ball.transform(), {0, 0, 3}, 0.8f);  // through and out the other side
+    driver.Step(60);
+    Tween::MoveBy(ball.transform(), {0, 0, -3}, 0.8f);  // and back in
+    driver.Step(60);
+    EXPECT_EQ(feetLog.triggers.size(), 2u);
+    EXPECT_EQ(ballLog.triggers.size(), 2u);
+}
+
 TEST_F(TriggerTest, BallFlyingThroughATriggerEntersOnce) {
     BoxCollider& goal = Volume<BoxCollider>("goal", {0, 0, 10}, true);
     goal.SetSize({4, 4, 1});
@@ -89,6 +114,18 @@ TEST_F(TriggerTest, IgnoredLayersDoNotMeet) {
     Physics::SetLayer(ball.gameObject(), 10);
     driver.Step(3);
     EXPECT_EQ(log.triggers.size(), 1u);
+
+    // Solid volumes too: a ball on an ignored layer falls through the ground.
+    auto& ground = Volume<BoxCollider>("ground", {0, -3.5f, 0});
+    ground.SetSize({20, 1, 20});
+    Physics::SetLayer(ground.gameObject(), 8);
+    auto& groundLog = ground.gameObject().AddComponent<Recorder>();
+    SphereCollider& other = Volume<SphereCollider>("other", {3, -2, 0});
+    Body(other.gameObject(), false, true);
+    Physics::SetLayer(other.gameObject(), 9);
+    driver.Step(50);
+    EXPECT_LT(other.transform().position().y, -4.0f);
+    EXPECT_TRUE(groundLog.collisions.empty());
 }
 
 TEST_F(TriggerTest, DeactivatedAndReactivatedObjectEntersAgain) {
@@ -192,6 +229,35 @@ TEST_F(TriggerTest, ObjectSwitchedOffByAnotherHandlerGetsNoMoreEvents) {
     driver.Step();
     EXPECT_TRUE(off);
     EXPECT_EQ(afterOff, 0) << "neither the ball nor a zone hears of the ball once it is off";
+}
+
+// A contact handler that removes the ball at once: the ground heard of it first, the ball
+// hears nothing more, and the world carries on with the next ball.
+TEST_F(TriggerTest, DestroyingABodyInsideItsContactIsSafe) {
+    auto& ground = Volume<BoxCollider>("ground", {0, -0.5f, 0});
+    ground.SetSize({20, 1, 20});
+    auto& groundLog = ground.gameObject().AddComponent<Recorder>();
+    auto dropBall = [&](const char* name) -> Recorder& {
+        SphereCollider& ball = Volume<SphereCollider>(name, {0, 1, 0});
+        ball.SetRadius(0.25f);
+        Body(ball.gameObject(), false, true);
+        return ball.gameObject().AddComponent<Recorder>();
+    };
+    Recorder& first = dropBall("first");
+    int heard = 0;
+    first.onCollision = [&](const Collision&) { ++heard; };
+    groundLog.onCollision = [&](const Collision& c) {
+        if (c.gameObject->name() == "first") DestroyImmediate(*c.gameObject);
+    };
+    driver.Step(50);
+    EXPECT_EQ(groundLog.collisionNames, std::vector<std::string>{"first"});
+    EXPECT_EQ(heard, 0) << "destroyed before its own event";
+    EXPECT_EQ(GameObject::Find("first"), nullptr);
+
+    Recorder& second = dropBall("second");
+    driver.Step(50);
+    EXPECT_EQ(groundLog.collisionNames, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(second.collisionNames, std::vector<std::string>{"ground"});
 }
 
 TEST_F(TriggerTest, VolumesWithoutBodiesDoNotMeet) {
