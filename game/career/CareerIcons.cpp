@@ -39,12 +39,14 @@ mw::Image Paint(Kind kind, int size) {
             break;
         }
         case Kind::Attack: {
-            // A goal frame with an arrow flying into it.
-            img.DrawLine({s * 0.12f, s * 0.36f}, {s * 0.12f, s * 0.12f}, t * 0.8f, c);
-            img.DrawLine({s * 0.12f, s * 0.12f}, {s * 0.88f, s * 0.12f}, t * 0.8f, c);
-            img.DrawLine({s * 0.88f, s * 0.12f}, {s * 0.88f, s * 0.36f}, t * 0.8f, c);
-            img.DrawLine({s * 0.5f, s * 0.92f}, {s * 0.5f, s * 0.42f}, t, c);
-            img.FillPolygon({{s * 0.5f, s * 0.2f}, {s * 0.3f, s * 0.48f}, {s * 0.7f, s * 0.48f}}, c);
+            // A ball flying into the top corner of a goal.
+            const float post = t * 0.8f;
+            img.DrawLine({s * 0.08f, s * 0.9f}, {s * 0.08f, s * 0.14f}, post, c);
+            img.DrawLine({s * 0.08f, s * 0.14f}, {s * 0.92f, s * 0.14f}, post, c);
+            img.DrawLine({s * 0.92f, s * 0.14f}, {s * 0.92f, s * 0.9f}, post, c);
+            img.FillCircle(s * 0.66f, s * 0.38f, s * 0.13f, c);
+            img.DrawLine({s * 0.22f, s * 0.84f}, {s * 0.5f, s * 0.54f}, t * 0.6f, c.WithAlpha(0.7f));
+            img.DrawLine({s * 0.36f, s * 0.9f}, {s * 0.58f, s * 0.62f}, t * 0.5f, c.WithAlpha(0.5f));
             break;
         }
         case Kind::Table: {

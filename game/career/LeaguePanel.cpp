@@ -19,10 +19,10 @@ namespace {
 
 constexpr float kStandingRowHeight = 96.0f;
 constexpr float kFixtureRowHeight = 112.0f;
-constexpr float kNumberWidth = 66.0f;  // one count column of the table
+constexpr float kNumberWidth = 68.0f;  // one count column of the table
 constexpr float kRightPad = 10.0f;
 constexpr float kPosWidth = 64.0f;
-constexpr float kCrestSize = 70.0f;
+constexpr float kCrestSize = 66.0f;
 constexpr int kCountColumns = 8;  // played, won, drawn, lost, for, against, difference, points
 
 // A column of the table counted from the right edge (0 is the points).
@@ -37,9 +37,11 @@ RectTransform& CountColumn(mw::Transform* parent, std::string name, int fromRigh
 float NameLeft() { return 8.0f + kPosWidth + kCrestSize + 14.0f; }
 float NameRight() { return kRightPad + kNumberWidth * kCountColumns + 6.0f; }
 
-Text& Number(mw::Transform* parent, const std::string& name, int fromRight, float size = 34.0f) {
+Text& Number(mw::Transform* parent, const std::string& name, int fromRight, float size = 31.0f) {
     RectTransform& col = CountColumn(parent, name + "Column", fromRight);
-    return FitText(&col, "0", size, name);
+    Text& t = FitText(&col, "0", size, name);
+    t.rectTransform().Stretch(3, 0, 3, 0);  // three-digit counts shrink instead of touching
+    return t;
 }
 
 StandingButton& BuildStandingRow(mw::Transform* parent) {
@@ -75,7 +77,7 @@ StandingButton& BuildStandingRow(mw::Transform* parent) {
     row.scoredGoalText = &Number(&rt, "Scored", 3);
     row.concededGoalText = &Number(&rt, "Conceded", 2);
     row.averajText = &Number(&rt, "Averaj", 1);
-    row.pointText = &Number(&rt, "Point", 0, 40.0f);
+    row.pointText = &Number(&rt, "Point", 0, 36.0f);
     return row;
 }
 

@@ -15,8 +15,10 @@ namespace {
 
 constexpr int kTacticGroups = 3;
 constexpr float kHeaderHeight = 150.0f;
-constexpr float kGroupHeight = 210.0f;
-constexpr float kGroupGap = 30.0f;
+constexpr float kOptionHeight = 130.0f;
+constexpr float kGroupPad = 16.0f;
+constexpr float kGroupHeight = 2 * kOptionHeight + 3 * kGroupPad;
+constexpr float kGroupGap = 36.0f;
 
 TacticButtonController& BuildOption(mw::Transform* parent, const char* name, int group, int number,
                                     mw::Ref<mw::ui::Text>& label) {
@@ -27,17 +29,18 @@ TacticButtonController& BuildOption(mw::Transform* parent, const char* name, int
     option.tacticNumber = number;
     option.backImage = button.gameObject().GetComponent<Image>();
 
+    // One line, shrunk to fit: a long single word must not be split.
     Text* caption = ButtonLabel(button);
-    caption->rectTransform().Stretch(24, 12, 96, 12);
-    caption->SetFontSize(44.0f);
-    caption->SetBestFit(true, 20.0f, 44.0f);
-    caption->SetWrap(true);
+    caption->rectTransform().Stretch(40, 12, 120, 12);
+    caption->SetFontSize(50.0f);
+    caption->SetBestFit(true, 22.0f, 50.0f);
+    caption->SetAlignment(mw::TextAlign::Left);
     label = caption;
 
     Image& tick = CreateImage(&button.transform(), "TickImage");
-    tick.rectTransform().Place({1, 0.5f}, {-18, 0}, {66, 66});
+    tick.rectTransform().Place({1, 0.5f}, {-28, 0}, {76, 76});
     tick.SetColor(mw::Color::Green());
-    tick.SetCornerRadius(33.0f);
+    tick.SetCornerRadius(38.0f);
     tick.SetRaycastTarget(false);
     Image& mark = Icon(&tick.rectTransform(), CareerIcons::Get(CareerIcons::Kind::Tick, 96));
     mark.SetColor(mw::Color::Hex(0x0b1a33));
@@ -59,8 +62,9 @@ TacticParentController& BuildGroup(mw::Transform* parent, int group, mw::Ref<mw:
     auto& controller = rt.gameObject().AddComponent<TacticParentController>();
     controller.whichTacticGroup = group;
 
-    RectTransform& left = Box(&rt, "FirstSlot", {0, 0}, {0.5f, 1}, 18, 18, 9, 18);
-    RectTransform& right = Box(&rt, "SecondSlot", {0.5f, 0}, {1, 1}, 9, 18, 18, 18);
+    // The two options one above the other, each the card's full width.
+    RectTransform& left = TopBand(&rt, "FirstSlot", kGroupPad, kOptionHeight, kGroupPad, kGroupPad);
+    RectTransform& right = TopBand(&rt, "SecondSlot", 2 * kGroupPad + kOptionHeight, kOptionHeight, kGroupPad, kGroupPad);
     TacticButtonController& a = BuildOption(&left, "FirstTacticButton", group, 0, first);
     TacticButtonController& b = BuildOption(&right, "SecondTacticButton", group, 1, second);
     a.tacticPrentController = &controller;

@@ -85,6 +85,18 @@ TransferPlayerController& BuildLine(mw::Transform* parent, const char* name, Tra
     ScrollList& list = FillList(parent, name, 0);
     auto& controller = list.gameObject().AddComponent<TransferPlayerController>();
     controller.contentImageTransform = list.content();
+    // Behind the rows: a faded trophy for a line that is already the best on the market.
+    RectTransform& marker = CreateUIObject("TopOfTheMarket", &list.transform());
+    marker.Place({0.5f, 0.0f}, {0, 120}, {300, 300});
+    marker.SetSiblingIndex(0);
+    Image& trophy = CreateImage(&marker, "Trophy");
+    trophy.rectTransform().Stretch();
+    trophy.SetSprite(&ArtCache::Icon(IconArt::Kind::Trophy, 256, mw::Color::White()));
+    trophy.SetColor(mw::Color(1, 1, 1, 0.18f));
+    trophy.SetPreserveAspect(true);
+    trophy.SetRaycastTarget(false);
+    marker.gameObject().SetActive(false);
+    controller.emptyMarker = &marker.gameObject();
     if (line) {
         controller.startingRating = line->startingRating;
         controller.startingPrice = line->startingPrice;
@@ -108,14 +120,19 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     RectTransform& head = TopBand(&inner, "Head", 0, 100, 12, 12);
     RectTransform& titleBox = Box(&head, "TitleBox", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
     panel.transferText = &FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
-    RectTransform& budgetBox = Box(&head, "BudgetBox", {0.5f, 0}, {1, 1}, 8, 8, 0, 8);
+    // The budget in a pill: coin, then the amount.
+    RectTransform& budgetBox = Box(&head, "BudgetBox", {0.5f, 0}, {1, 1}, 8, 6, 0, 6);
+    Image& pill = budgetBox.gameObject().AddComponent<Image>();
+    pill.SetColor(kRowColorAlt);
+    pill.SetCornerRadius(44.0f);
+    pill.SetRaycastTarget(false);
     Image& coin = CreateImage(&budgetBox, "Coin");
-    coin.rectTransform().Place({0, 0.5f}, {0, 0}, {76, 76});
+    coin.rectTransform().Place({0, 0.5f}, {12, 0}, {70, 70});
     coin.SetSprite(&ArtCache::Icon(IconArt::Kind::Coin, 128, mw::Color::Hex(0xf5c542)));
     coin.SetPreserveAspect(true);
     coin.SetRaycastTarget(false);
-    RectTransform& budgetTextBox = Box(&budgetBox, "BudgetTextBox", {0, 0}, {1, 1}, 90, 0, 0, 0);
-    panel.budgetText = &FitText(&budgetTextBox, "", 52.0f, "BudgetText", false, mw::TextAlign::Right);
+    RectTransform& budgetTextBox = Box(&budgetBox, "BudgetTextBox", {0, 0}, {1, 1}, 96, 4, 24, 4);
+    panel.budgetText = &FitText(&budgetTextBox, "", 52.0f, "BudgetText");
 
     panel.defSprite = &CareerIcons::Get(CareerIcons::Kind::Defence);
     panel.bothSprite = &CareerIcons::Get(CareerIcons::Kind::Midfield);

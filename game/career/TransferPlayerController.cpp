@@ -20,6 +20,7 @@ void TransferPlayerController::AdjustTransferWindow(int power) {
                 const glm::vec2 size = contentImageTransform->sizeDelta();
                 contentImageTransform->SetSizeDelta({size.x, kRowHeight * static_cast<float>(shown)});
             }
+            if (emptyMarker) emptyMarker->SetActive(shown == 0);
             return;
         }
         PlayerScriptable* record = players[i];
@@ -35,4 +36,5 @@ void TransferPlayerController::AdjustTransferWindow(int power) {
         --r;
         p -= 10.0f;
     }
+    if (emptyMarker) emptyMarker->SetActive(shown == 0);
 }

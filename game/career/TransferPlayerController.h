@@ -17,6 +17,8 @@ public:
     float startingPrice = 250.0f;
     int startingRating = 95;
     mw::ui::RectRef contentImageTransform;  // the scrolling content that holds the rows
+    // Shown instead of the rows when the line is already at the top of the market.
+    mw::Ref<mw::GameObject> emptyMarker;
 
     static constexpr float kRowHeight = 255.0f;  // reference units per row
 

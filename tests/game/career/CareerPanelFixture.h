@@ -2,7 +2,9 @@
 // A small running career for the career panels' tests: one six-team league, the career
 // record, the shipped languages and transfer market, a game manager, the sound manager, the
 // save service on a temporary data folder and a canvas at the phone's default window size.
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -46,6 +51,8 @@ protected:
     JsonData* json = nullptr;
     mw::ui::Canvas* canvas = nullptr;
     fs::path dir;
+    std::unique_ptr<mw::GLWindow> window;
+    mw::ui::RectTransform* hubArea = nullptr;
 
     void SetUp() override {
         mw::Screen::SetSize(540, 1170);
@@ -81,6 +88,7 @@ protected:
     }
 
     void TearDown() override {
+        window.reset();
         mw::SetPersistentDataPath({});
         mw::Prefs::Reload();
         fs::remove_all(dir);
@@ -113,6 +121,55 @@ protected:
     // Silences the click so that the next press must start it again.
     void ResetClick() { sound->StopSound(static_cast<int>(Sounds::Click)); }
     bool Clicked() const { return sound->IsPlaying(static_cast<int>(Sounds::Click)); }
+
+    // The hub's panel area: below its header, above its button row.
+    mw::Transform* HubArea() {
+        if (!hubArea) {
+            hubArea = &mw::ui::CreateUIObject("HubArea", Parent());
+            hubArea->Stretch(20, 230, 20, 260);
+        }
+        return hubArea;
+    }
+
+    // Every text that is on screen under `root` fits its rect at the current window size.
+    void ExpectTextsFit(const mw::GameObject& root, const std::string& what) {
+        for (mw::ui::Text* t : root.GetComponentsInChildren<mw::ui::Text>()) {
+            if (t->text().empty()) continue;
+            EXPECT_TRUE(t->layout().fits) << what << ": \"" << t->text() << "\" in " << t->gameObject().name();
+        }
+    }
+
+    // With $MW_SCREENSHOT_DIR set and a display (xvfb-run), writes the frame as <name>.png.
+    void Shoot(const std::string& name) {
+        const char* out = std::getenv("MW_SCREENSHOT_DIR");
+        if (!out || !mw::DisplayAvailable()) return;
+        if (!window) {
+            std::string error;
+            window = mw::GLWindow::Create(mw::Screen::width(), mw::Screen::height(), false, "career panels", &error);
+            ASSERT_TRUE(window) << error;
+        }
+        mw::Renderer::Get();  // the canvases hand their drawing to it at the end of the frame
+        driver.Step();
+        engine.Render();
+        const mw::Image frame = mw::Renderer::Get().ReadPixels();
+        fs::create_directories(out);
+        EXPECT_TRUE(frame.WritePng((fs::path(out) / (name + ".png")).string()));
+    }
+
+    // The clubs of the shipped leagues with the longest names (name and crest), for layout checks.
+    void GiveLongNames() {
+        std::vector<const TeamsScriptable*> shipped;
+        for (const auto& league : Content().AllLeagues().leagues)
+            for (const auto& team : league->teams) shipped.push_back(team.get());
+        std::stable_sort(shipped.begin(), shipped.end(), [](const TeamsScriptable* a, const TeamsScriptable* b) {
+            return a->teamName.size() > b->teamName.size();
+        });
+        ASSERT_GE(shipped.size(), static_cast<size_t>(kTeams));
+        for (int i = 0; i < kTeams; ++i) {
+            Team(i).teamName = shipped[static_cast<size_t>(i)]->teamName;
+            Team(i).logo = shipped[static_cast<size_t>(i)]->logo;
+        }
+    }
 
     std::string SlotText() { return mw::Files::ReadAllText(JsonData::SlotPath(0)).value_or(""); }
 };

@@ -179,4 +179,29 @@ TEST_F(StandingsView, SwitchButtonsShowOneViewAndClick) {
     EXPECT_EQ(panel->standingButton->colors().disabled, mw::Color::Green());
 }
 
+TEST_F(StandingsView, LongNamesAndBigNumbersFitInEveryLanguage) {
+    GiveLongNames();
+    StartCareer(2);
+    for (int i = 0; i < careertest::kTeams; ++i) SetCounts(i, {38, 29 - i, 9, i, 102, 57 + i * 9, 45 - i * 9, 96 - i * 4});
+    SetCounts(4, {38, 0, 3, 35, 12, 120, -108, 3});
+    career.week = 4;
+    for (int w = 0; w < 4; ++w) {
+        career.scoredGoal[static_cast<size_t>(w)] = 10 + w;
+        career.concededGoal[static_cast<size_t>(w)] = w;
+    }
+    for (int language = 0; language < kLanguageCount; ++language) {
+        manager->currentLanguage = &Content().Languages().languages[static_cast<size_t>(language)];
+        const std::string tag = std::to_string(language);
+        panel = &BuildLeaguePanel(HubArea());
+        driver.Step();
+        ExpectTextsFit(panel->gameObject(), "table, language " + tag);
+        EXPECT_FALSE(panel->standings->GetComponentInChildren<mw::ui::Text>()->text().empty());
+        Shoot("league_table_" + tag);
+        Tap(*panel->fixtureButton);
+        ExpectTextsFit(panel->gameObject(), "fixtures, language " + tag);
+        Shoot("league_fixtures_" + tag);
+        mw::DestroyImmediate(panel->gameObject());
+    }
+}
+
 }  // namespace

@@ -145,4 +145,20 @@ TEST_F(TacticsPanel, CyclingButtonGoesBothAttackDefenceBoth) {
     EXPECT_EQ(career.tacticNumbers, (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(TacticsPanel, TextsFitInEveryLanguage) {
+    StartCareer(0);
+    career.tacticNumbers = {1, 0, 1};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        manager->currentLanguage = &Content().Languages().languages[static_cast<size_t>(language)];
+        const std::string tag = std::to_string(language);
+        menu = &BuildTacticsPanel(HubArea());
+        driver.Step();
+        ExpectTextsFit(menu->gameObject(), "tactics, language " + tag);
+        Shoot("tactics_" + tag);
+        Tap(CyclingButton());
+        Shoot("tactics_attack_" + tag);
+        mw::DestroyImmediate(menu->gameObject());
+    }
+}
+
 }  // namespace

@@ -255,4 +255,34 @@ TEST_F(TransferPanel, PurchaseSurvivesLoadingTheSlotAgain) {
     EXPECT_FLOAT_EQ(career.budget, 5.0f);
 }
 
+TEST_F(TransferPanel, TextsFitInEveryLanguage) {
+    StartCareer(0);
+    SetLines(88, 70, 79);
+    career.budget = 215.5f;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        manager->currentLanguage = &Content().Languages().languages[static_cast<size_t>(language)];
+        const std::string tag = std::to_string(language);
+        panel = &BuildTransferPanel(HubArea());
+        panel->InitTransferButtons();
+        driver.Step();
+        ExpectTextsFit(panel->gameObject(), "defence, language " + tag);
+        Shoot("transfer_defence_" + tag);
+        Tap(*panel->midButton);
+        ExpectTextsFit(panel->gameObject(), "midfield, language " + tag);
+        Shoot("transfer_mid_" + tag);
+        mw::DestroyImmediate(panel->gameObject());
+    }
+    // After a purchase the budget has two decimals and can run long.
+    career.budget = 9999.99f;
+    GiveLongNames();
+    panel = &BuildTransferPanel(HubArea());
+    panel->InitTransferButtons();
+    driver.Step();
+    Tap(*panel->atackButton);
+    Tap(*panel->attackPlayerController->buttons[0]->transferButton);
+    EXPECT_EQ(panel->budgetText->text(), "9749.99 M");
+    ExpectTextsFit(panel->gameObject(), "after a purchase");
+    Shoot("transfer_after_purchase");
+}
+
 }  // namespace
