@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiFactory.h"
 
 namespace mw {
@@ -28,10 +30,20 @@ constexpr std::array<Creative, 3> kCreatives = {{
 constexpr Color kCornerBack = Color(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr Color kRewardDone = Color::Hex(0x22c55e);
 
-Image& Disc(Transform* parent, const char* name, glm::vec2 anchor, float diameter, const Color& color) {
-    Image& disc = CreateImage(parent, name);
+// A smooth white disc, tinted per use; large rounded rectangles would show their facets.
+const Texture& DiscTexture() {
+    static const std::shared_ptr<Texture> disc = [] {
+        mw::Image image(256, 256);
+        image.FillCircle(128.0f, 128.0f, 126.0f, Color::White());
+        return Texture::Create(std::move(image));
+    }();
+    return *disc;
+}
+
+ui::Image& Disc(Transform* parent, const char* name, glm::vec2 anchor, float diameter, const Color& color) {
+    ui::Image& disc = CreateImage(parent, name);
     disc.rectTransform().Place(anchor, {0.0f, 0.0f}, {diameter, diameter});
-    disc.SetCornerRadius(diameter * 0.5f);
+    disc.SetSprite(&DiscTexture());
     disc.SetColor(color);
     disc.SetRaycastTarget(false);
     return disc;
@@ -41,7 +53,7 @@ Image& Disc(Transform* parent, const char* name, glm::vec2 anchor, float diamete
 void CopyLines(Transform* parent, const Color& color) {
     const std::array<float, 3> widths = {700.0f, 560.0f, 420.0f};
     for (size_t i = 0; i < widths.size(); ++i) {
-        Image& line = CreateImage(parent, "Line");
+        ui::Image& line = CreateImage(parent, "Line");
         line.rectTransform().Place({0.5f, 0.7f}, {0.0f, static_cast<float>(i) * 90.0f}, {widths[i], 44.0f});
         line.SetCornerRadius(22.0f);
         line.SetColor(color.WithAlpha(i == 0 ? 0.9f : 0.55f));
@@ -77,7 +89,7 @@ void HouseAdCard::Refresh(float secondsLeft, bool closable) {
     if (progress && countdownSeconds > 0.0f) {
         progress->SetValue(1.0f - secondsLeft / countdownSeconds);
         if (RectTransform* fill = progress->fillRect())
-            if (Image* fillImage = fill->gameObject().GetComponent<Image>())
+            if (auto* fillImage = fill->gameObject().GetComponent<ui::Image>())
                 fillImage->SetColor(secondsLeft <= 0.0f ? kRewardDone : Color::White());
     }
     if (progressMark) progressMark->gameObject().SetActive(secondsLeft <= 0.0f);
@@ -93,11 +105,11 @@ HouseAdCard& HouseAdCard::Build(const AdCardInfo& info, std::function<bool()> re
     card.countdownSeconds = info.countdownSeconds;
 
     // Takes every press that misses the card's own controls.
-    Image& backdrop = CreateImage(&root, "Backdrop");
+    ui::Image& backdrop = CreateImage(&root, "Backdrop");
     backdrop.rectTransform().Stretch();
     backdrop.SetColor(Color(0.0f, 0.0f, 0.0f, 0.88f));
 
-    Image& face = CreateImage(&root, "Card");
+    ui::Image& face = CreateImage(&root, "Card");
     face.rectTransform().Stretch(50, 150, 50, 150);
     face.SetCornerRadius(48.0f);
     face.SetColor(art.background);
@@ -106,14 +118,14 @@ HouseAdCard& HouseAdCard::Build(const AdCardInfo& info, std::function<bool()> re
 
     Disc(f, "Halo", {0.5f, 0.38f}, 760.0f, art.accent.WithAlpha(0.18f));
     Disc(f, "Ring", {0.5f, 0.38f}, 600.0f, art.accent.WithAlpha(0.35f));
-    Image& badge = Disc(f, "Badge", {0.5f, 0.38f}, 460.0f, art.accent);
+    ui::Image& badge = Disc(f, "Badge", {0.5f, 0.38f}, 460.0f, art.accent);
     Text& symbol = CreateText(&badge.rectTransform(), art.symbol, 240.0f, "Symbol");
     symbol.rectTransform().Stretch();
     symbol.SetColor(art.background);
     CopyLines(f, Color::White());
 
     // "AD" tag in the top-left corner, as every advert carries.
-    Image& tag = CreateImage(f, "Tag");
+    ui::Image& tag = CreateImage(f, "Tag");
     tag.rectTransform().Place({0.0f, 0.0f}, {40.0f, 40.0f}, {130.0f, 70.0f});
     tag.rectTransform().SetPivot({0.0f, 0.0f});
     tag.SetCornerRadius(16.0f);
@@ -127,7 +139,7 @@ HouseAdCard& HouseAdCard::Build(const AdCardInfo& info, std::function<bool()> re
     RectTransform& corner = CreateUIObject("Close", f);
     corner.Place({1.0f, 0.0f}, {-30.0f, 30.0f}, {130.0f, 130.0f});
     corner.SetPivot({1.0f, 0.0f});
-    Image& cornerBack = corner.gameObject().AddComponent<Image>();
+    ui::Image& cornerBack = corner.gameObject().AddComponent<ui::Image>();
     cornerBack.SetCornerRadius(65.0f);
     cornerBack.SetColor(kCornerBack);
     Button& close = corner.gameObject().AddComponent<Button>();

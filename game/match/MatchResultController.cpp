@@ -11,8 +11,10 @@
 #include "game/ads/ReklamRewardedVideo.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
+#include "game/data/TeamsScriptable.h"
 #include "game/match/MatchData.h"
 #include "game/match/MatchSound.h"
+#include "game/match/TeamLogoAndNameController.h"
 
 namespace {
 
@@ -53,6 +55,14 @@ void MatchResultController::Start() { matchData = RecordOfGame(); }
 
 void MatchResultController::OnEnable() { InitMatchResultMenu(); }
 
+void MatchResultController::ShowTeams() {
+    SetTextOf(scoreText, std::to_string(matchData->team1Score) + " - " + std::to_string(matchData->team2Score));
+    if (team1 && matchData->team1)
+        team1->SetTeamNameAndLogo(matchData->team1->teamName, matchData->team1->teamColor, matchData->team1->logo);
+    if (team2 && matchData->team2)
+        team2->SetTeamNameAndLogo(matchData->team2->teamName, matchData->team2->teamColor, matchData->team2->logo);
+}
+
 void MatchResultController::FindMatchResult() {
     if (!matchData) return;
     if (matchData->team1Score > matchData->team2Score) {
@@ -74,7 +84,7 @@ void MatchResultController::InitMatchResultMenu() {
         return;
     }
     FindMatchResult();
-    SetTextOf(scoreText, std::to_string(matchData->team1Score) + " - " + std::to_string(matchData->team2Score));
+    ShowTeams();
     const LanguageSystem* language = Language();
     auto word = [language](std::string LanguageSystem::*field) { return language ? language->*field : std::string(); };
     SetTextOf(matchRevenuesText, word(&LanguageSystem::matchRevenues));

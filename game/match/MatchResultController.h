@@ -18,6 +18,7 @@ class Text;
 class MatchData;
 class ReklamInterstitial;
 class ReklamRewardedVideo;
+class TeamLogoAndNameController;
 
 // The result view of the match screen: the result, the prize, the fan revenue and the total,
 // the offer to double the revenue with a rewarded advert, and the way back to the hub (past
@@ -41,7 +42,9 @@ public:
     mw::Ref<ReklamRewardedVideo> rewardedAd;
     mw::Ref<ReklamInterstitial> interstitialAd;
     mw::Ref<mw::ui::Button> nextButton;
-    // The final score, over the result (beside the team header).
+    // The teams and the final score above the result, as the match view showed them.
+    mw::Ref<TeamLogoAndNameController> team1;
+    mw::Ref<TeamLogoAndNameController> team2;
     mw::Ref<mw::ui::Text> scoreText;
 
     MatchData* matchData = nullptr;
@@ -66,6 +69,9 @@ public:
     void MatchResultMenuNextButton();
     // The interstitial was closed: on to the hub.
     void GoMainMenui();
+
+    // Both teams and the score on the header.
+    void ShowTeams();
 
     // How an amount in millions is written: "2.25M $".
     static std::string Money(float millions);

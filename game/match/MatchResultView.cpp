@@ -11,21 +11,41 @@
 #include "game/data/ContentStore.h"
 #include "game/match/Get2XController.h"
 #include "game/match/MatchResultController.h"
-#include "game/match/ScoreboardController.h"
+#include "game/match/TeamLogoAndNameController.h"
 
 using namespace mw::ui;
 
 namespace {
 
+// The result view, top to bottom, in reference units of the 1080 x 2340 portrait screen. The
+// board and the next button sit where the match view has them.
+constexpr float kMargin = 30.0f;
+constexpr float kBoardTop = 40.0f, kBoardHeight = 400.0f;
+constexpr float kIconTop = 480.0f, kIconSize = 300.0f;
+constexpr float kListTop = 820.0f, kListHeight = 680.0f;
+constexpr float kDoubleCentre = 1690.0f;
+constexpr float kNextCentre = 2051.0f;
+
 constexpr int kIconPixels = 256;
-constexpr mw::Color kDim = mw::Color(1.0f, 1.0f, 1.0f, 0.7f);
+constexpr mw::Color kBoardColor = mw::Color::Hex(0x142850);
+constexpr mw::Color kSoftText = mw::Color(1.0f, 1.0f, 1.0f, 0.7f);
 constexpr mw::Color kRule = mw::Color(1.0f, 1.0f, 1.0f, 0.14f);
-constexpr mw::Color kGold = mw::Color::Hex(0xf59e0b);
-constexpr mw::Color kGoldText = mw::Color::Hex(0xfcd34d);
+constexpr mw::Color kGold = mw::Color::Hex(0xf5b700);
+constexpr mw::Color kOnGold = mw::Color::Hex(0x0b1a33);
+constexpr mw::Color kTotalGold = mw::Color::Hex(0xfcd34d);
+constexpr mw::Color kNextBlue = mw::Color::Hex(0x3f8cff);
 
 std::string Word(std::string LanguageSystem::*field) {
     GameManager* gm = GameManager::Instance();
     return gm && gm->currentLanguage ? gm->currentLanguage->*field : std::string();
+}
+
+Image& Icon(mw::Transform* parent, const mw::Texture& texture, const char* name) {
+    Image& icon = CreateImage(parent, name);
+    icon.SetSprite(&texture);
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    return icon;
 }
 
 Text& Label(mw::Transform* parent, const char* name, float fontSize, glm::vec2 anchor, glm::vec2 position,
@@ -35,6 +55,19 @@ Text& Label(mw::Transform* parent, const char* name, float fontSize, glm::vec2 a
     t.SetAlignment(align);
     t.SetBestFit(true, fontSize * 0.5f);
     return t;
+}
+
+// A panel across the view's width between `top` and `top + height`.
+Panel& Band(mw::Transform* parent, const char* name, float top, float height) {
+    Panel& band = CreatePanel(parent, name);
+    RectTransform& rt = band.rectTransform();
+    rt.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rt.SetPivot({0.5f, 0.0f});
+    rt.SetOffsetMin({kMargin, top});
+    rt.SetOffsetMax({-kMargin, top + height});
+    band.SetColor(kBoardColor);
+    band.SetRaycastTarget(false);
+    return band;
 }
 
 void Rule(mw::Transform* parent, float y) {
@@ -47,91 +80,105 @@ void Rule(mw::Transform* parent, float y) {
     rule.SetRaycastTarget(false);
 }
 
-// Both teams' names on their colours, and the final score between them.
-void BuildHeader(MatchResultController& result, mw::Transform* view) {
-    RectTransform& header = CreateUIObject("Scoreboard", view);
-    header.Place({0.5f, 0.0f}, {0.0f, 70.0f}, {980.0f, 150.0f});
-    auto& board = header.gameObject().AddComponent<ScoreboardController>();
-    auto side = [&](const char* name, float from, float to) -> Image& {
-        Image& back = CreateImage(&header, name);
-        back.rectTransform().SetAnchors({from, 0.0f}, {to, 1.0f});
-        back.rectTransform().SetSizeDelta({0.0f, 0.0f});
-        back.SetCornerRadius(UiTheme::kPanelRadius);
-        return back;
-    };
-    Image& back1 = side("Team1Back", 0.0f, 0.38f);
-    Image& back2 = side("Team2Back", 0.62f, 1.0f);
-    auto name = [](Image& back) -> Text& {
-        Text& t = CreateText(&back.rectTransform(), "", 46.0f, "TeamName");
-        t.rectTransform().Stretch(18, 10, 18, 10);
-        t.SetBestFit(true, 20.0f);
-        return t;
-    };
-    board.team1Back = &back1;
-    board.team2Back = &back2;
-    board.team1NameText = &name(back1);
-    board.team2NameText = &name(back2);
-    Text& score = CreateText(&header, "", 88.0f, "Score");
-    score.rectTransform().SetAnchors({0.38f, 0.0f}, {0.62f, 1.0f});
-    score.rectTransform().SetSizeDelta({0.0f, 0.0f});
-    score.SetBestFit(true, 40.0f);
+// One side of the board: the crest on a disc of the team colour, the name below it.
+TeamLogoAndNameController& BuildTeam(mw::Transform* board, const char* name, float anchorX) {
+    RectTransform& rt = CreateUIObject(name, board);
+    rt.SetAnchors({anchorX, 0.0f}, {anchorX, 1.0f});
+    rt.SetPivot({anchorX, 0.5f});
+    rt.SetSizeDelta({360.0f, 0.0f});
+    rt.SetAnchoredPosition({anchorX < 0.5f ? 20.0f : -20.0f, 0.0f});
+    auto& display = rt.gameObject().AddComponent<TeamLogoAndNameController>();
+    Image& back = CreateImage(&rt, "TeamBack");
+    back.rectTransform().Place({0.5f, 0.0f}, {0.0f, 24.0f}, {200.0f, 200.0f});
+    back.SetCornerRadius(100.0f);
+    back.SetRaycastTarget(false);
+    Image& logo = CreateImage(&back.rectTransform(), "TeamLogo");
+    logo.rectTransform().Stretch(30, 30, 30, 30);
+    logo.SetRaycastTarget(false);
+    Text& caption = CreateText(&rt, "", 44.0f, "TeamName");
+    caption.rectTransform().Stretch(-20, 240, -20, 16);
+    caption.SetWrap(true);
+    caption.SetBestFit(true, 24.0f);
+    caption.SetAlignment(mw::TextAlign::Center, mw::TextVAlign::Top);
+    display.teamBackImage = &back;
+    display.teamLogo = &logo;
+    display.teamName = &caption;
+    return display;
+}
+
+// Both teams and the final score.
+void BuildBoard(MatchResultController& result, mw::Transform* view) {
+    Panel& board = Band(view, "Scoreboard", kBoardTop, kBoardHeight);
+    mw::Transform* b = &board.rectTransform();
+    result.team1 = &BuildTeam(b, "Team1", 0.0f);
+    result.team2 = &BuildTeam(b, "Team2", 1.0f);
+    Text& score = CreateText(b, "", 130.0f, "Score");
+    score.rectTransform().Place({0.5f, 0.0f}, {0.0f, 50.0f}, {300.0f, 170.0f});
+    score.SetBestFit(true, 60.0f);
     result.scoreText = &score;
 }
 
 // The revenue list: the result's prize, the fans' share and the total.
 void BuildRevenueList(MatchResultController& result, mw::Transform* view) {
-    Panel& list = CreatePanel(view, "Revenues");
-    list.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    list.rectTransform().SetPivot({0.5f, 0.0f});
-    list.rectTransform().SetSizeDelta({-100.0f, 760.0f});
-    list.rectTransform().SetAnchoredPosition({0.0f, 700.0f});
+    Panel& list = Band(view, "Revenues", kListTop, kListHeight);
     mw::Transform* p = &list.rectTransform();
 
-    Text& heading = Label(p, "MatchRevenues", 56.0f, {0.5f, 0.0f}, {0.0f, 40.0f}, {860.0f, 90.0f}, mw::TextAlign::Center);
-    heading.SetColor(kDim);
+    Text& heading = Label(p, "MatchRevenues", 56.0f, {0.5f, 0.0f}, {0.0f, 30.0f}, {860.0f, 90.0f}, mw::TextAlign::Center);
+    heading.SetColor(kSoftText);
     result.matchRevenuesText = &heading;
-    Rule(p, 150.0f);
+    Rule(p, 130.0f);
 
-    result.resultText = &Label(p, "ResultText", 68.0f, {0.0f, 0.0f}, {50.0f, 190.0f}, {520.0f, 130.0f},
-                               mw::TextAlign::Left);
-    result.resultRevenueText = &Label(p, "ResultRevenue", 68.0f, {1.0f, 0.0f}, {-50.0f, 190.0f}, {340.0f, 130.0f},
-                                      mw::TextAlign::Right);
-    Text& fans = Label(p, "FanText", 60.0f, {0.0f, 0.0f}, {50.0f, 340.0f}, {520.0f, 130.0f}, mw::TextAlign::Left);
+    result.resultText =
+        &Label(p, "ResultText", 68.0f, {0.0f, 0.0f}, {50.0f, 160.0f}, {560.0f, 130.0f}, mw::TextAlign::Left);
+    result.resultRevenueText =
+        &Label(p, "ResultRevenue", 68.0f, {1.0f, 0.0f}, {-50.0f, 160.0f}, {360.0f, 130.0f}, mw::TextAlign::Right);
+    Text& fans = Label(p, "FanText", 60.0f, {0.0f, 0.0f}, {50.0f, 300.0f}, {560.0f, 130.0f}, mw::TextAlign::Left);
     fans.SetBold(false);
     result.fanText = &fans;
-    result.fanRevenueText = &Label(p, "FanRevenue", 68.0f, {1.0f, 0.0f}, {-50.0f, 340.0f}, {340.0f, 130.0f},
-                                   mw::TextAlign::Right);
-    Rule(p, 500.0f);
+    result.fanRevenueText =
+        &Label(p, "FanRevenue", 68.0f, {1.0f, 0.0f}, {-50.0f, 300.0f}, {360.0f, 130.0f}, mw::TextAlign::Right);
+    Rule(p, 450.0f);
 
-    Image& coin = CreateImage(p, "Coin");
-    coin.rectTransform().Place({0.0f, 0.0f}, {50.0f, 560.0f}, {130.0f, 130.0f});
-    coin.SetSprite(&ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, kGold));
-    coin.SetPreserveAspect(true);
-    coin.SetRaycastTarget(false);
-    Text& total = Label(p, "TotalRevenue", 100.0f, {1.0f, 0.0f}, {-50.0f, 545.0f}, {700.0f, 160.0f},
-                        mw::TextAlign::Right);
-    total.SetColor(kGoldText);
+    Image& coin = Icon(p, ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, kGold), "Coin");
+    coin.rectTransform().Place({0.0f, 0.0f}, {50.0f, 500.0f}, {130.0f, 130.0f});
+    Text& total =
+        Label(p, "TotalRevenue", 100.0f, {1.0f, 0.0f}, {-50.0f, 485.0f}, {720.0f, 160.0f}, mw::TextAlign::Right);
+    total.SetColor(kTotalGold);
     result.totalRevenueText = &total;
 }
 
-// The offer to double the revenue, swelling and shrinking.
+// The offer to double the revenue, swelling and shrinking about its middle.
 Button& BuildDoubleButton(mw::Transform* view) {
     Button& button = CreateButton(view, "2X", "Get2XButton");
     auto& rt = static_cast<RectTransform&>(button.transform());
-    rt.Place({0.5f, 0.0f}, {0.0f, 1650.0f}, {560.0f, 190.0f});
-    rt.SetPivot({0.5f, 0.5f});  // it swells about its middle
+    rt.Place({0.5f, 0.0f}, {0.0f, kDoubleCentre}, {560.0f, 190.0f});
+    rt.SetPivot({0.5f, 0.5f});
     if (Image* back = button.GetComponent<Image>()) back->SetColor(kGold);
-    Image& coin = CreateImage(&rt, "Coin");
-    coin.rectTransform().Place({0.0f, 0.5f}, {40.0f, 0.0f}, {120.0f, 120.0f});
-    coin.SetSprite(&ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, mw::Color::Hex(0x92400e)));
-    coin.SetRaycastTarget(false);
+    Image& coin = Icon(&rt, ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, kOnGold), "Coin");
+    coin.rectTransform().Place({0.0f, 0.5f}, {50.0f, 0.0f}, {120.0f, 120.0f});
     if (Text* label = ButtonLabel(button)) {
-        label->SetFontSize(96.0f);
-        label->SetColor(mw::Color::Hex(0x1f1300));
-        label->rectTransform().Stretch(160, 12, 40, 12);
+        label->SetFontSize(100.0f);
+        label->SetColor(kOnGold);
+        label->rectTransform().Stretch(170, 12, 50, 12);
     }
     button.gameObject().AddComponent<Get2XController>();
     return button;
+}
+
+Button& BuildNextButton(mw::Transform* view) {
+    Button& next = CreateButton(view, Word(&LanguageSystem::next), "NextButton");
+    auto& rt = static_cast<RectTransform&>(next.transform());
+    rt.Place({0.5f, 0.0f}, {0.0f, kNextCentre}, {700.0f, 180.0f});
+    rt.SetPivot({0.5f, 0.5f});
+    if (Image* back = next.GetComponent<Image>()) back->SetColor(kNextBlue);
+    Image& arrow = Icon(&rt, ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
+    arrow.rectTransform().Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {90.0f, 90.0f});
+    if (Text* label = ButtonLabel(next)) {
+        label->rectTransform().Stretch(60, 10, 150, 10);
+        label->SetFontSize(64.0f);
+        label->SetBestFit(true, 28.0f);
+    }
+    return next;
 }
 
 }  // namespace
@@ -140,10 +187,10 @@ MatchResultController& BuildMatchResultView(RectTransform& view, mw::Transform& 
     auto& result = view.gameObject().AddComponent<MatchResultController>();
     mw::Transform* v = &view;
 
-    BuildHeader(result, v);
+    BuildBoard(result, v);
 
     Image& icon = CreateImage(v, "ResultIcon");
-    icon.rectTransform().Place({0.5f, 0.0f}, {0.0f, 290.0f}, {360.0f, 360.0f});
+    icon.rectTransform().Place({0.5f, 0.0f}, {0.0f, kIconTop}, {kIconSize, kIconSize});
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     result.resultIconImage = &icon;
@@ -156,8 +203,7 @@ MatchResultController& BuildMatchResultView(RectTransform& view, mw::Transform& 
     Button& twice = BuildDoubleButton(v);
     result.Get2XButton = &twice.gameObject();
 
-    Button& next = CreateButton(v, Word(&LanguageSystem::next), "NextButton");
-    static_cast<RectTransform&>(next.transform()).Place({0.5f, 0.845f}, {0.0f, 0.0f}, {640.0f, 170.0f});
+    Button& next = BuildNextButton(v);
     result.nextButton = &next;
     mw::Ref<MatchResultController> self(&result);
     next.onClick.AddListener([self] {

@@ -1,0 +1,142 @@
+// The adverts after a match, played through the result view's buttons and the advert card.
+#include <string>
+
+#include "game/match/MatchResultFixture.h"
+
+namespace matchtest {
+namespace {
+
+using AdvertSequenceTest = MatchResultFixture;
+
+TEST_F(AdvertSequenceTest, BothAdvertsAreRequestedWithTheirUnitsWhenTheMatchStarts) {
+    StartQuietMatch();
+    driver.Step();
+    ASSERT_TRUE(Interstitial().reklamObjesi);
+    ASSERT_TRUE(Rewarded().reklamObjesi);
+    EXPECT_EQ(Interstitial().reklamObjesi->unitId(), Interstitial().interstitialId);
+    EXPECT_EQ(Rewarded().reklamObjesi->unitId(), Rewarded().rewardedId);
+    EXPECT_FALSE(Interstitial().interstitialId.empty());
+    EXPECT_FALSE(Rewarded().rewardedId.empty());
+    EXPECT_NE(Interstitial().interstitialId, Rewarded().rewardedId);
+    EXPECT_FALSE(Rewarded().reklamObjesi->IsLoaded()) << "a load takes a moment";
+    WaitForAdverts();
+    EXPECT_TRUE(Interstitial().reklamObjesi->IsLoaded());
+    EXPECT_TRUE(Rewarded().reklamObjesi->IsLoaded());
+}
+
+TEST_F(AdvertSequenceTest, ClosingTheInterstitialRequestsANewOneBeforeTheHubOpens) {
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(1, 0);
+    mw::InterstitialAd* shown = Interstitial().reklamObjesi.get();
+
+    TapNext();
+    ASSERT_TRUE(shown->IsShowing());
+    driver.RunFor(3.0);
+    EXPECT_EQ(hubOpened, 0) << "the hub waits for the player to close the advert";
+    EXPECT_FALSE(Manager().GetEndOfMatch());
+
+    ASSERT_TRUE(TapCardClose());
+    mw::InterstitialAd* fresh = Interstitial().reklamObjesi.get();
+    EXPECT_NE(fresh, shown) << "a new interstitial was requested on closing";
+    EXPECT_FALSE(fresh->IsLoaded());
+    ASSERT_TRUE(RunUntil([&] { return hubOpened > 0; }, 50));
+    EXPECT_EQ(hubOpened, 1);
+    EXPECT_TRUE(endOfMatchWhenHubOpened);
+    EXPECT_EQ(interstitialWhenHubOpened, fresh) << "the new one existed before the hub opened";
+    EXPECT_FALSE(DoubleOffered());
+}
+
+TEST_F(AdvertSequenceTest, NoRewardedAdvertLoadedHidesTheDoubleRevenueButtonForTheMatch) {
+    StartQuietMatch();
+    ShowResult(2, 0);  // at once: the adverts are still loading
+    EXPECT_FALSE(DoubleOffered());
+    WaitForAdverts();
+    ASSERT_TRUE(Rewarded().reklamObjesi->IsLoaded());
+    EXPECT_FALSE(DoubleOffered()) << "a late load does not bring the offer back";
+    EXPECT_EQ(TextOf(Result().totalRevenueText), "= 4.75M $");
+
+    // The interstitial that loaded after the view opened is still shown on the way out.
+    TapNext();
+    EXPECT_TRUE(mw::AdService::IsShowingAdvert());
+    EXPECT_EQ(hubOpened, 0);
+    ASSERT_TRUE(TapCardClose());
+    ASSERT_TRUE(RunUntil([&] { return hubOpened > 0; }, 50));
+    EXPECT_EQ(match.matchRevune, 4.75f);
+}
+
+TEST_F(AdvertSequenceTest, WithoutFillTheOfferIsHiddenAndNextGoesStraightToTheHub) {
+    mw::AdService::SetFill(mw::AdFill::Off);
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(0, 1);
+    EXPECT_FALSE(DoubleOffered());
+    TapNext();
+    EXPECT_FALSE(mw::AdService::IsShowingAdvert());
+    ASSERT_TRUE(RunUntil([&] { return hubOpened > 0; }, 50));
+    EXPECT_TRUE(endOfMatchWhenHubOpened);
+    EXPECT_EQ(match.matchRevune, 2.25f);
+}
+
+TEST_F(AdvertSequenceTest, AfterAWatchedRewardedAdvertNextSkipsTheInterstitial) {
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(2, 1);
+    TapDouble();
+    driver.RunFor(mw::AdService::kRewardedCountdownSeconds + 0.2);
+    ASSERT_TRUE(Result().haveWatchedRewarded);
+    ASSERT_TRUE(TapCardClose());
+    driver.Step();
+    ASSERT_TRUE(Interstitial().reklamObjesi->IsLoaded());
+
+    TapNext();
+    EXPECT_FALSE(mw::AdService::IsShowingAdvert()) << "no interstitial after a reward";
+    ASSERT_TRUE(RunUntil([&] { return hubOpened > 0; }, 50));
+    EXPECT_TRUE(endOfMatchWhenHubOpened);
+    EXPECT_EQ(match.matchRevune, 9.5f);
+}
+
+TEST_F(AdvertSequenceTest, RewardedAdvertClosedDuringItsCountdownIsRefusedAndPaysNothingEarly) {
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(1, 1);
+    TapDouble();
+    driver.RunFor(1.0);
+    EXPECT_TRUE(TapCardClose());
+    EXPECT_TRUE(mw::AdService::IsShowingAdvert()) << "closing is refused during the countdown";
+    EXPECT_FALSE(Result().haveWatchedRewarded);
+    EXPECT_EQ(match.matchRevune, 3.5f);
+}
+
+TEST_F(AdvertSequenceTest, ASecondPressOfNextDoesNothing) {
+    struct Case {
+        const char* name;
+        mw::AdFill fill;
+    };
+    for (const Case& c : {Case{"straight to the hub", mw::AdFill::Off}, Case{"past the interstitial", mw::AdFill::On}}) {
+        SCOPED_TRACE(c.name);
+        mw::AdService::SetFill(c.fill);
+        hubOpened = 0;
+        played.clear();
+        StartQuietMatch();
+        WaitForAdverts();
+        ShowResult(1, 0);
+        const int clicksBefore = Clicks();
+        TapNext();
+        EXPECT_FALSE(Result().nextButton->interactable());
+        const bool advertUp = mw::AdService::IsShowingAdvert();
+        EXPECT_EQ(advertUp, c.fill == mw::AdFill::On);
+        if (advertUp) {
+            mw::AdService::CloseShownAdvert();  // the second press below reaches the view itself
+        }
+        TapNext();
+        ASSERT_TRUE(RunUntil([&] { return hubOpened > 0; }, 50));
+        driver.Step(20);
+        EXPECT_EQ(hubOpened, 1);
+        EXPECT_EQ(Clicks(), clicksBefore + 1) << "the second press is not heard either";
+        EXPECT_FALSE(mw::AdService::IsShowingAdvert()) << "and shows no advert";
+    }
+}
+
+}  // namespace
+}  // namespace matchtest

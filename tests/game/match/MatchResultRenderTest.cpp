@@ -1,0 +1,109 @@
+// Draws the result view and the advert card on a 540 × 1170 screen (the test command runs it
+// under Xvfb) and writes the frames as PNG, to $MATCHWEEK_SHOTS when set, else to the
+// temporary folder's matchweek-render, for looking at them.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "game/core/LanguageContent.h"
+#include "game/data/ContentStore.h"
+#include "game/match/MatchResultFixture.h"
+
+namespace matchtest {
+namespace {
+
+class MatchResultRenderTest : public MatchResultFixture {
+protected:
+    static constexpr int kW = 540, kH = 1170;
+
+    void SetUp() override {
+        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
+        MatchResultFixture::SetUp();
+        std::string error;
+        window = mw::GLWindow::Create(kW, kH, false, "result view", &error);
+        if (!window) GTEST_SKIP() << error;
+        int w = 0, h = 0;
+        window->DrawableSize(w, h);
+        mw::Screen::SetSize(w, h);
+        mw::Renderer::Get();  // the canvases hand their drawing to it at the end of each frame
+        ASSERT_TRUE(LoadLanguages(DefaultContentDir() + "/languages.json", languages, error)) << error;
+        home.teamName = "Yeşilırmak Belediyespor";
+        home.teamColor = mw::Color::Hex(0xa90432);
+        away.teamName = "Operário de Pedra Branca";
+        away.teamColor = mw::Color::Hex(0x111111);
+    }
+    void TearDown() override {
+        window.reset();
+        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+        MatchResultFixture::TearDown();
+    }
+
+    mw::Image Shoot(const std::string& name) {
+        driver.Step();
+        mw::Engine::Get().Render();
+        mw::Image frame = mw::Renderer::Get().ReadPixels();
+        const char* dir = std::getenv("MATCHWEEK_SHOTS");
+        const std::filesystem::path out =
+            dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "matchweek-render";
+        std::filesystem::create_directories(out);
+        EXPECT_TRUE(frame.WritePng((out / (name + ".png")).string()));
+        return frame;
+    }
+
+    // Share of the pixels in an object's rect that are close to a colour.
+    static float ShareOf(const mw::Image& frame, const mw::GameObject& object, const mw::Color& c) {
+        const mw::Rect& r = static_cast<const mw::ui::RectTransform&>(object.transform()).rect();
+        int near = 0, all = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+                const mw::Color p = frame.GetPixel(x, y);
+                ++all;
+                near += std::abs(p.r - c.r) < 0.08f && std::abs(p.g - c.g) < 0.08f && std::abs(p.b - c.b) < 0.08f;
+            }
+        return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+    }
+
+    std::unique_ptr<mw::GLWindow> window;
+};
+
+TEST_F(MatchResultRenderTest, ResultViewInEnglishAndTurkishAndTheAdvertCards) {
+    struct Case {
+        LanguagesEnum language;
+        int team1Score, team2Score;
+        const char* name;
+    };
+    for (const Case& c : {Case{LanguagesEnum::English, 3, 1, "result_en_win"},
+                          Case{LanguagesEnum::Turkce, 1, 1, "result_tr_draw"},
+                          Case{LanguagesEnum::Deutsch, 0, 2, "result_de_lose"}}) {
+        SCOPED_TRACE(c.name);
+        Manager().ChanceLanguage(c.language);
+        StartQuietMatch();
+        WaitForAdverts();
+        ShowResult(c.team1Score, c.team2Score);
+        driver.RunFor(1.0);  // the offer at its smallest again
+        const mw::Image frame = Shoot(c.name);
+        MatchResultController& r = Result();
+        const mw::Color colour = c.team1Score > c.team2Score    ? r.winColor
+                                 : c.team1Score == c.team2Score ? r.drawColor
+                                                                : r.loseColor;
+        EXPECT_GT(ShareOf(frame, r.resultIconImage->gameObject(), colour), 0.3f) << "the result icon is drawn";
+        EXPECT_GT(ShareOf(frame, *r.Get2XButton, r.Get2XButton->GetComponent<mw::ui::Image>()->color()), 0.3f) << "the offer is drawn";
+    }
+
+    TapDouble();
+    driver.RunFor(2.0);
+    Shoot("advert_rewarded_countdown");
+    driver.RunFor(mw::AdService::kRewardedCountdownSeconds);
+    Shoot("advert_rewarded_earned");
+    ASSERT_TRUE(TapCardClose());
+    Shoot("result_de_doubled");
+    mw::AdService::SetFill(mw::AdFill::On);
+    Interstitial().reklamObjesi->Show();
+    Shoot("advert_interstitial");
+}
+
+}  // namespace
+}  // namespace matchtest
