@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 using namespace matchtest;
@@ -229,6 +230,12 @@ TEST_F(PositionManagerTest, OpponentChanceSettlesAfterItsWaits) {
         EXPECT_EQ(match.team2AtckPower, match.baseTeam2);
         EXPECT_EQ(match.team2Score, c.goal ? 1 : 0);
         EXPECT_EQ(FeedTexts().back(), c.goal ? "pool 7" : "pool 10");
+        // The opponent's events stand in its colour with its crest.
+        const EventControl& row = *Screen().eventManager->events[static_cast<size_t>(FeedTexts().size() - 1)];
+        EXPECT_EQ(row.image->color().r, away.teamColor.r);
+        EXPECT_EQ(row.image->color().b, away.teamColor.b);
+        ASSERT_NE(row.logo, nullptr);
+        EXPECT_NE(row.logo->sprite(), nullptr);
         EXPECT_EQ(played, std::vector<int>{c.goal ? MatchSound::Cheer : MatchSound::Missed});
         EXPECT_EQ(Screen().score->text(), c.goal ? "0 - 1" : "0 - 0");
         EXPECT_TRUE(Chances().InWaitTime());
