@@ -122,7 +122,9 @@ TEST_F(SoundTest, StoredStateDecidesTheStart) {
         bool music;
         float volume;
     };
-    for (const Case& c : {Case{0, SoundSteateEnum::on, true, 1.0f}, Case{1, SoundSteateEnum::off, false, 0.0f}}) {
+    // Any stored value but 0 means silence.
+    for (const Case& c : {Case{0, SoundSteateEnum::on, true, 1.0f}, Case{1, SoundSteateEnum::off, false, 0.0f},
+                          Case{7, static_cast<SoundSteateEnum>(7), false, 0.0f}}) {
         SCOPED_TRACE(c.stored);
         test::TempDataFolder fresh;
         AudioListener::SetVolume(1.0f);
