@@ -72,6 +72,13 @@ void Input::SetTextInputHandler(std::function<void(bool)> handler) {
     if (auto& h = TextHandler()) h(S().textActive);
 }
 
+void Input::ReleaseAll() {
+    auto& s = S();
+    for (size_t k = 0; k < s.held.size(); ++k)
+        if (s.held[k]) FeedKey(static_cast<Key>(k), false);
+    if (s.pointerHeld) FeedPointerButton(false, s.pointer);
+}
+
 void Input::EndFrame() {
     auto& s = S();
     s.down.fill(false);

@@ -39,6 +39,8 @@ public:
     static void FeedPointerButton(bool down, glm::vec2 position);
     static void FeedWheel(float delta);
     static void FeedText(const std::string& utf8);
+    // Lets go of every held key and the pointer (the window lost the focus).
+    static void ReleaseAll();
     // Clears the per-frame edges; the engine calls it at the end of every frame.
     static void EndFrame();
     static void Reset();

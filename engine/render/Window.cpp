@@ -101,6 +101,8 @@ Key MapKey(SDL_Keycode k) {
     }
 }
 
+constexpr double kPacedFrame = 1.0 / 60.0;
+
 // Window points to framebuffer pixels (they differ on high-DPI screens).
 struct PointScale {
     float x = 1, y = 1;
@@ -136,7 +138,9 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }
-    if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: no vertical sync: {}", SDL_GetError());
+    // Without vertical sync the loop paces itself to 60 frames a second instead of spinning.
+    const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync) Log::Info("window: no vertical sync ({}); frames are paced to 60 a second", SDL_GetError());
     if (options.fullscreen) window->ToggleFullscreen();
     // Text entry only while a field has the focus (on phones that is the on-screen keyboard).
     SDL_StopTextInput();
@@ -164,6 +168,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     int frames = 0;
     bool running = true;
+    bool fingerDown = false;
+    SDL_FingerID finger = 0;
     while (running) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -174,6 +180,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) resize();
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+                    // Keys and the pointer let go elsewhere would stay held (a joystick stuck on).
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll();
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
@@ -199,12 +207,16 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                 case SDL_FINGERDOWN:
                 case SDL_FINGERUP:
                 case SDL_FINGERMOTION: {
-                    // Touches are normalised to the window; one finger is the pointer.
+                    // Touches are normalised to the window. The first finger down is the
+                    // pointer until it lifts; other fingers meanwhile are ignored.
+                    if (e.type == SDL_FINGERDOWN && !fingerDown) fingerDown = true, finger = e.tfinger.fingerId;
+                    if (!fingerDown || finger != e.tfinger.fingerId) break;
                     int ww = 0, wh = 0;
                     SDL_GetWindowSize(sdlWin, &ww, &wh);
                     const glm::vec2 p = scale(e.tfinger.x * ww, e.tfinger.y * wh);
                     if (e.type == SDL_FINGERMOTION) Input::FeedPointerMove(p);
                     else Input::FeedPointerButton(e.type == SDL_FINGERDOWN, p);
+                    if (e.type == SDL_FINGERUP) fingerDown = false;
                     break;
                 }
                 default:
@@ -229,6 +241,10 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
             else Log::Error("window: cannot write the screenshot {}", options.screenshot);
         }
         window->Swap();
+        if (!vsync) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0));
+        }
         if (lastFrame) {
             engine.Quit();  // the same way out as closing the window
             break;
