@@ -1,85 +1,16 @@
 #include "engine/physics/CapsuleBoxCollision.h"
 
+#include "engine/physics/ShapeDistance.h"
+
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
-#include <algorithm>
-#include <cmath>
 #include <new>
 
 namespace mw::detail {
-
-namespace {
-
-// Signed distance from p to the box of half extents h about the origin (negative inside),
-// with the outward normal and the nearest point of the box's surface.
-btScalar BoxDistance(const btVector3& p, const btVector3& h, btVector3& normal, btVector3& surface) {
-    const btVector3 q(std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()),
-                      std::clamp(p.z(), -h.z(), h.z()));
-    const btVector3 d = p - q;
-    const btScalar d2 = d.length2();
-    if (d2 > btScalar(1e-12)) {
-        const btScalar len = std::sqrt(d2);
-        normal = d / len;
-        surface = q;
-        return len;
-    }
-    // Inside: out through the nearest face.
-    int axis = 0;
-    btScalar depth = h[0] - std::abs(p[0]);
-    for (int i = 1; i < 3; ++i) {
-        const btScalar di = h[i] - std::abs(p[i]);
-        if (di < depth) {
-            depth = di;
-            axis = i;
-        }
-    }
-    normal.setValue(0, 0, 0);
-    normal[axis] = p[axis] >= 0 ? 1 : -1;
-    surface = p;
-    surface[axis] = normal[axis] * h[axis];
-    return -depth;
-}
-
-btScalar BoxDistance(const btVector3& p, const btVector3& h) {
-    btVector3 n, s;
-    return BoxDistance(p, h, n, s);
-}
-
-// The point of segment a-b nearest the box, as a fraction along it. The signed distance to a
-// convex volume is convex along a line, so a golden-section search finds its minimum.
-btScalar NearestFraction(const btVector3& a, const btVector3& b, const btVector3& h) {
-    constexpr btScalar kGolden = btScalar(0.6180339887);
-    constexpr btScalar kStep = btScalar(1e-3);
-    const btVector3 ab = b - a;
-    // An end that the distance rises from is the nearest point (standing footballers).
-    if (BoxDistance(a + ab * kStep, h) > BoxDistance(a, h)) return 0;
-    if (BoxDistance(b - ab * kStep, h) > BoxDistance(b, h)) return 1;
-    btScalar lo = 0, hi = 1;
-    btScalar x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
-    btScalar f1 = BoxDistance(a + ab * x1, h), f2 = BoxDistance(a + ab * x2, h);
-    for (int i = 0; i < 24; ++i) {
-        if (f1 <= f2) {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - kGolden * (hi - lo);
-            f1 = BoxDistance(a + ab * x1, h);
-        } else {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + kGolden * (hi - lo);
-            f2 = BoxDistance(a + ab * x2, h);
-        }
-    }
-    return btScalar(0.5) * (lo + hi);
-}
-
-}  // namespace
 
 CapsuleBoxCollision::CapsuleBoxCollision(const btCollisionAlgorithmConstructionInfo& ci,
                                          const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,

@@ -154,8 +154,15 @@ struct PhysicsWorld::Impl {
     PhysicsWorld& owner;
 
     // Bullet (members in this order so the world goes first).
+    // Trigger volumes never push, so Bullet builds no contacts for them; the world measures
+    // their overlaps itself after each step (CollectTriggers).
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher;
+    Dispatcher dispatcher;
     struct SphereBoxFunc : btSphereBoxCollisionAlgorithm::CreateFunc {
         explicit SphereBoxFunc(bool swapped = false) { m_swapped = swapped; }
     } sphereBox, boxSphere;
@@ -208,6 +215,8 @@ struct PhysicsWorld::Impl {
     void SyncPoses(bool stepFollows);
     void Refresh(btCollisionObject& o, bool stepFollows);
     void CollectPairs();
+    void CollectTriggers();
+    void AddPair(Collider* c0, Collider* c1, float distance, const glm::vec3& point, const glm::vec3& normal01);
     Rigidbody* FindBody(const Collider& c) const;
     static Collider* Resolve(const btCollisionObject* o, int childIndex);
 

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeDistance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,9 @@ namespace {
 // touch until its last contact point is dropped (a few hundredths of a unit apart), so a
 // resting or rolling body does not report a new contact every step.
 constexpr float kTouchDistance = 1e-3f;
+// A trigger entered stays entered until its volumes are this far apart, so a volume resting
+// on a trigger's edge does not enter it again and again.
+constexpr float kTriggerStayDistance = 0.01f;
 
 float Combine(float a, float b, int mode) {
     switch (static_cast<PhysicMaterialCombine>(mode)) {
@@ -134,6 +138,17 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, 
     if (!a.body && !b.body) return false;
     if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
     return owner->LayersMeet(a.layer, b.layer);
+}
+
+namespace {
+bool IsTrigger(const btCollisionObject* o) {
+    return o->getUserIndex() == detail::kColliderObject && static_cast<const Collider*>(o->getUserPointer())->isTrigger();
+}
+}  // namespace
+
+bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (IsTrigger(a) || IsTrigger(b)) return false;
+    return btCollisionDispatcher::needsCollision(a, b);
 }
 
 // ---- world -----------------------------------------------------------------------------
@@ -551,6 +566,22 @@ void PhysicsWorld::Step3D(float dt) {
     m.CollectPairs();
 }
 
+void PhysicsWorld::Impl::AddPair(Collider* c0, Collider* c1, float distance, const glm::vec3& point,
+                                 const glm::vec3& normal01) {
+    if (!c0 || !c1 || c0 == c1) return;
+    Pair p;
+    const bool swap = c1->state().id < c0->state().id;
+    p.ca = swap ? c1 : c0;
+    p.cb = swap ? c0 : c1;
+    p.a = p.ca->state().id;
+    p.b = p.cb->state().id;
+    p.depth = distance;
+    p.touching = distance <= kTouchDistance;
+    p.point = point;
+    p.normalOnA = swap ? -normal01 : normal01;
+    scratch.push_back(p);
+}
+
 void PhysicsWorld::Impl::CollectPairs() {
     scratch.clear();
     const int manifolds = dispatcher.getNumManifolds();
@@ -559,24 +590,12 @@ void PhysicsWorld::Impl::CollectPairs() {
         const int n = man->getNumContacts();
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = man->getContactPoint(j);
-            Collider* c0 = Resolve(man->getBody0(), pt.m_index0);
-            Collider* c1 = Resolve(man->getBody1(), pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            Pair p;
-            const bool swap = c1->state().id < c0->state().id;
-            p.ca = swap ? c1 : c0;
-            p.cb = swap ? c0 : c1;
-            p.a = p.ca->state().id;
-            p.b = p.cb->state().id;
-            p.depth = pt.getDistance();
-            p.touching = p.depth <= kTouchDistance;
-            p.point = ToGlm(pt.getPositionWorldOnB());
             // Bullet's normal points from body 1 to body 0.
-            const glm::vec3 n01 = ToGlm(pt.m_normalWorldOnB);
-            p.normalOnA = swap ? -n01 : n01;
-            scratch.push_back(p);
+            AddPair(Resolve(man->getBody0(), pt.m_index0), Resolve(man->getBody1(), pt.m_index1), pt.getDistance(),
+                    ToGlm(pt.getPositionWorldOnB()), ToGlm(pt.m_normalWorldOnB));
         }
     }
+    CollectTriggers();
     std::sort(scratch.begin(), scratch.end(),
               [](const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
 
@@ -614,6 +633,33 @@ void PhysicsWorld::Impl::CollectPairs() {
                           -best.normalOnA, -rel});
     }
     touching.swap(nextTouching);
+}
+
+// Overlaps of trigger volumes with whatever the broadphase found near them: each solid or
+// trigger volume of the other object is measured against the trigger.
+void PhysicsWorld::Impl::CollectTriggers() {
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (IsTrigger(o1)) std::swap(o0, o1);
+        if (!IsTrigger(o0)) continue;
+        auto* trigger = static_cast<Collider*>(o0->getUserPointer());
+        const btTransform& triggerPose = o0->getWorldTransform();
+        auto measure = [&](Collider* other, const btCollisionShape& shape, const btTransform& pose) {
+            const float d = detail::VolumeDistance(*o0->getCollisionShape(), triggerPose, shape, pose);
+            if (d <= kTriggerStayDistance) AddPair(trigger, other, d, ToGlm(pose.getOrigin()), glm::vec3(0.0f));
+        };
+        if (o1->getUserIndex() == detail::kBodyObject) {
+            const auto* rb = static_cast<const Rigidbody*>(o1->getUserPointer());
+            const btCompoundShape& compound = *rb->state().compound;
+            for (int c = 0; c < compound.getNumChildShapes(); ++c)
+                measure(rb->state().children[c], *compound.getChildShape(c),
+                        o1->getWorldTransform() * compound.getChildTransform(c));
+        } else if (o1->getUserIndex() == detail::kColliderObject) {
+            measure(static_cast<Collider*>(o1->getUserPointer()), *o1->getCollisionShape(), o1->getWorldTransform());
+        }
+    }
 }
 
 // ---- events ----------------------------------------------------------------------------

@@ -70,6 +70,77 @@ TEST_F(TriggerTest, KinematicBallMovedByATweenEntersOncePerEntry) {
     EXPECT_EQ(ballLog.triggers.size(), 2u);
 }
 
+// A volume creeping towards a trigger enters it when the surfaces meet, whatever the shapes.
+struct Shape {
+    enum Kind { Sphere, Capsule, Box } kind;
+    float size;    // radius, or the box's edge
+    int axis = 1;  // capsule axis; capsules are 2 long
+    float turn = 0;  // degrees about y
+};
+
+struct ApproachCase {
+    const char* name;
+    Shape trigger, mover;
+    float touchAt;  // centre distance along x where the surfaces meet
+};
+
+class TriggerShapes : public PhysicsTest, public ::testing::WithParamInterface<ApproachCase> {
+protected:
+    Collider& Add(GameObject& g, const Shape& s) {
+        g.transform().SetRotation(EulerDegrees({0, s.turn, 0}));
+        switch (s.kind) {
+            case Shape::Sphere: {
+                auto& c = g.AddComponent<SphereCollider>();
+                c.SetRadius(s.size);
+                return c;
+            }
+            case Shape::Capsule: {
+                auto& c = g.AddComponent<CapsuleCollider>();
+                c.SetRadius(s.size);
+                c.SetHeight(2.0f);
+                c.SetDirection(s.axis);
+                return c;
+            }
+            case Shape::Box: break;
+        }
+        auto& c = g.AddComponent<BoxCollider>();
+        c.SetSize(glm::vec3(s.size));
+        return c;
+    }
+};
+
+TEST_P(TriggerShapes, EntryComesWhenTheSurfacesMeet) {
+    const ApproachCase& c = GetParam();
+    GameObject& zone = Make("zone", {0, 0, 0});
+    Add(zone, c.trigger).SetIsTrigger(true);
+    auto& log = zone.AddComponent<Recorder>();
+    GameObject& mover = Make("mover", {3, 0, 0});
+    Add(mover, c.mover);
+    Body(mover, true);
+    float enteredAt = -1;
+    for (float x = 3.0f; x > 0.0f && enteredAt < 0; x -= 0.005f) {
+        mover.transform().SetPosition({x, 0, 0});
+        driver.Step();
+        if (!log.triggers.empty()) enteredAt = x;
+    }
+    EXPECT_NEAR(enteredAt, c.touchAt, 0.012f);
+    EXPECT_EQ(log.triggers.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, TriggerShapes,
+    ::testing::Values(ApproachCase{"sphereSphere", {Shape::Sphere, 0.5f}, {Shape::Sphere, 0.3f}, 0.8f},
+                      ApproachCase{"boxSphere", {Shape::Box, 1.0f}, {Shape::Sphere, 0.3f}, 0.8f},
+                      // Box edges are rounded by the 0.04 collision margin: 0.46·√2 + 0.04 + 0.3.
+                      ApproachCase{"turnedBoxSphere", {Shape::Box, 1.0f, 1, 45}, {Shape::Sphere, 0.3f}, 0.9905f},
+                      ApproachCase{"capsuleSphere", {Shape::Capsule, 0.3f}, {Shape::Sphere, 0.3f}, 0.6f},
+                      ApproachCase{"boxCapsuleAcross", {Shape::Box, 1.0f}, {Shape::Capsule, 0.3f, 2}, 0.8f},
+                      ApproachCase{"boxCapsuleEndOn", {Shape::Box, 1.0f}, {Shape::Capsule, 0.3f, 0}, 1.5f},
+                      ApproachCase{"capsuleBox", {Shape::Capsule, 0.3f, 0}, {Shape::Box, 1.0f}, 1.5f},
+                      ApproachCase{"capsuleCapsule", {Shape::Capsule, 0.3f}, {Shape::Capsule, 0.2f}, 0.5f},
+                      ApproachCase{"boxBox", {Shape::Box, 1.0f}, {Shape::Box, 1.0f}, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TriggerTest, BallFlyingThroughATriggerEntersOnce) {
     BoxCollider& goal = Volume<BoxCollider>("goal", {0, 0, 10}, true);
     goal.SetSize({4, 4, 1});
