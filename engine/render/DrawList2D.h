@@ -27,9 +27,13 @@ struct Vertex2D {
 
 // Screen-space triangles grouped by texture and clip rectangle, drawn in order over the
 // 3D view. The UI fills one each frame; the renderer draws it with as few calls as the
-// texture and clip changes allow. A null texture means plain colour.
+// texture and clip changes allow. A null texture means plain colour: such shapes get the
+// texture coordinate kPlainUv, which the renderer draws untextured, so they join the batch
+// of whatever texture comes before or after them (panels and their labels in one call).
 class DrawList2D {
 public:
+    static constexpr glm::vec2 kPlainUv{-8.0f, -8.0f};
+
     struct Batch {
         const Texture* texture = nullptr;
         Rect clip;
@@ -48,6 +52,7 @@ public:
     void AddQuad(const Rect& r, const Color& color, const Texture* texture = nullptr,
                  glm::vec4 uv = {0, 0, 1, 1}) {
         const uint32_t base = BeginShape(texture, 4, 6);
+        if (!texture) uv = {kPlainUv, kPlainUv};
         vertices_.push_back({{r.x, r.y}, {uv.x, uv.y}, color});
         vertices_.push_back({{r.x + r.w, r.y}, {uv.z, uv.y}, color});
         vertices_.push_back({{r.x + r.w, r.y + r.h}, {uv.z, uv.w}, color});
@@ -61,6 +66,8 @@ public:
                       const Texture* texture = nullptr) {
         const uint32_t base = BeginShape(texture, vertexCount, indexCount);
         vertices_.insert(vertices_.end(), verts, verts + vertexCount);
+        if (!texture)
+            for (size_t i = base; i < vertices_.size(); ++i) vertices_[i].uv = kPlainUv;
         for (uint32_t i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
         batches_.back().indexCount += indexCount;
     }
@@ -88,11 +95,14 @@ private:
     uint32_t BeginShape(const Texture* texture, uint32_t /*vertexCount*/, uint32_t /*indexCount*/) {
         const bool clipped = !clips_.empty();
         const Rect clip = clipped ? clips_.back() : Rect{};
-        if (batches_.empty() || batches_.back().texture != texture || batches_.back().clipped != clipped ||
-            (clipped && (batches_.back().clip.x != clip.x || batches_.back().clip.y != clip.y ||
-                         batches_.back().clip.w != clip.w || batches_.back().clip.h != clip.h))) {
-            batches_.push_back({texture, clip, clipped, static_cast<uint32_t>(indices_.size()), 0});
-        }
+        // Plain shapes fit any batch; a textured one fits a batch of its texture or of plain shapes only.
+        const bool fits = !batches_.empty() &&
+                          (!texture || !batches_.back().texture || batches_.back().texture == texture) &&
+                          batches_.back().clipped == clipped &&
+                          (!clipped || (batches_.back().clip.x == clip.x && batches_.back().clip.y == clip.y &&
+                                        batches_.back().clip.w == clip.w && batches_.back().clip.h == clip.h));
+        if (!fits) batches_.push_back({texture, clip, clipped, static_cast<uint32_t>(indices_.size()), 0});
+        else if (texture) batches_.back().texture = texture;
         return static_cast<uint32_t>(vertices_.size());
     }
 

@@ -98,6 +98,15 @@ void main() {
 }
 )";
 
+// The 2D overlay: texture coordinates far below zero mark plain-colour shapes (see DrawList2D).
+const char* kUiFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() { oColor = (vUv.x < -4.0 ? vec4(1.0) : texture(uTex, vUv)) * vColor; }
+)";
+
 GLuint Compile(GLenum type, const char* src) {
     const GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
@@ -192,7 +201,7 @@ struct Renderer::Gpu {
         context = gl::CurrentContext();
         lit = Link(kLitVs, kLitFs);
         flat = Link(kFlatVs, kFlatFs);
-        ui = Link(kUiVs, kFlatFs);
+        ui = Link(kUiVs, kUiFs);
         litViewProj = glGetUniformLocation(lit, "uViewProj");
         litSunDir = glGetUniformLocation(lit, "uSunDir");
         litSunColor = glGetUniformLocation(lit, "uSunColor");
