@@ -67,7 +67,7 @@ void InputPlayerTeamController::SetPlayerName() {
     GameManager* gm = GameManager::Instance();
     CareerDataScriptable* career = gm ? gm->careerData : nullptr;
     if (!career) {
-        mw::Log::Warn("Name field: no career record to write the name into");
+        mw::Log::Debug("Name field: no career record to write the name into");
         return;
     }
     if (!playerNameInput) {
