@@ -132,26 +132,28 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Headless runs never open a sound device; the windowed game opens one now (or goes on
-    // silently when there is none).
+    // Headless runs never open a sound device; the windowed game opens one with its window (or
+    // goes on silently when there is none).
     mw::Audio::SetHeadless(options->headless);
-    if (!options->headless) mw::Audio::EnsureDevice();
 
     int result = 0;
     {
         mw::Engine engine;
         GameScenes::RegisterAll();
-        mw::SceneManager::LoadSceneNow(0);
-
         if (options->headless) {
             if (!options->screenshot.empty())
                 std::fprintf(stderr, "matchweek: --screenshot needs a window; none is written with --headless\n");
+            mw::SceneManager::LoadSceneNow(0);
             result = RunHeadless(engine, *options);
         } else {
             mw::WindowOptions window;
             window.frames = static_cast<int>(std::min<long>(options->frames, 1L << 30));
             window.screenshot = options->screenshot;
             window.fullscreen = options->fullscreen;
+            window.onOpen = [] {
+                mw::Audio::EnsureDevice();
+                mw::SceneManager::LoadSceneNow(0);
+            };
             result = mw::RunWindowed(engine, window);
         }
     }

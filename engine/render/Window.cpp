@@ -163,6 +163,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     };
     resize();
     Renderer& renderer = engine.GetSystem<Renderer>();
+    if (options.onOpen) options.onOpen();
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,9 @@ struct WindowOptions {
     int frames = 0;           // stop after this many frames; 0 runs until the window closes
     std::string screenshot;   // when set, the last frame is written here as PNG (framebuffer size)
     bool fullscreen = false;
+    // Called once the window and its context exist, before the first frame (open the sound
+    // device, load the first scene): with no window, none of that happens.
+    std::function<void()> onOpen;
 };
 
 // Runs the game in a window until it is closed (or `frames` have run): platform events into
