@@ -1,10 +1,14 @@
 #include "game/menus/MainButtonsController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/GameManager.h"
 
-void MainButtonsController::OnEnable() { SetButtonsLanguage(); }
+void MainButtonsController::OnEnable() {
+    SetButtonsLanguage();
+    LayoutRow();
+}
 
 void MainButtonsController::SetButtonsLanguage() {
     GameManager* gm = GameManager::Instance();
@@ -51,4 +55,24 @@ void MainButtonsController::LayoutRow() {
         r.SetAnchoredPosition({0.0f, 0.0f});
         r.SetSizeDelta({-spacing, 0.0f});
     }
+    // One caption size for the row, unless a long word would make every caption tiny: such a
+    // word shrinks on its own below the shared size.
+    std::vector<mw::ui::Text*> captions;
+    for (const mw::Ref<mw::ui::Text>& t : {leagueText, tacticsText, transferText, homeText, playText})
+        if (t && t->transform().parent() && t->transform().parent()->gameObject().activeSelf())
+            captions.push_back(t.get());
+    ShareFittedSize(captions, captionSize, sharedCaptionFloor);
+}
+
+void MainButtonsController::ShareFittedSize(const std::vector<mw::ui::Text*>& texts, float maxSize, float floorSize) {
+    float shared = maxSize;
+    for (mw::ui::Text* text : texts) {
+        text->SetBestFit(true, text->minSize(), maxSize);
+        if (text->text().empty()) continue;
+        const float pixelsPerUnit = text->rectTransform().pixelScale().y;
+        if (pixelsPerUnit <= 0.0f) continue;
+        shared = std::min(shared, text->layout().size / pixelsPerUnit);
+    }
+    shared = std::max(shared, std::min(floorSize, maxSize));
+    for (mw::ui::Text* text : texts) text->SetBestFit(true, text->minSize(), shared);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,6 +24,10 @@ public:
     mw::Ref<mw::ui::Text> playText;
     // Gap between the shown buttons, in reference units.
     float spacing = 16.0f;
+    // Caption sizes in reference units: the largest, and the least the row shares (a longer
+    // word shrinks on its own below it).
+    float captionSize = 54.0f;
+    float sharedCaptionFloor = 38.0f;
 
     // The captions follow the current language each time the row is shown.
     void OnEnable() override;
@@ -35,6 +41,11 @@ public:
     // Places the shown buttons side by side across the row, in sibling order, sharing its
     // width evenly.
     void LayoutRow();
+
+    // Gives every text the size at which the longest of them fits its box (at most maxSize),
+    // so buttons side by side read alike in every language.
+    // A text that does not fit at floorSize still shrinks on its own.
+    static void ShareFittedSize(const std::vector<mw::ui::Text*>& texts, float maxSize, float floorSize = 0.0f);
 
 private:
     void ShowAllBut(mw::GameObject* hidden, int homeIndex);

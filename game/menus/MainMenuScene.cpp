@@ -13,7 +13,6 @@
 #include "game/career/TacticsMenuController.h"
 #include "game/career/TransferPanelController.h"
 #include "game/core/GameManager.h"
-#include "game/core/SoundButton.h"
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/match/PreviewMatchPanel.h"
 #include "game/menus/MainButtonsController.h"
@@ -21,6 +20,7 @@
 #include "game/menus/ManinMenuSceneManager.h"
 #include "game/menus/MenuScenes.h"
 #include "game/menus/NormalMenuController.h"
+#include "game/menus/OptionsMenuController.h"
 
 using namespace mw::ui;
 
@@ -141,13 +141,13 @@ NormalMenuController& BuildNormalMenu(mw::Transform* parent) {
     auto& menu = panel.gameObject().AddComponent<NormalMenuController>();
     RectTransform& inner = Box(&panel.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
-    Image& crest = CrestOnDisc(&inner, "Logo", 20, 380, menu.teamColorImage);
+    Image& crest = CrestOnDisc(&inner, "Logo", 30, 400, menu.teamColorImage);
     menu.logo = &crest;
-    RectTransform& name = Band(&inner, "TeamName", 420, 120, 10, 10);
+    RectTransform& name = Band(&inner, "TeamName", 450, 120, 10, 10);
     menu.teamNameText = &FitText(&name, 76.0f, "TeamNameText");
 
     // The three line powers, each under its line's icon.
-    RectTransform& powers = Band(&inner, "Powers", 570, 270);
+    RectTransform& powers = Band(&inner, "Powers", 610, 290);
     const CareerIcons::Kind icons[3] = {CareerIcons::Kind::Defence, CareerIcons::Kind::Midfield,
                                         CareerIcons::Kind::Attack};
     const char* names[3] = {"DefPow", "MidPow", "AtackPow"};
@@ -156,14 +156,14 @@ NormalMenuController& BuildNormalMenu(mw::Transform* parent) {
         const float x0 = static_cast<float>(i) / 3.0f, x1 = static_cast<float>(i + 1) / 3.0f;
         RectTransform& tile = Box(&powers, names[i], {x0, 0}, {x1, 1}, i == 0 ? 0 : 12, 0, i == 2 ? 0 : 12, 0);
         Rounded(&tile, "Back", kTile, 30.0f);
-        Image& icon = Picture(&tile, "Icon", 26, 100);
+        Image& icon = Picture(&tile, "Icon", 30, 110);
         icon.SetSprite(&CareerIcons::Get(icons[i]));
         icon.SetColor(kSubtle);
-        RectTransform& value = Band(&tile, "Value", 136, 110, 10, 10);
+        RectTransform& value = Band(&tile, "Value", 150, 115, 10, 10);
         *texts[i] = &FitText(&value, 100.0f, std::string(names[i]) + "Text");
     }
 
-    constexpr float kRowHeight = 150.0f, kRowStep = 172.0f, kFirstRow = 880.0f;
+    constexpr float kRowHeight = 160.0f, kRowStep = 190.0f, kFirstRow = 950.0f;
     menu.seasonAndWeekText = &InfoRow(&inner, "SeasonAndWeek", kFirstRow, kRowHeight, 0);
     menu.posText = &InfoRow(&inner, "Position", kFirstRow + kRowStep, kRowHeight, 0);
     menu.financeText = &InfoRow(&inner, "Finance", kFirstRow + 2 * kRowStep, kRowHeight, 96);
@@ -214,37 +214,6 @@ EndOfSeasonController& BuildEndOfSeasonMenu(mw::Transform* parent) {
     summary.concededGoalText = &InfoRow(&inner, "ConcededGoal", kFirstRow + 2 * kRowStep, kRowHeight, 0);
     summary.supporterText = &InfoRow(&inner, "Supporter", kFirstRow + 3 * kRowStep, kRowHeight, 0);
     return summary;
-}
-
-// ---- options ---------------------------------------------------------------------------
-
-// The hub's options: the sound switch and the way back to the hub.
-mw::GameObject& BuildOptionsMenu(mw::Transform* parent, MainMenuUiController& ui) {
-    Panel& panel = CreatePanel(parent, "OptionsMenu");
-    panel.SetColor(kBackground);
-    panel.SetCornerRadius(0.0f);
-    RectTransform& title = Band(&panel.rectTransform(), "Title", 260, 140, kMargin, kMargin);
-    Text& titleText = FitText(&title, 90.0f, "OptionsText");
-    RectTransform& soundLabel = Band(&panel.rectTransform(), "SoundLabel", 560, 100, kMargin, kMargin);
-    Text& soundText = FitText(&soundLabel, 60.0f, "SoundText");
-    soundText.SetColor(kSubtle);
-    SoundButton& sound = CreateSoundButton(&panel.rectTransform());
-    static_cast<RectTransform&>(sound.transform()).Place({0.5f, 0}, {0, 680}, {640, 170});
-    static_cast<RectTransform&>(sound.transform()).SetPivot({0.5f, 0});
-
-    Button& back = HubButton(&panel.rectTransform(), "CloseOptionsButton", UiTheme::kButton);
-    auto& backRect = static_cast<RectTransform&>(back.transform());
-    backRect.Place({0.5f, 1}, {0, -80}, {640, 170});
-    backRect.SetPivot({0.5f, 1});
-    OnClick(back, ui, &MainMenuUiController::CloseOptionsButton);
-
-    // The labels follow the language the hub was opened in.
-    if (GameManager* gm = GameManager::Instance(); gm && gm->currentLanguage) {
-        titleText.SetText(gm->currentLanguage->options);
-        soundText.SetText(gm->currentLanguage->voice);
-        if (Text* caption = ButtonLabel(back)) caption->SetText(gm->currentLanguage->back);
-    }
-    return panel.gameObject();
 }
 
 // ---- button rows -----------------------------------------------------------------------
@@ -313,6 +282,7 @@ void BuildMainMenuScene() {
         exitLabel->SetText(gm->currentLanguage->exit);
         optionsLabel->SetText(gm->currentLanguage->options);
     }
+    MainButtonsController::ShareFittedSize({exitLabel.get(), optionsLabel.get()}, 48.0f);
 
     // The panels share the area between the bars; one is shown at a time.
     RectTransform& area = Box(&hubUi, "Panels", {0, 0}, {1, 1}, kMargin, kTopBar, kMargin, kBottomBar);
@@ -376,8 +346,11 @@ void BuildMainMenuScene() {
     OnClick(endOfSeasonNext, ui, &MainMenuUiController::NextEndOfSeason);
     endOfSeasonRow.gameObject().SetActive(false);
 
-    // The options cover the whole screen while the hub's own interface is hidden.
-    ui.optionsMenu = &BuildOptionsMenu(canvas.rectTransform(), ui);
+    // The options (language and sound) cover the whole screen while the hub's own interface is
+    // hidden; their back arrow closes them.
+    OptionsMenuParts optionsMenu = CreateOptionsMenu(canvas.rectTransform());
+    ui.optionsMenu = optionsMenu.optionsMenu;
+    if (optionsMenu.backButton) OnClick(*optionsMenu.backButton, ui, &MainMenuUiController::CloseOptionsButton);
 
     sceneManager.mainMenuUI = &ui;
     sceneManager.normalMenuUI = &normal;

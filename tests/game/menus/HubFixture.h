@@ -77,10 +77,9 @@ protected:
         mw::SetPersistentDataPath(dir);
         mw::Prefs::Reload();
         mw::Random::InitState(2024);
-        if (!Content().IsLoaded()) {
-            std::string error;
-            ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
-        }
+        // Fresh records for every test: a season changes counters, ratings and colours.
+        std::string error;
+        ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
 
         mw::SceneManager::Register(kBoot, "Boot", [this] { BuildBoot(); });
         mw::SceneManager::Register(kFirstMenu, "FirstMenu", [] {
@@ -91,6 +90,10 @@ protected:
     }
 
     void TearDown() override {
+        // The match record outlives the test; it must not point at this test's team records.
+        MatchRecord().team1 = nullptr;
+        MatchRecord().team2 = nullptr;
+        Content().CareerData().fixtureTeams.clear();
         mw::SetPersistentDataPath({});
         mw::Prefs::Reload();
         fs::remove_all(dir);
@@ -184,6 +187,19 @@ protected:
         ASSERT_TRUE(go->activeInHierarchy()) << name << " is not on screen";
         const mw::Rect& r = static_cast<const mw::ui::RectTransform&>(go->transform()).rect();
         driver.Tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    }
+
+    // Presses a button object where the player sees it.
+    void TapObject(mw::GameObject& go) {
+        ASSERT_TRUE(go.activeInHierarchy()) << go.name() << " is not on screen";
+        const mw::Rect& r = static_cast<const mw::ui::RectTransform&>(go.transform()).rect();
+        driver.Tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    }
+    // The options' back arrow.
+    void CloseOptions() {
+        mw::Transform* back = Ui().optionsMenu->transform().Find("Header/BackButton");
+        ASSERT_NE(back, nullptr);
+        TapObject(back->gameObject());
     }
 
     nlohmann::json SavedGame() {

@@ -106,7 +106,7 @@ TEST_F(HubScreen, OptionsHideTheHubAndCloseBackToIt) {
     TapButton("OptionsButton");
     EXPECT_TRUE(Shown(Ui().optionsMenu));
     EXPECT_FALSE(Shown(Ui().mainMenuUi));
-    TapButton("CloseOptionsButton");
+    CloseOptions();
     EXPECT_FALSE(Shown(Ui().optionsMenu));
     EXPECT_TRUE(Shown(Ui().mainMenuUi));
     EXPECT_TRUE(Shown(Ui().normalMenu));

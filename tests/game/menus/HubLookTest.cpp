@@ -1,0 +1,110 @@
+// Renders every screen of the hub in a 540 × 1170 window, in each of the seven languages, and
+// writes the frames as PNGs: to $MATCHWEEK_HUB_SHOTS (a folder) when set, otherwise to the test
+// temporary folder. Every text shown must fit its box, and the home panel's and the summary's
+// lines must not run into each other.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "engine/core/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace hubtest {
+namespace {
+
+constexpr int kW = 540, kH = 1170;
+
+class HubLook : public HubFixture, public ::testing::WithParamInterface<int> {
+protected:
+    std::unique_ptr<mw::GLWindow> window;
+
+    void SetUp() override {
+        HubFixture::SetUp();
+        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
+        std::string error;
+        window = mw::GLWindow::Create(kW, kH, false, "hub", &error);
+        if (!window) GTEST_SKIP() << error;
+        mw::Screen::SetSize(kW, kH);
+        mw::Renderer::Get();  // the canvases hand their drawing to the renderer once it exists
+        languageIndex = GetParam();
+    }
+
+    void TearDown() override {
+        window.reset();
+        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+        HubFixture::TearDown();
+    }
+
+    void Shoot(const std::string& screen) {
+        SCOPED_TRACE(screen);
+        driver.Step(2);
+        mw::Engine::Get().Render();
+        const mw::Image shot = mw::Renderer::Get().ReadPixels();
+        const char* folder = std::getenv("MATCHWEEK_HUB_SHOTS");
+        const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
+        EXPECT_TRUE(shot.WritePng((out / ("hub_" + std::to_string(GetParam()) + "_" + screen + ".png")).string()));
+
+        for (const char* root : {"MainMenuCanvas"}) {
+            mw::GameObject* canvas = mw::GameObject::Find(root);
+            ASSERT_NE(canvas, nullptr);
+            for (mw::ui::Text* text : canvas->GetComponentsInChildren<mw::ui::Text>()) {
+                if (text->text().empty()) continue;
+                EXPECT_TRUE(text->layout().fits) << text->gameObject().name() << ": " << text->text();
+            }
+        }
+    }
+
+    // The rows of a panel are stacked bands; none may reach into the next.
+    static void ExpectNoOverlap(const std::vector<mw::ui::Text*>& texts) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const mw::Rect& a = texts[i]->rectTransform().rect();
+                const mw::Rect& b = texts[j]->rectTransform().rect();
+                const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+                EXPECT_TRUE(apart) << texts[i]->gameObject().name() << " and " << texts[j]->gameObject().name();
+            }
+    }
+};
+
+TEST_P(HubLook, EveryScreenFitsItsTexts) {
+    StartCareer();
+    Career().budget = -1234.56f;  // the widest budget line a career is likely to show
+    Overview().UpdateNormalMenuUI();
+    Shoot("home");
+    NormalMenuController& o = Overview();
+    ExpectNoOverlap({o.teamNameText, o.defPowText, o.midPowText, o.atackPowText, o.seasonAndWeekText, o.posText,
+                     o.financeText, o.nextMatchText});
+
+    TapButton("LeagueButton");
+    Shoot("league");
+    TapButton("TacticsButton");
+    Shoot("tactics");
+    TapButton("TransferButton");
+    Shoot("transfer");
+    TapButton("HomeButton");
+    TapButton("PlayButton");
+    Shoot("preview");
+    TapButton("PreviewBackButton");
+    TapButton("OptionsButton");
+    Shoot("options");
+    CloseOptions();
+
+    PlayWeek(2, 1, 4.75f);
+    Shoot("results");
+    TapButton("EndOfMatchNextButton");
+
+    Career().week = WeekCount() - 1;
+    PlayWeek(3, 3, 2.5f);
+    Shoot("endofseason");
+    EndOfSeasonController& s = Summary();
+    ExpectNoOverlap({s.endOfSeasonText, s.teamNameText, s.positionText, s.goalScoredText, s.concededGoalText,
+                     s.supporterText});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HubLook, ::testing::Range(0, kLanguageCount));
+
+}  // namespace
+}  // namespace hubtest
