@@ -1,0 +1,146 @@
+// The window loop as the game runs it: platform events in, frames, the screenshot, and the way
+// out. Events are pushed into the platform queue as the desktop would send them.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiFactory.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace mw {
+namespace {
+
+// Runs a step on every frame (by frame number) and counts the quit notification.
+class Script : public Behaviour {
+public:
+    std::function<void(int frame)> step;
+    int frame = 0;
+    int quits = 0;
+    void Update() override {
+        ++frame;
+        if (step) step(frame);
+    }
+    void OnApplicationQuit() override { ++quits; }
+};
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x, e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x, e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+class WindowLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+    }
+    void TearDown() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+
+    // The window's size in pixels as the engine saw it on a frame.
+    Script& MakeScript() { return GameObject::Create("Script").AddComponent<Script>(); }
+
+    Engine engine;
+};
+
+TEST_F(WindowLoopTest, ClosingTheWindowQuitsThroughTheApplicationQuit) {
+    Script* script = nullptr;
+    WindowOptions options;
+    options.frames = 200;
+    options.onOpen = [&] {
+        script = &MakeScript();
+        script->step = [](int frame) {
+            if (frame != 3) return;
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+        };
+    };
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    ASSERT_NE(script, nullptr);
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_EQ(script->quits, 1);
+    EXPECT_EQ(script->frame, 3);  // the loop stopped on the next frame's events
+}
+
+TEST_F(WindowLoopTest, MouseClicksReachTheUiAndTheLastFrameIsSaved) {
+    int clicks = 0;
+    Script* script = nullptr;
+    const auto shot = std::filesystem::temp_directory_path() / "matchweek-render" / "window.png";
+    std::filesystem::create_directories(shot.parent_path());
+    std::filesystem::remove(shot);
+    WindowOptions options;
+    options.frames = 8;
+    options.screenshot = shot.string();
+    options.onOpen = [&] {
+        ui::Canvas& canvas = ui::CreateCanvas();
+        ui::Button& b = ui::CreateButton(&canvas.transform(), "Play");
+        b.onClick.AddListener([&] { ++clicks; });
+        script = &MakeScript();
+        script->step = [](int frame) {
+            // The centre of the screen, in window points (the drawable may be larger).
+            int w = 0, h = 0;
+            SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+            if (frame == 2) PushMouse(SDL_MOUSEBUTTONDOWN, w / 2, h / 2);
+            if (frame == 4) PushMouse(SDL_MOUSEBUTTONUP, w / 2, h / 2);
+        };
+    };
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(script->frame, 8);
+    EXPECT_EQ(script->quits, 1);  // running out of frames leaves the same way
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
+TEST_F(WindowLoopTest, ResizingLaysOutAgainAndTextEntryFollowsTheFocus) {
+    Script* script = nullptr;
+    ui::InputField* field = nullptr;
+    glm::ivec2 seen{0};
+    bool textOnWhileFocused = false, textOffBefore = false;
+    WindowOptions options;
+    options.frames = 30;
+    options.onOpen = [&] {
+        ui::Canvas& canvas = ui::CreateCanvas();
+        field = &ui::CreateInputField(&canvas.transform(), "Name");
+        script = &MakeScript();
+        script->step = [&](int frame) {
+            SDL_Window* win = SDL_GL_GetCurrentWindow();
+            if (frame == 2) {
+                textOffBefore = !SDL_IsTextInputActive();
+                field->ActivateInputField();
+            }
+            if (frame == 4) {
+                textOnWhileFocused = SDL_IsTextInputActive();
+                field->DeactivateInputField();
+                SDL_SetWindowSize(win, 400, 820);
+            }
+            if (frame == 25) seen = {Screen::width(), Screen::height()};
+        };
+    };
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_TRUE(textOffBefore);
+    EXPECT_TRUE(textOnWhileFocused);
+    if (seen.x == 540) GTEST_SKIP() << "the display did not resize the window";
+    EXPECT_EQ(seen.x % 400, 0);  // 400 × 820 points, times any pixel density
+    EXPECT_NEAR(static_cast<float>(seen.y) / static_cast<float>(seen.x), 820.0f / 400.0f, 1e-3f);
+    // The field's layout followed the new size.
+    const Rect r = static_cast<ui::RectTransform&>(field->transform()).rect();
+    EXPECT_NEAR(r.x + r.w * 0.5f, static_cast<float>(seen.x) * 0.5f, 1.0f);
+}
+
+}  // namespace
+}  // namespace mw
