@@ -1,4 +1,5 @@
-// Renders every screen of the hub in a 540 × 1170 window, in each of the seven languages, and
+// Renders every screen of the hub in a 540 × 1170 window in each of the seven languages (and in
+// a taller window in two of them), and
 // writes the frames as PNGs: to $MATCHWEEK_HUB_SHOTS (a folder) when set, otherwise to the test
 // temporary folder. Every text shown must fit its box, and the home panel's and the summary's
 // lines must not run into each other.
@@ -15,9 +16,12 @@
 namespace hubtest {
 namespace {
 
-constexpr int kW = 540, kH = 1170;
+struct Look {
+    int language;
+    int width, height;
+};
 
-class HubLook : public HubFixture, public ::testing::WithParamInterface<int> {
+class HubLook : public HubFixture, public ::testing::WithParamInterface<Look> {
 protected:
     std::unique_ptr<mw::GLWindow> window;
 
@@ -25,11 +29,12 @@ protected:
         HubFixture::SetUp();
         if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
         std::string error;
-        window = mw::GLWindow::Create(kW, kH, false, "hub", &error);
+        const Look look = GetParam();
+        window = mw::GLWindow::Create(look.width, look.height, false, "hub", &error);
         if (!window) GTEST_SKIP() << error;
-        mw::Screen::SetSize(kW, kH);
+        mw::Screen::SetSize(look.width, look.height);
         mw::Renderer::Get();  // the canvases hand their drawing to the renderer once it exists
-        languageIndex = GetParam();
+        languageIndex = look.language;
     }
 
     void TearDown() override {
@@ -45,7 +50,8 @@ protected:
         const mw::Image shot = mw::Renderer::Get().ReadPixels();
         const char* folder = std::getenv("MATCHWEEK_HUB_SHOTS");
         const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
-        EXPECT_TRUE(shot.WritePng((out / ("hub_" + std::to_string(GetParam()) + "_" + screen + ".png")).string()));
+        EXPECT_TRUE(shot.WritePng((out / ("hub_" + std::to_string(GetParam().language) + "_" + std::to_string(GetParam().width) + "x" +
+                                   std::to_string(GetParam().height) + "_" + screen + ".png")).string()));
 
         for (const char* root : {"MainMenuCanvas"}) {
             mw::GameObject* canvas = mw::GameObject::Find(root);
@@ -104,7 +110,16 @@ TEST_P(HubLook, EveryScreenFitsItsTexts) {
                      s.supporterText});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HubLook, ::testing::Range(0, kLanguageCount));
+// Every language on the smallest phone screen, and two languages on a taller one.
+std::vector<Look> Looks() {
+    std::vector<Look> looks;
+    for (int language = 0; language < kLanguageCount; ++language) looks.push_back({language, 540, 1170});
+    looks.push_back({0, 720, 1600});
+    looks.push_back({2, 720, 1600});
+    return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubLook, ::testing::ValuesIn(Looks()));
 
 }  // namespace
 }  // namespace hubtest
