@@ -141,6 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ApproachCase{"boxBox", {Shape::Box, 1.0f}, {Shape::Box, 1.0f}, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A zone without a body, moved by code (a boundary that follows the camera), over a ball.
+TEST_F(TriggerTest, StaticTriggerMovedByCodeEntersTheBall) {
+    BoxCollider& zone = Volume<BoxCollider>("zone", {5, 0, 0}, true);
+    auto& log = zone.gameObject().AddComponent<Recorder>();
+    Body(Volume<SphereCollider>("ball", {0, 0, 0}).gameObject(), false);
+    driver.Step(100);  // long enough for anything that could fall asleep to do so
+    ASSERT_TRUE(log.triggers.empty());
+    zone.transform().SetPosition({0.3f, 0, 0});
+    driver.Step(2);
+    EXPECT_EQ(log.triggers, std::vector<std::string>{"ball"});
+    zone.transform().SetPosition({5, 0, 0});
+    driver.Step(2);
+    zone.transform().SetPosition({0, 0, 0});
+    driver.Step(2);
+    EXPECT_EQ(log.triggers.size(), 2u);
+}
+
 TEST_F(TriggerTest, BallFlyingThroughATriggerEntersOnce) {
     BoxCollider& goal = Volume<BoxCollider>("goal", {0, 0, 10}, true);
     goal.SetSize({4, 4, 1});
