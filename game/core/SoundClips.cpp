@@ -455,7 +455,7 @@ Buffer SpinBallSound() {
 
 }  // namespace
 
-std::array<ClipSpec, kCount> Synthesise() {
+std::array<ClipSetup, kCount> Synthesise() {
     auto clip = [](Buffer b, const char* name) { return ToClip(std::move(b), name); };
     return {{
         {clip(MenuTune(), "Menu"), true, 0.5f},
@@ -474,8 +474,8 @@ std::array<ClipSpec, kCount> Synthesise() {
     }};
 }
 
-const std::array<ClipSpec, kCount>& All() {
-    static const std::array<ClipSpec, kCount> clips = Synthesise();
+const std::array<ClipSetup, kCount>& All() {
+    static const std::array<ClipSetup, kCount> clips = Synthesise();
     return clips;
 }
 

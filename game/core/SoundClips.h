@@ -8,7 +8,7 @@
 // (a second sound manager reuses them). Indexed by Sounds value.
 namespace SoundClips {
 
-struct ClipSpec {
+struct ClipSetup {
     std::shared_ptr<mw::AudioClip> clip;
     bool loop = false;
     float volume = 1.0f;
@@ -16,9 +16,9 @@ struct ClipSpec {
 
 inline constexpr int kCount = 13;
 
-const std::array<ClipSpec, kCount>& All();
+const std::array<ClipSetup, kCount>& All();
 
 // Makes all thirteen afresh (what All() does once); for measuring the start-up cost.
-std::array<ClipSpec, kCount> Synthesise();
+std::array<ClipSetup, kCount> Synthesise();
 
 }  // namespace SoundClips

@@ -94,10 +94,10 @@ SoundManager& CreateSoundManager(mw::Transform* parent) {
     for (int i = 0; i < kSoundCount; ++i) {
         auto& child = mw::GameObject::Create(kSourceNames[i], &go.transform());
         auto& source = child.AddComponent<mw::AudioSource>();
-        const SoundClips::ClipSpec& spec = clips[static_cast<size_t>(i)];
-        source.SetClip(spec.clip);
-        source.SetLoop(spec.loop);
-        source.SetVolume(spec.volume);
+        const SoundClips::ClipSetup& setup = clips[static_cast<size_t>(i)];
+        source.SetClip(setup.clip);
+        source.SetLoop(setup.loop);
+        source.SetVolume(setup.volume);
     }
     return go.AddComponent<SoundManager>();
 }
