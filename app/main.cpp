@@ -1,5 +1,6 @@
 // The matchweek executable: command line, start-up, and the frame loop (windowed or headless).
 #include "engine/audio/Audio.h"
+#include "engine/ads/HouseAdCard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
             mw::SceneManager::LoadSceneNow(0);
             result = RunHeadless(engine, *options);
         } else {
+            mw::InstallHouseAdCard();  // shown adverts appear as the house card over the game
             mw::WindowOptions window;
             window.frames = static_cast<int>(std::min<long>(options->frames, 1L << 30));
             window.screenshot = options->screenshot;
