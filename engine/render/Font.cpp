@@ -152,6 +152,7 @@ struct Font::Impl {
     mutable std::vector<Page> pages;
     mutable std::u32string scratch;              // decoded text, reused
     mutable std::vector<LineRange> scratchLines;  // line breaks, reused
+    mutable bool brokeWord = false;               // the last BreakLines split a word between letters
 
     ~Impl() {
         for (auto& [size, face] : faces) TTF_CloseFont(face);
@@ -271,6 +272,7 @@ struct Font::Impl {
     // within maxWidth; a word wider than the line is broken between letters.
     void BreakLines(const std::u32string& t, int size, bool wrap, float maxWidth, std::vector<LineRange>& out) const {
         out.clear();
+        brokeWord = false;
         if (t.empty()) return;
         size_t start = 0, lastSpace = std::u32string::npos;
         float width = 0;
@@ -293,6 +295,7 @@ struct Font::Impl {
                 } else {
                     out.push_back({start, i});
                     start = i, width = 0, prev = 0;
+                    brokeWord = true;
                 }
                 lastSpace = std::u32string::npos;
                 adv = Metrics(size, c).advance + Kerning(size, prev, c);
@@ -317,16 +320,25 @@ struct Font::Impl {
 
     int FitSize(const std::u32string& t, glm::vec2 box, float size, float minSize, bool wrap, float spacing) const {
         int hi = PixelSize(size), lo = std::min(PixelSize(minSize), hi);
-        if (Fits(Extent(t, hi, wrap, box.x, spacing), box)) return hi;
-        // Binary search for the largest size that fits; lo is the floor even if it overflows.
-        int best = lo;
-        int a = lo, b = hi - 1;
-        while (a <= b) {
-            const int mid = (a + b) / 2;
-            if (Fits(Extent(t, mid, wrap, box.x, spacing), box)) best = mid, a = mid + 1;
-            else b = mid - 1;
+        // A smaller size that keeps every word whole beats a larger one that splits a word;
+        // only when no size keeps them whole may a word be split.
+        for (const bool wholeWords : {true, false}) {
+            auto fits = [&](int px) {
+                const glm::vec2 extent = Extent(t, px, wrap, box.x, spacing);
+                return Fits(extent, box) && !(wholeWords && brokeWord);
+            };
+            if (fits(hi)) return hi;
+            // Binary search for the largest size that fits.
+            int best = -1;
+            int a = lo, b = hi - 1;
+            while (a <= b) {
+                const int mid = (a + b) / 2;
+                if (fits(mid)) best = mid, a = mid + 1;
+                else b = mid - 1;
+            }
+            if (best >= 0) return best;
         }
-        return best;
+        return lo;  // the floor, even if it overflows
     }
 };
 

@@ -133,6 +133,25 @@ TEST(FontTest, ShrinkToFitPicksTheLargestSizeThatFits) {
     }
 }
 
+TEST(FontTest, ShrinkToFitWithWrapKeepsWordsWhole) {
+    // Two lines of a larger size would fit only by splitting the long word between letters;
+    // the size chosen keeps every word on one line.
+    const Font& font = Font::Get(FontStyle::Bold);
+    TextStyle style;
+    style.size = 40;
+    style.minSize = 10;
+    style.wrap = true;
+    style.shrinkToFit = true;
+    const float boxW = 150, boxH = 90;
+    const TextLayout layout = font.Layout("Thistlecombe Town", {0, 0, boxW, boxH}, style);
+    EXPECT_TRUE(layout.fits);
+    EXPECT_LE(font.Measure("Thistlecombe", layout.size).x, boxW + 0.5f);
+    // A word that cannot fit even at the smallest size is still split rather than overflowing.
+    style.minSize = 30;
+    const TextLayout split = font.Layout("Thistlecombe", {0, 0, boxW, boxH}, style);
+    EXPECT_GT(split.lines.size(), 1u);
+}
+
 TEST(FontTest, ShrinkToFitStopsAtTheMinimumSize) {
     TextStyle style;
     style.size = 40;
