@@ -9,8 +9,8 @@ using namespace mw::ui;
 namespace {
 
 constexpr float kLineHeight = 112.0f;
-constexpr float kPosWidth = 84.0f;
-constexpr float kResultWidth = 170.0f;
+constexpr float kPosWidth = 72.0f;
+constexpr float kResultWidth = 150.0f;
 constexpr float kGap = 12.0f;
 
 Text& LineText(RectTransform& line, const char* name, float fontSize) {
@@ -52,12 +52,16 @@ WeeklyFixtureButtonController& BuildWeeklyFixtureButton(mw::Transform* parent) {
     // the middle, so the two clubs read as a pairing.
     const float nameInset = kGap + kPosWidth + kGap;
     const float halfResult = kResultWidth * 0.5f + kGap;
-    Text& homeName = LineText(rt, "HomeTeamName", 40.0f);
+    Text& homeName = LineText(rt, "HomeTeamName", 38.0f);
+    homeName.SetWrap(true);
+    homeName.SetBestFit(true, 28.0f);
     homeName.rectTransform().SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
     homeName.rectTransform().SetOffsetMin({nameInset, 8.0f});
     homeName.rectTransform().SetOffsetMax({-halfResult, -8.0f});
     homeName.SetAlignment(mw::TextAlign::Right);
-    Text& awayName = LineText(rt, "AwayTeamName", 40.0f);
+    Text& awayName = LineText(rt, "AwayTeamName", 38.0f);
+    awayName.SetWrap(true);
+    awayName.SetBestFit(true, 28.0f);
     awayName.rectTransform().SetAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
     awayName.rectTransform().SetOffsetMin({halfResult, 8.0f});
     awayName.rectTransform().SetOffsetMax({-nameInset, -8.0f});

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
 #include "game/data/ContentStore.h"
 #include "game/data/LeagueScriptable.h"
@@ -23,6 +24,8 @@
 #include "game/match/MatchMenuController.h"
 #include "game/match/MatchScene.h"
 #include "game/match/PositionManager.h"
+#include "game/match/PreviewMatchMenuController.h"
+#include "game/match/PreviewMatchPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,57 @@ TEST_P(MatchScreenLookTest, KickOffMidMatchAndFinalWhistle) {
     ASSERT_TRUE(driver_.RunUntil([&] { return Match().endOfMatch; }, 200000));
     driver_.Step(30);
     Shoot("fulltime");
+}
+
+// The weekly fixture panel with a full week of the largest league, as the hub shows it.
+TEST_P(MatchScreenLookTest, WeeklyFixturePanelBeforeAndAfterTheMatch) {
+    LeagueScriptable* largest = Content().AllLeagues().leagues[0].get();
+    for (auto& league : Content().AllLeagues().leagues)
+        if (league->teams.size() > largest->teams.size()) largest = league.get();
+    ASSERT_GE(largest->teams.size(), 4u);
+    CareerDataScriptable& career = Content().CareerData();
+    career.fixtureTeams.clear();
+    for (size_t i = 2; i + 1 < largest->teams.size(); i += 2) {
+        largest->teams[i]->position = static_cast<int>(i + 1);
+        largest->teams[i + 1]->position = static_cast<int>(i + 2);
+        career.fixtureTeams.push_back({largest->teams[i].get(), largest->teams[i + 1].get()});
+    }
+    MatchRecord().team1 = largest->teams[0].get();
+    MatchRecord().team2 = largest->teams[1].get();
+    MatchRecord().team1->position = 12;
+    MatchRecord().team2->position = 1;
+    MatchRecord().team1Score = 3;
+    MatchRecord().team2Score = 2;
+    MatchMenuController::Instance()->CloseMatchaMenuUI();
+
+    mw::ui::Canvas& canvas = mw::ui::CreateCanvas("Hub", 5);
+    mw::ui::Panel& back = mw::ui::CreatePanel(canvas.rectTransform(), "Back");
+    back.rectTransform().Stretch();
+    back.SetColor(mw::Color::Hex(0x0b1a33));
+    mw::ui::RectTransform& area = mw::ui::CreateUIObject("Area", canvas.rectTransform());
+    area.Stretch(30, 200, 30, 300);
+    PreviewMatchMenuController& panel = BuildPreviewMatchPanel(&area);
+    mw::Engine::Get().Render();
+    (void)mw::Renderer::Get().ReadPixels();
+
+    auto shoot = [&](const std::string& moment) {
+        driver_.Step(2);
+        mw::Engine::Get().Render();
+        const mw::Image shot = mw::Renderer::Get().ReadPixels();
+        const char* dir = std::getenv("MATCHWEEK_MATCH_SHOTS");
+        const std::filesystem::path folder = dir ? dir : ::testing::TempDir();
+        EXPECT_TRUE(shot.WritePng(
+            (folder / ("weekly_" + std::to_string(static_cast<int>(GetParam())) + "_" + moment + ".png")).string()));
+        for (mw::ui::Text* text : panel.gameObject().GetComponentsInChildren<mw::ui::Text>())
+            if (!text->text().empty()) {
+                EXPECT_TRUE(text->layout().fits) << moment << ": " << text->text();
+            }
+    };
+    panel.OpenPreviewMatchMenu();
+    shoot("preview");
+    panel.ClosePreviewMatchMenu();
+    panel.OpenEndOfMatchPanel();
+    shoot("results");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchScreenLookTest,
