@@ -143,6 +143,11 @@ protected:
     void Shoot(const std::string& name) {
         const char* out = std::getenv("MW_SCREENSHOT_DIR");
         if (!out || !mw::DisplayAvailable()) return;
+        if (window) {
+            int w = 0, h = 0;
+            window->DrawableSize(w, h);
+            if (w != mw::Screen::width() || h != mw::Screen::height()) window.reset();
+        }
         if (!window) {
             std::string error;
             window = mw::GLWindow::Create(mw::Screen::width(), mw::Screen::height(), false, "career panels", &error);

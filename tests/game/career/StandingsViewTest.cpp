@@ -202,6 +202,15 @@ TEST_F(StandingsView, LongNamesAndBigNumbersFitInEveryLanguage) {
         Shoot("league_fixtures_" + tag);
         mw::DestroyImmediate(panel->gameObject());
     }
+
+    // A larger, taller phone: the same layout, scaled, with nothing cut off.
+    mw::Screen::SetSize(1080, 2400);
+    manager->currentLanguage = &Content().Languages().languages[2];
+    panel = &BuildLeaguePanel(HubArea());
+    
+    driver.Step();
+    ExpectTextsFit(panel->gameObject(), "1080 x 2400");
+    Shoot("league_table_large");
 }
 
 }  // namespace

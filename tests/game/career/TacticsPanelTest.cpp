@@ -159,6 +159,15 @@ TEST_F(TacticsPanel, TextsFitInEveryLanguage) {
         Shoot("tactics_attack_" + tag);
         mw::DestroyImmediate(menu->gameObject());
     }
+
+    // A larger, taller phone: the same layout, scaled, with nothing cut off.
+    mw::Screen::SetSize(1080, 2400);
+    manager->currentLanguage = &Content().Languages().languages[2];
+    menu = &BuildTacticsPanel(HubArea());
+    
+    driver.Step();
+    ExpectTextsFit(menu->gameObject(), "1080 x 2400");
+    Shoot("tactics_large");
 }
 
 }  // namespace

@@ -283,6 +283,16 @@ TEST_F(TransferPanel, TextsFitInEveryLanguage) {
     EXPECT_EQ(panel->budgetText->text(), "9749.99 M");
     ExpectTextsFit(panel->gameObject(), "after a purchase");
     Shoot("transfer_after_purchase");
+    mw::DestroyImmediate(panel->gameObject());
+
+    // A larger, taller phone: the same layout, scaled, with nothing cut off.
+    mw::Screen::SetSize(1080, 2400);
+    manager->currentLanguage = &Content().Languages().languages[2];
+    panel = &BuildTransferPanel(HubArea());
+    panel->InitTransferButtons();
+    driver.Step();
+    ExpectTextsFit(panel->gameObject(), "1080 x 2400");
+    Shoot("transfer_large");
 }
 
 }  // namespace
