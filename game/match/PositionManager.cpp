@@ -46,6 +46,11 @@ void PositionManager::ResetPositionManager() {
         mw::Log::Warn("PositionManager: no game manager with a match record");
         return;
     }
+    if (!gm->matchData->team1 || !gm->matchData->team2) {
+        // The match scene was opened without the hub choosing the teams: no match to run.
+        mw::Log::Warn("PositionManager: the match record has no teams; the clock does not start");
+        return;
+    }
     datas = gm->matchData;
     matchData = gm->matchData;
     inWaitTime = false;

@@ -232,6 +232,20 @@ TEST_F(MatchScreenTest, ScreenShowsBothTeams) {
     EXPECT_EQ(Screen().minuteText->text(), "0");
 }
 
+TEST_F(MatchScreenTest, MatchSceneWithoutTeamsIsLoggedAndStandsStill) {
+    std::vector<std::string> warnings;
+    mw::Log::SetSink([&](mw::LogLevel level, std::string_view line) {
+        if (level >= mw::LogLevel::Warn) warnings.emplace_back(line);
+    });
+    match.team1 = nullptr;
+    match.team2 = nullptr;
+    StartMatch();
+    driver.RunFor(2.0);
+    EXPECT_EQ(match.minute, 0);
+    EXPECT_FALSE(warnings.empty());
+    mw::Log::SetSink({});
+}
+
 class NoSkillScenesTest : public MatchFixture {
 protected:
     NoSkillScenesTest() { registerSkillScenes = false; }
