@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace mw {
 namespace {
@@ -140,6 +141,30 @@ TEST_F(WindowLoopTest, ResizingLaysOutAgainAndTextEntryFollowsTheFocus) {
     // The field's layout followed the new size.
     const Rect r = static_cast<ui::RectTransform&>(field->transform()).rect();
     EXPECT_NEAR(r.x + r.w * 0.5f, static_cast<float>(seen.x) * 0.5f, 1.0f);
+}
+
+TEST_F(WindowLoopTest, F11TogglesFullscreen) {
+    std::vector<bool> full;
+    WindowOptions options;
+    options.frames = 24;
+    options.onOpen = [&] {
+        MakeScript().step = [&](int frame) {
+            SDL_Window* win = SDL_GL_GetCurrentWindow();
+            if (frame == 2 || frame == 12) {
+                SDL_Event e{};
+                e.type = SDL_KEYDOWN;
+                e.key.keysym.sym = SDLK_F11;
+                e.key.state = SDL_PRESSED;
+                SDL_PushEvent(&e);
+                e.type = SDL_KEYUP;
+                e.key.state = SDL_RELEASED;
+                SDL_PushEvent(&e);
+            }
+            if (frame == 10 || frame == 20) full.push_back((SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+        };
+    };
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_EQ(full, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
