@@ -69,14 +69,18 @@ protected:
     std::unique_ptr<mw::GLWindow> window;
 };
 
-TEST_F(MatchResultRenderTest, ResultViewInEnglishAndTurkishAndTheAdvertCards) {
+TEST_F(MatchResultRenderTest, ResultViewInEveryLanguageAndTheAdvertCards) {
     struct Case {
         LanguagesEnum language;
         int team1Score, team2Score;
         const char* name;
     };
     for (const Case& c : {Case{LanguagesEnum::English, 3, 1, "result_en_win"},
+                          Case{LanguagesEnum::Italiano, 0, 1, "result_it_lose"},
+                          Case{LanguagesEnum::Portugues, 2, 0, "result_pt_win"},
                           Case{LanguagesEnum::Turkce, 1, 1, "result_tr_draw"},
+                          Case{LanguagesEnum::Espanol, 2, 2, "result_es_draw"},
+                          Case{LanguagesEnum::Francais, 4, 3, "result_fr_win"},
                           Case{LanguagesEnum::Deutsch, 0, 2, "result_de_lose"}}) {
         SCOPED_TRACE(c.name);
         Manager().ChanceLanguage(c.language);
