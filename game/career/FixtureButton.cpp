@@ -13,3 +13,7 @@ void FixtureButton::SetLogo(const CrestRecipe& crest) {
     logoImage->SetSprite(&ArtCache::Crest(crest, 96));
     logoImage->SetColor(mw::Color::White());
 }
+
+void FixtureButton::MarkAsNext() {
+    if (weekBackImage) weekBackImage->SetColor(kNextWeekColor);
+}

@@ -1,5 +1,8 @@
 #include "game/career/FixtureController.h"
 
+#include <algorithm>
+
+#include "engine/ui/ScrollList.h"
 #include "game/career/CareerRecords.h"
 #include "game/career/FixtureButton.h"
 #include "game/core/Helpers.h"
@@ -22,8 +25,10 @@ void FixtureController::BuildFixtures() {
     if (!ourTeam || !career->league || !fixtureButtonParentTransform || !fixtureButtonTemplate) return;
 
     const TeamList& teams = career->league->teams;
+    float rowHeight = 0;
     for (size_t i = 0; i < ourTeam->fixtureTeamsId.size(); ++i) {
         FixtureButton& row = mw::Instantiate(fixtureButtonTemplate, fixtureButtonParentTransform.get());
+        rowHeight = static_cast<mw::ui::RectTransform&>(row.transform()).sizeDelta().y;
         const int opponent = ourTeam->fixtureTeamsId[i];
         // The list is in ascending id order between hub visits, so an id is a list index.
         const TeamsScriptable* other = opponent >= 0 && static_cast<size_t>(opponent) < teams.size()
@@ -32,5 +37,12 @@ void FixtureController::BuildFixtures() {
         row.SetFixtureButton(static_cast<int>(i) + 1, other ? other->teamName : std::string(),
                              ResultText(*career, static_cast<int>(i)));
         if (other) row.SetLogo(other->logo);
+        if (static_cast<int>(i) == career->week) row.MarkAsNext();
+    }
+    // Late in a season the next match is far down the list: start with it in view, one
+    // played week above it.
+    if (auto* list = fixtureButtonParentTransform->gameObject().GetComponentInParent<mw::ui::ScrollList>()) {
+        list->Relayout();
+        list->SetScrollPosition(rowHeight * static_cast<float>(std::max(0, career->week - 1)));
     }
 }

@@ -126,6 +126,7 @@ FixtureButton& BuildFixtureRow(mw::Transform* parent) {
     weekBack.SetCornerRadius(42.0f);
     weekBack.SetRaycastTarget(false);
     row.weekText = &FitText(&weekBack.rectTransform(), "0", 38.0f, "WeekText");
+    row.weekBackImage = &weekBack;
 
     Image& crest = CreateImage(&rt, "Crest");
     crest.rectTransform().Place({0, 0.5f}, {116, 0}, {80, 80});

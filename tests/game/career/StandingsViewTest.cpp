@@ -149,6 +149,7 @@ TEST_F(StandingsView, FixtureListShowsEveryWeekWithScoresOfPlayedOnes) {
         EXPECT_EQ(rows[i]->opponentText->text(), Team(ids[i]).teamName);
         const std::string expected = i == 0 ? "2 - 1" : i == 1 ? "0 - 0" : " ";
         EXPECT_EQ(rows[i]->resultText->text(), expected);
+        EXPECT_EQ(rows[i]->weekBackImage->color() == FixtureButton::kNextWeekColor, i == 2);
     }
 }
 
