@@ -86,6 +86,7 @@ void CareerButtonController::DeleteCareer() {
 
 void CareerButtonController::ShowLoadFailure(bool failed) {
     loadFailed_ = failed;
+    if (statusBox) statusBox->SetActive(failed);
     if (!statusText) return;
     const LanguageSystem* language = Language();
     statusText->SetText(failed && language ? language->slotLoadFailed : std::string());

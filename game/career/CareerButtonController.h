@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ public:
     mw::Ref<CareerController> careerController;
     // Shown on the slot when its file could not be loaded; hidden otherwise.
     mw::Ref<mw::ui::Text> statusText;
+    mw::Ref<mw::GameObject> statusBox;  // the failure line's background, shown with it
     // The slot's own control; it stops taking presses once a career is on its way to the hub.
     mw::Ref<mw::ui::Button> slotButton;
 

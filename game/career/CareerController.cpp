@@ -56,10 +56,11 @@ void CareerController::LockSlots() {
 namespace {
 
 constexpr float kCardTop = MenuLook::kHeaderHeight + 60.0f;
-constexpr float kCardHeight = 400.0f;
-constexpr float kCardGap = 44.0f;
-constexpr float kIconSize = 220.0f;
+constexpr float kCardHeight = 340.0f;
+constexpr float kCardGap = 150.0f;  // room for a slot's failure line under its card
+constexpr float kIconSize = 210.0f;
 constexpr float kDeleteSize = 150.0f;
+constexpr float kStatusHeight = 110.0f;
 
 CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerController& controller, MenuController& menu) {
     RectTransform& card = MenuLook::Band(&panel, "CareerSlot" + std::to_string(number + 1),
@@ -79,23 +80,27 @@ CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerControl
     iconBack.SetRaycastTarget(false);
     Image& icon = MenuLook::Picture(&iconBox, nullptr, "BallIcon", 34.0f);
 
+    // Label and caption beside the icon; the failure line hangs under the card.
     const float textLeft = 36.0f + kIconSize + 36.0f;
     const float textRight = 36.0f + kDeleteSize + 28.0f;
-    RectTransform& labelBox = MenuLook::Box(&card, "SaveSlot", {0, 0}, {1, 0}, textLeft, 50, textRight, 0);
-    labelBox.SetOffsetMax({-textRight, 50 + 130});
+    RectTransform& labelBox = MenuLook::Box(&card, "SaveSlot", {0, 0}, {1, 0}, textLeft, 46, textRight, 0);
+    labelBox.SetOffsetMax({-textRight, 46 + 150});
     Text& label = MenuLook::FitText(&labelBox, "", 64.0f, "SaveSlotText", true, mw::TextAlign::Left);
 
-    RectTransform& captionBox = MenuLook::Box(&card, "Caption", {0, 0}, {1, 0}, textLeft, 190, textRight, 0);
-    captionBox.SetOffsetMax({-textRight, 190 + 76});
+    RectTransform& captionBox = MenuLook::Box(&card, "Caption", {0, 0}, {1, 0}, textLeft, 206, textRight, 0);
+    captionBox.SetOffsetMax({-textRight, 206 + 76});
     Text& caption = MenuLook::FitText(&captionBox, "", 50.0f, "CareerText", false, mw::TextAlign::Left);
     caption.SetColor(MenuLook::kSubtle);
 
-    RectTransform& statusBox = MenuLook::Box(&card, "Status", {0, 0}, {1, 0}, textLeft, 276, textRight, 0);
-    statusBox.SetOffsetMax({-textRight, 276 + 100});
-    Text& status = MenuLook::FitText(&statusBox, "", 42.0f, "StatusText", true, mw::TextAlign::Left);
+    RectTransform& statusBox = MenuLook::Box(&card, "Status", {0, 1}, {1, 1}, 24, 14, 24, 0);
+    statusBox.SetOffsetMax({-24, 14 + kStatusHeight});
+    Image& statusBack = statusBox.gameObject().AddComponent<Image>();
+    statusBack.SetColor(mw::Color::Hex(0x5c1f2a));
+    statusBack.SetCornerRadius(28.0f);
+    statusBack.SetRaycastTarget(false);
+    RectTransform& statusTextBox = MenuLook::Box(&statusBox, "StatusTextBox", {0, 0}, {1, 1}, 28, 6, 28, 6);
+    Text& status = MenuLook::FitText(&statusTextBox, "", 44.0f, "StatusText", true, mw::TextAlign::Left);
     status.SetColor(MenuLook::kWarning);
-    statusBox.gameObject().SetActive(true);
-    status.gameObject().SetActive(false);
 
     Button& del = MenuLook::IconButton(&card, "DeleteButton",
                                        ArtCache::Icon(IconArt::Kind::Lose, 128, mw::Color::White()), MenuLook::kDanger);
@@ -109,6 +114,7 @@ CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerControl
     slot.CareerText = &caption;
     slot.saveSlotText = &label;
     slot.statusText = &status;
+    slot.statusBox = &statusBox.gameObject();
     slot.ballIcon = &icon;
     slot.deleteButton = &del;
     slot.slotButton = &button;

@@ -13,40 +13,45 @@ constexpr float kButtonWidth = 800.0f;
 constexpr float kButtonHeight = 190.0f;
 constexpr float kButtonGap = 56.0f;
 
-// The game's mark above the buttons: a ball on a striped pitch badge and the name.
+// The game's mark above the buttons: the centre circle of a pitch with the ball on the spot,
+// and the name.
+Image& Disc(mw::Transform* parent, std::string name, float inset, mw::Color color, float radius) {
+    RectTransform& box = MenuLook::Box(parent, std::move(name), {0, 0}, {1, 1}, inset, inset, inset, inset);
+    Image& img = box.gameObject().AddComponent<Image>();
+    img.SetColor(color);
+    img.SetCornerRadius(radius);
+    img.SetRaycastTarget(false);
+    return img;
+}
+
 void BuildLogo(RectTransform& screen) {
+    constexpr float kSize = 560.0f;
+    constexpr mw::Color kGrass = mw::Color::Hex(0x1f7a3a);
     RectTransform& badge = CreateUIObject("Logo", &screen);
-    badge.Place({0.5f, 0.0f}, {0.0f, 260.0f}, {560.0f, 560.0f});
+    badge.Place({0.5f, 0.0f}, {0.0f, 300.0f}, {kSize, kSize});
     Image& ring = badge.gameObject().AddComponent<Image>();
     ring.SetColor(mw::Color::White());
-    ring.SetCornerRadius(280.0f);
+    ring.SetCornerRadius(kSize / 2);
     ring.SetRaycastTarget(false);
-    RectTransform& pitch = MenuLook::Box(&badge, "Pitch", {0, 0}, {1, 1}, 14, 14, 14, 14);
-    Image& pitchBack = pitch.gameObject().AddComponent<Image>();
-    pitchBack.SetColor(mw::Color::Hex(0x1f7a3a));
-    pitchBack.SetCornerRadius(266.0f);
-    pitchBack.SetRaycastTarget(false);
-    // Mown stripes: lighter bands across the green disc, kept inside it.
-    for (int i = 0; i < 3; ++i) {
-        const float top = 90.0f + static_cast<float>(i) * 120.0f;
-        RectTransform& stripe = MenuLook::Box(&pitch, "Stripe", {0, 0}, {1, 0}, 40, top, 40, 0);
-        stripe.SetOffsetMax({-40, top + 60});
-        Image& s = stripe.gameObject().AddComponent<Image>();
-        s.SetColor(mw::Color::Hex(0x2a9148));
-        s.SetCornerRadius(20.0f);
-        s.SetRaycastTarget(false);
-    }
-    RectTransform& ball = MenuLook::Box(&pitch, "Ball", {0, 0}, {1, 1}, 120, 120, 120, 120);
+    Image& grass = Disc(&badge, "Grass", 16, kGrass, kSize / 2 - 16);
+    // The halfway line and the centre circle.
+    RectTransform& line = MenuLook::Box(&grass.rectTransform(), "HalfwayLine", {0, 0.5f}, {1, 0.5f}, 0, -5, 0, -5);
+    Image& lineImage = line.gameObject().AddComponent<Image>();
+    lineImage.SetColor(mw::Color::White());
+    lineImage.SetRaycastTarget(false);
+    Disc(&grass.rectTransform(), "CentreCircle", 110, mw::Color::White(), kSize / 2 - 126);
+    Disc(&grass.rectTransform(), "CentreGrass", 120, kGrass, kSize / 2 - 136);
+    RectTransform& ball = MenuLook::Box(&grass.rectTransform(), "Ball", {0, 0}, {1, 1}, 165, 165, 165, 165);
+    Disc(&ball, "BallBack", 0, kGrass, 100);
     MenuLook::Picture(&ball, &ArtCache::Icon(IconArt::Kind::Ball, 256, mw::Color::White()), "BallIcon");
 
-    RectTransform& nameBand = MenuLook::Band(&screen, "GameName", 860.0f, 170.0f);
-    Text& name = MenuLook::FitText(&nameBand, "MATCHWEEK", 130.0f, "GameNameText");
-    name.SetColor(mw::Color::White());
+    RectTransform& nameBand = MenuLook::Band(&screen, "GameName", 900.0f, 170.0f);
+    MenuLook::FitText(&nameBand, "MATCHWEEK", 130.0f, "GameNameText");
 }
 
 Button& PlayPanelButton(RectTransform& screen, std::string name, int row, mw::Color color, mw::Ref<Text>* label) {
     Button& b = MenuLook::MenuButton(&screen, std::move(name), color, 72.0f, label);
-    const float y = 1180.0f + static_cast<float>(row) * (kButtonHeight + kButtonGap);
+    const float y = 1230.0f + static_cast<float>(row) * (kButtonHeight + kButtonGap);
     static_cast<RectTransform&>(b.transform()).Place({0.5f, 0.0f}, {0.0f, y}, {kButtonWidth, kButtonHeight});
     return b;
 }

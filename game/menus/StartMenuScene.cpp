@@ -123,7 +123,9 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
 
     // The chosen team's kit between the entries and the start control.
     top += kEntryHeight + 50.0f;
-    RectTransform& kitBox = MenuLook::Box(&rt, "Kit", {0, 0}, {1, 1}, 0, top, 0, 70 + kBottomButtonHeight + 50);
+    RectTransform& kitArea = MenuLook::Box(&rt, "KitArea", {0, 0}, {1, 1}, 0, top, 0, 70 + kBottomButtonHeight + 50);
+    RectTransform& kitBox = CreateUIObject("Kit", &kitArea);
+    kitBox.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 620.0f});
     Image& kit = MenuLook::Picture(&kitBox, nullptr, "KitImage");
 
     auto& preview = screen.gameObject().AddComponent<NewCareerPreview>();
