@@ -1,0 +1,213 @@
+// The whole game by touch, from the first menu to a played week booked in the hub: play, an
+// empty slot, start, the hub's play pressed twice, the match to its final whistle, the result
+// view, and back in the hub with the week booked and saved; then the hub's panels. Skill scenes
+// that are not built yet are stood in for by a scene that ends the chance as missed.
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/AdService.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/career/CareerButtonController.h"
+#include "game/career/CareerController.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScenes.h"
+#include "game/core/SceneNameEnum.h"
+#include "game/data/CareerDataScriptable.h"
+#include "game/data/ContentStore.h"
+#include "game/data/JsonData.h"
+#include "game/data/LeagueScriptable.h"
+#include "game/data/TeamsScriptable.h"
+#include "game/match/MatchData.h"
+#include "game/match/MatchMenuController.h"
+#include "game/match/MatchResultController.h"
+#include "game/match/PreviewMatchMenuController.h"
+#include "game/menus/MainMenuUiController.h"
+#include "game/menus/MenuController.h"
+#include "game/menus/NormalMenuController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFirstMenu = static_cast<int>(SceneNameEnum::FirstMenu);
+constexpr int kCareerScene = static_cast<int>(SceneNameEnum::StartMenu);
+constexpr int kMatch = static_cast<int>(SceneNameEnum::MatchMenu);
+constexpr int kHub = static_cast<int>(SceneNameEnum::MainMenu);
+constexpr int kSkillScenes[] = {3, 4, 5, 6, 7, 9};
+
+// Stands in for a skill scene that is not built yet: the chance is missed.
+class MissedChance : public mw::Behaviour {
+public:
+    void Start() override { GameManager::Instance()->EndTheScene(0, 0.3f); }
+};
+
+class FirstWeekByTouch : public ::testing::Test {
+protected:
+    mw::Engine engine;
+    mw::HeadlessDriver driver{engine, 1.0 / 60.0};
+    fs::path dir;
+
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        dir = fs::temp_directory_path() / ("mw-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        mw::SetPersistentDataPath(dir);
+        mw::Prefs::Reload();
+        mw::Random::InitState(31);
+        mw::AdService::SetFill(mw::AdFill::Off);
+        std::string error;
+        ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
+        GameScenes::RegisterAll();
+        for (int index : kSkillScenes)
+            if (!mw::SceneManager::IsRegistered(index))
+                mw::SceneManager::Register(index, "SkillStandIn", [] {
+                    mw::GameObject::Create("SkillStandIn").AddComponent<MissedChance>();
+                });
+    }
+
+    void TearDown() override {
+        MatchRecord().team1 = nullptr;
+        MatchRecord().team2 = nullptr;
+        Content().CareerData().fixtureTeams.clear();
+        mw::AdService::SetFill(mw::AdFill::Default);
+        mw::SetPersistentDataPath({});
+        mw::Prefs::Reload();
+        fs::remove_all(dir);
+    }
+
+    void Tap(const mw::GameObject& go) {
+        ASSERT_TRUE(go.activeInHierarchy()) << go.name() << " is not on screen";
+        const mw::Rect& r = static_cast<const mw::ui::RectTransform&>(go.transform()).rect();
+        driver.Tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    }
+    void Tap(const mw::Component& c) { Tap(c.gameObject()); }
+    void TapNamed(const std::string& name) {
+        mw::GameObject* go = mw::GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        Tap(*go);
+    }
+    bool RunUntilScene(int index, int frames = 120) {
+        return driver.RunUntil([index] { return mw::SceneManager::activeSceneIndex() == index; }, frames);
+    }
+
+    static CareerDataScriptable& Career() { return Content().CareerData(); }
+    static MainMenuUiController& Hub() {
+        return *mw::GameObject::Find("MainMenuCanvas")->GetComponentInChildren<MainMenuUiController>(true);
+    }
+    static bool Shown(const mw::Ref<mw::GameObject>& g) { return g && g->activeInHierarchy(); }
+    nlohmann::json SavedGame() {
+        std::ifstream in(dir / JsonData::kSlotFileNames[0]);
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::json::parse(text.str())["gameData"];
+    }
+};
+
+TEST_F(FirstWeekByTouch, FromTheFirstMenuToAWeekBookedInTheHub) {
+    mw::SceneManager::LoadSceneNow(kFirstMenu);
+    driver.Step();
+
+    // First menu -> career scene -> the first, empty slot -> new career -> start.
+    TapNamed("PlayButton");
+    ASSERT_TRUE(RunUntilScene(kCareerScene));
+    driver.Step();
+    auto* slots = mw::GameObject::Find("StartMenu")->GetComponentInChildren<CareerController>(true);
+    ASSERT_NE(slots, nullptr);
+    Tap(*slots->careeerButton[0]->slotButton);
+    MenuController& menu = *mw::GameObject::Find("StartMenu")->GetComponent<MenuController>();
+    ASSERT_TRUE(Shown(menu.newCareerMenu));
+    Tap(*menu.startLeagueButton);
+    ASSERT_TRUE(RunUntilScene(kHub));
+    driver.Step();
+
+    // The hub of a new career: week 1, the first opponent lined up, nothing booked.
+    ASSERT_NE(Career().team, nullptr);
+    TeamsScriptable& ours = *Career().team;
+    TeamsScriptable* opponent = MatchRecord().team2;
+    ASSERT_NE(opponent, nullptr);
+    EXPECT_EQ(Career().week, 0);
+    const float budgetAtStart = Career().budget;
+    EXPECT_TRUE(Shown(Hub().normalMenu));
+
+    // Play twice: the preview, then the match.
+    TapNamed("PlayButton");
+    EXPECT_TRUE(Hub().previewMatchMenuController->isOpen);
+    TapNamed("PreviewNextButton");
+    ASSERT_TRUE(RunUntilScene(kMatch));
+    driver.Step();
+
+    // The match runs to its final whistle; its next button leads to the result view, whose
+    // next button leads back to the hub.
+    ASSERT_TRUE(driver.RunUntil([] { return MatchRecord().endOfMatch; }, 40000));
+    MatchMenuController* screen = MatchMenuController::Instance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver.RunUntil([screen] { return Shown(screen->nextButtonPanel); }, 600));
+    mw::Transform* next = screen->nextButtonPanel->transform().Find("NextButton");
+    ASSERT_NE(next, nullptr);
+    Tap(next->gameObject());
+    auto* result = screen->gameObject().GetComponentInChildren<MatchResultController>();
+    ASSERT_NE(result, nullptr);
+    driver.Step();
+    Tap(*result->nextButton);
+    const int ourGoals = MatchRecord().team1Score, theirGoals = MatchRecord().team2Score;
+    const float revenue = MatchRecord().matchRevune;
+    EXPECT_GT(revenue, 0.0f);
+    ASSERT_TRUE(RunUntilScene(kHub, 600));
+    driver.Step();
+
+    // Back in the hub: the week is booked, saved, and its results are on screen.
+    EXPECT_EQ(MatchMenuController::Instance(), nullptr);
+    EXPECT_EQ(Career().week, 1);
+    EXPECT_EQ(Career().scoredGoal[0], ourGoals);
+    EXPECT_EQ(Career().concededGoal[0], theirGoals);
+    EXPECT_EQ(ours.played, 1);
+    EXPECT_EQ(opponent->played, 1);
+    EXPECT_EQ(ours.goalScored, ourGoals);
+    EXPECT_EQ(opponent->goalScored, theirGoals);
+    EXPECT_FLOAT_EQ(Career().budget, budgetAtStart + revenue);
+    for (auto& team : Career().league->teams) EXPECT_EQ(team->played, 1) << team->teamName;
+    const nlohmann::json saved = SavedGame();
+    EXPECT_EQ(saved["week"], 1);
+    EXPECT_EQ(saved["scoredGoal"][0], ourGoals);
+    EXPECT_FLOAT_EQ(saved["budget"].get<float>(), Career().budget);
+    EXPECT_TRUE(Shown(Hub().endOfMatchButtons));
+
+    // On to the home panel of week 2, then every panel of the hub.
+    TapNamed("EndOfMatchNextButton");
+    EXPECT_TRUE(Shown(Hub().normalMenu));
+    auto* overview = Hub().normalMenu->GetComponent<NormalMenuController>();
+    const LanguageSystem& language = *GameManager::Instance()->currentLanguage;
+    EXPECT_EQ(overview->seasonAndWeekText->text(), language.season + " 1 - " + language.week + " 2");
+    EXPECT_EQ(MatchRecord().team2, Career().league->teams[static_cast<size_t>(ours.fixtureTeamsId[1])].get());
+    for (const char* button : {"LeagueButton", "TacticsButton", "TransferButton", "HomeButton"}) {
+        SCOPED_TRACE(button);
+        TapNamed(button);
+    }
+    EXPECT_TRUE(Shown(Hub().normalMenu));
+
+    // Exit leads back to the first menu.
+    TapNamed("ExitButton");
+    ASSERT_TRUE(RunUntilScene(kFirstMenu));
+}
+
+}  // namespace
