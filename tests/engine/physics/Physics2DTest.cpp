@@ -70,6 +70,28 @@ TEST_F(Physics2DTest, RollingAlongAWallOfManySegmentsIsOneContact) {
     EXPECT_EQ(log.collisions2D.size(), 1u);
 }
 
+// The spin stage ends by switching its ball off; a handler may do that inside the contact.
+TEST_F(Physics2DTest, SwitchingTheBallOffInsideItsContactIsSafe) {
+    GameObject& floor = Make("floor", {0, -1, 0});
+    floor.AddComponent<BoxCollider2D>().SetSize({10, 0.2f});
+    auto& floorLog = floor.AddComponent<Recorder>();
+    GameObject& ball = Make("ball", {0, 0, 0});
+    ball.AddComponent<CircleCollider2D>().SetRadius(0.25f);
+    ball.AddComponent<Rigidbody2D>();
+    auto& ballLog = ball.AddComponent<Recorder>();
+    floorLog.onCollision2D = [&](const Collision2D&) { ball.SetActive(false); };
+    driver.Step(60);
+    EXPECT_EQ(floorLog.collisions2D.size(), 1u);
+    EXPECT_TRUE(ballLog.collisions2D.empty()) << "switched off before its own event";
+    floorLog.onCollision2D = [&](const Collision2D& c) { DestroyImmediate(*c.gameObject); };
+    ball.transform().SetPosition({0, 0, 0});
+    ball.SetActive(true);
+    driver.Step(60);
+    EXPECT_EQ(floorLog.collisions2D.size(), 2u) << "back on, it lands again";
+    EXPECT_EQ(GameObject::Find("ball"), nullptr);
+    driver.Step(5);
+}
+
 TEST_F(Physics2DTest, BouncyBallReportsEachBounce) {
     GameObject& floor = Make("floor", {0, -2, 0});
     floor.AddComponent<BoxCollider2D>().SetSize({10, 0.2f});

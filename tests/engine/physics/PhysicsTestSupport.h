@@ -27,6 +27,7 @@ public:
     std::vector<Collision2D> collisions2D;
     std::function<void(Collider&)> onTrigger;
     std::function<void(const Collision&)> onCollision;
+    std::function<void(const Collision2D&)> onCollision2D;
 
     void OnTriggerEnter(Collider& other) override {
         triggers.push_back(other.gameObject().name());
@@ -37,7 +38,10 @@ public:
         collisionNames.push_back(c.gameObject->name());
         if (onCollision) onCollision(c);
     }
-    void OnCollisionEnter2D(const Collision2D& c) override { collisions2D.push_back(c); }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        collisions2D.push_back(c);
+        if (onCollision2D) onCollision2D(c);
+    }
 };
 
 // One engine per test, one physics step per frame.
