@@ -9,7 +9,8 @@ Material::Material(std::string name, RenderMode mode) : renderMode(mode), name_(
 }
 
 Material::Material(const Material& other)
-    : renderMode(other.renderMode), lit(other.lit), doubleSided(other.doubleSided), name_(other.name_),
+    : mainTextureScale(other.mainTextureScale), mainTextureOffset(other.mainTextureOffset),
+      renderMode(other.renderMode), lit(other.lit), doubleSided(other.doubleSided), name_(other.name_),
       colors_(other.colors_), textures_(other.textures_) {}
 
 std::shared_ptr<Material> Material::Instantiate() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Color.h"
 
+#include <glm/glm.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +48,11 @@ public:
     void SetColor(const Color& c) { SetColor("_Color", c); }
     const std::shared_ptr<Texture>& mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+
+    // How the main texture lies on the surface: uv × scale + offset (with a repeating texture,
+    // a scale of 8 puts eight stripes across a pitch).
+    glm::vec2 mainTextureScale{1.0f, 1.0f};
+    glm::vec2 mainTextureOffset{0.0f, 0.0f};
 
     RenderMode renderMode = RenderMode::Opaque;
     bool lit = true;          // false: the colour as it is (lines, sprites, glowing marks)

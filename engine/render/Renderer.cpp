@@ -30,13 +30,14 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 uniform mat4 uViewProj;
+uniform vec4 uTexST;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     gl_Position = uViewProj * (iModel * vec4(aPos, 1.0));
     vNormal = transpose(inverse(mat3(iModel))) * aNormal;
-    vUv = aUv;
+    vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor * iColor;
 }
 )";
@@ -169,7 +170,7 @@ struct FlatVertex {
 struct Renderer::Gpu {
     uint64_t context = 0;
     GLuint lit = 0, flat = 0, ui = 0;
-    GLint litViewProj = -1, litSunDir = -1, litSunColor = -1, litAmbient = -1, litLit = -1, litTex = -1;
+    GLint litViewProj = -1, litTexST = -1, litSunDir = -1, litSunColor = -1, litAmbient = -1, litLit = -1, litTex = -1;
     GLint flatViewProj = -1, flatTex = -1, uiScreen = -1, uiTex = -1;
     GLuint instanceBuffer = 0;
     GLuint flatVao = 0, flatVbo = 0;
@@ -181,6 +182,7 @@ struct Renderer::Gpu {
         const Mesh* mesh;
         const Texture* texture;
         bool lit, doubleSided;
+        glm::vec4 texST;  // texture scale (xy) and offset (zw)
         float depth;
         glm::mat4 model;
         Color color;
@@ -203,6 +205,7 @@ struct Renderer::Gpu {
         flat = Link(kFlatVs, kFlatFs);
         ui = Link(kUiVs, kUiFs);
         litViewProj = glGetUniformLocation(lit, "uViewProj");
+        litTexST = glGetUniformLocation(lit, "uTexST");
         litSunDir = glGetUniformLocation(lit, "uSunDir");
         litSunColor = glGetUniformLocation(lit, "uSunColor");
         litAmbient = glGetUniformLocation(lit, "uAmbient");
@@ -346,18 +349,22 @@ void Renderer::DrawCamera(Camera& cam) {
         ++stats_.meshesDrawn;
         const Material* mat = mr->sharedMaterial().get();
         const Texture* tex = mat && mat->mainTexture() ? mat->mainTexture().get() : Texture::White().get();
-        Gpu::Item item{mr->mesh.get(), tex, mat ? mat->lit : true, mat && mat->doubleSided,
+        const glm::vec4 st = mat ? glm::vec4(mat->mainTextureScale, mat->mainTextureOffset) : glm::vec4(1, 1, 0, 0);
+        Gpu::Item item{mr->mesh.get(), tex, mat ? mat->lit : true, mat && mat->doubleSided, st,
                        glm::dot(b.center - camPos, camFwd), model, mat ? mat->color() : Color::White()};
         (mat && mat->renderMode == RenderMode::Transparent ? g.transparent : g.opaque).push_back(item);
     }
     auto sameBatch = [](const Gpu::Item& a, const Gpu::Item& b) {
-        return a.mesh == b.mesh && a.texture == b.texture && a.lit == b.lit && a.doubleSided == b.doubleSided;
+        return a.mesh == b.mesh && a.texture == b.texture && a.lit == b.lit && a.doubleSided == b.doubleSided &&
+               a.texST == b.texST;
     };
     std::sort(g.opaque.begin(), g.opaque.end(), [](const Gpu::Item& a, const Gpu::Item& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
         if (a.lit != b.lit) return a.lit < b.lit;
         if (a.doubleSided != b.doubleSided) return a.doubleSided < b.doubleSided;
+        for (int k = 0; k < 4; ++k)
+            if (a.texST[k] != b.texST[k]) return a.texST[k] < b.texST[k];
         return a.depth < b.depth;
     });
     std::sort(g.transparent.begin(), g.transparent.end(), [](const Gpu::Item& a, const Gpu::Item& b) { return a.depth > b.depth; });
@@ -411,6 +418,7 @@ void Renderer::DrawCamera(Camera& cam) {
                 glVertexAttribDivisor(8, 1);
                 glBindTexture(GL_TEXTURE_2D, it.texture->Bind());
                 glUniform1f(g.litLit, it.lit ? 1.0f : 0.0f);
+                glUniform4f(g.litTexST, it.texST.x, it.texST.y, it.texST.z, it.texST.w);
                 if (it.doubleSided) glDisable(GL_CULL_FACE);
                 else glEnable(GL_CULL_FACE);
                 const GLsizei count = static_cast<GLsizei>(it.mesh->indices().size());

@@ -188,5 +188,40 @@ TEST_F(RenderSceneTest, TransparentMaterialBlendsOverOpaque) {
     ExpectNear(frame.GetPixel(static_cast<int>(mid.x), static_cast<int>(mid.y)), Color(0.5f, 0.5f, 0.5f), 0.03f, "half see-through");
 }
 
+TEST_F(RenderSceneTest, TextureScaleAndOffsetTileTheMainTexture) {
+    GameObject& camGo = GameObject::Create("Camera");
+    Camera& cam = camGo.AddComponent<Camera>();
+    camGo.transform().SetPosition({0, 0, -5});
+    // Left half red, right half blue, repeated twice across the quad.
+    Image img(4, 1, Color::Red());
+    img.FillRect(2, 0, 2, 1, Color::Blue());
+    auto stripes = Material::Create("Stripes");
+    stripes->lit = false;
+    stripes->SetMainTexture(Texture::Create(std::move(img), TextureFilter::Nearest, TextureWrap::Repeat));
+    stripes->mainTextureScale = {2, 1};
+    GameObject& quadGo = GameObject::Create("Quad");
+    MeshRenderer& quad = quadGo.AddComponent<MeshRenderer>(Mesh::Quad(), stripes);
+    quadGo.transform().SetLocalScale({4, 2, 1});
+    // A second quad above with the same texture moved by half a picture: blue first.
+    GameObject& shiftedGo = GameObject::Create("Shifted");
+    shiftedGo.AddComponent<MeshRenderer>(Mesh::Quad(), stripes);
+    shiftedGo.GetComponent<MeshRenderer>()->material().mainTextureOffset = {0.5f, 0};
+    shiftedGo.transform().SetPosition({0, 1.6f, 0});
+    shiftedGo.transform().SetLocalScale({4, 1, 1});
+    EXPECT_EQ(quad.sharedMaterial()->mainTextureOffset, glm::vec2(0.0f));  // the instance was copied
+    driver_.Step(1);
+    const Image frame = RenderFrame();
+    auto at = [&](float x, float y) {
+        const glm::vec3 p = cam.WorldToScreenPoint({x, y, 0});
+        return frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const char* names[] = {"first eighth", "second", "third", "fourth"};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -2.0f + 0.5f + static_cast<float>(i);  // centres of the four stripes
+        ExpectNear(at(x, 0), i % 2 ? Color::Blue() : Color::Red(), 0.05f, names[i]);
+        ExpectNear(at(x, 1.6f), i % 2 ? Color::Red() : Color::Blue(), 0.05f, names[i]);
+    }
+}
+
 }  // namespace
 }  // namespace mw
