@@ -205,6 +205,31 @@ TEST_F(PositionManagerTest, SceneOpeningIsChosenByTheDraw) {
     EXPECT_GT(dribble, 0);
 }
 
+TEST_F(PositionManagerTest, FinishingSceneIsChosenByTheDraw) {
+    // 0 shoot, 1 overhead, 2 header, 3 and 4 volley.
+    const int sceneOf[5] = {5, 6, 7, 9, 9};
+    StartMatch();
+    bool seen[5] = {};
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        mw::Random::InitState(seed);
+        const int r = mw::Random::Range(0, 5);
+        seen[r] = true;
+        scenesOpened.clear();
+        sceneResults = {0};
+        Chances().ChangeInWaitTime(true);  // as after a build-up scene
+        mw::Random::InitState(seed);
+        Chances().GetSceneResult(1);
+        EXPECT_EQ(match.positionState, 1);
+        EXPECT_TRUE(Chances().InWaitTime());
+        ASSERT_TRUE(RunUntil([&] { return !Chances().InWaitTime(); }));
+        ASSERT_EQ(scenesOpened.size(), 1u);
+        EXPECT_EQ(scenesOpened[0], sceneOf[r]);
+        EXPECT_EQ(match.positionState, 0);
+    }
+    for (bool s : seen) EXPECT_TRUE(s);
+}
+
 TEST_F(PositionManagerTest, OpponentChanceSettlesAfterItsWaits) {
     struct Case {
         float team2Pos;
