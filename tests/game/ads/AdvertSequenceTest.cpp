@@ -138,5 +138,22 @@ TEST_F(AdvertSequenceTest, ASecondPressOfNextDoesNothing) {
     }
 }
 
+TEST_F(AdvertSequenceTest, TheHubDestroyingTheMatchScreenReleasesItsAdverts) {
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(1, 0);
+    TapDouble();
+    ASSERT_NE(Card(), nullptr);
+    mw::Ref<ReklamRewardedVideo> rewarded = &Rewarded();
+    mw::Ref<ReklamInterstitial> interstitial = &Interstitial();
+    mw::Destroy(Screen().gameObject());
+    driver.Step();
+    EXPECT_FALSE(rewarded);
+    EXPECT_FALSE(interstitial);
+    EXPECT_FALSE(mw::AdService::IsShowingAdvert()) << "the advert on screen went with its owner";
+    EXPECT_EQ(Card(), nullptr);
+    driver.RunFor(mw::AdService::kRewardedCountdownSeconds + 1.0);  // and no reward reaches a dead view
+}
+
 }  // namespace
 }  // namespace matchtest
