@@ -177,6 +177,28 @@ TEST_F(MatchScreenTest, GoalRowBlinksTwiceAndEndsInItsColour) {
     EXPECT_EQ(Screen().eventManager->events[2]->image->color(), colour);
 }
 
+TEST_F(MatchScreenTest, PowerBarShowsTheCareerTeamsShakenShare) {
+    StartMatch();
+    mw::ui::Slider& bar = *Screen().prioritySlider;
+    const struct {
+        float team1, team2;
+    } cases[] = {{40.75f, 42.9f}, {182.5f, 20.0f}, {10.0f, 300.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.team1);
+        mw::Random::InitState(77);
+        const float m = std::max(c.team1, c.team2) * 0.2f;
+        const float r1 = mw::Random::Range(0.0f, m);
+        const float r2 = mw::Random::Range(0.0f, m);
+        mw::Random::InitState(77);
+        Screen().UpdateSlider(c.team1, c.team2);
+        EXPECT_EQ(bar.maxValue(), (r1 + c.team1) + (r2 + c.team2));
+        EXPECT_EQ(bar.value(), r1 + c.team1);
+        // Shaken by at most a fifth of the larger power on each side.
+        EXPECT_GE(bar.value(), c.team1);
+        EXPECT_LE(bar.value(), c.team1 + m);
+    }
+}
+
 TEST_F(MatchScreenTest, ServicesSurviveSkillScenesUntilTheHubDestroysThem) {
     StartMatch();
     mw::Ref<PositionManager> chances = &Chances();
