@@ -112,7 +112,7 @@ Button& HubButton(mw::Transform* parent, std::string name, const mw::Color& colo
     Button& button = CreateButton(parent, "", std::move(name));
     if (Image* back = button.GetComponent<Image>()) back->SetColor(color);
     if (Text* caption = ButtonLabel(button)) {
-        caption->rectTransform().Stretch(18, 10, 18, 10);
+        caption->rectTransform().Stretch(10, 10, 10, 10);
         caption->SetBestFit(true, 18.0f, 54.0f);
         caption->SetFontSize(54.0f);
         if (label) *label = caption;

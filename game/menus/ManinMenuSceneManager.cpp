@@ -47,6 +47,8 @@ void ManinMenuSceneManager::Start() {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->careerData || !gm->careerData->league || !gm->careerData->team) {
         mw::Log::Error("Main menu: no running career; nothing to book or show");
+        // A match that cannot be booked now must not be booked by a later visit either.
+        if (gm) gm->SetEndOfMatch(false);
         return;
     }
     if (gm->GetEndOfMatch()) BookMatch();
