@@ -56,6 +56,7 @@ void MatchResultController::Start() { matchData = RecordOfGame(); }
 void MatchResultController::OnEnable() { InitMatchResultMenu(); }
 
 void MatchResultController::ShowTeams() {
+    if (!matchData) return;
     SetTextOf(scoreText, std::to_string(matchData->team1Score) + " - " + std::to_string(matchData->team2Score));
     if (team1 && matchData->team1)
         team1->SetTeamNameAndLogo(matchData->team1->teamName, matchData->team1->teamColor, matchData->team1->logo);
