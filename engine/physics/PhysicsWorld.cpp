@@ -291,6 +291,8 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     list.pop_back();
     s.registered = false;
     s.dirty = true;
+    s.force = s.impulse = s.velocityChange = glm::vec3(0.0f);
+    s.torque = s.angularImpulse = s.angularVelocityChange = glm::vec3(0.0f);
     impl_->structureDirty = true;
 }
 

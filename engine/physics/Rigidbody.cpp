@@ -76,7 +76,8 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
-    if (isKinematic_) return;
+    // A switched-off body is out of the world: forces then would pile up for its return.
+    if (isKinematic_ || !state_->registered) return;
     auto& s = *state_;
     switch (mode) {
         case ForceMode::Force: s.force += force; break;
@@ -87,7 +88,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
-    if (isKinematic_) return;
+    if (isKinematic_ || !state_->registered) return;
     auto& s = *state_;
     switch (mode) {
         case ForceMode::Force: s.torque += torque; break;

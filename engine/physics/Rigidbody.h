@@ -62,7 +62,8 @@ public:
     glm::vec3 angularVelocity() const;
     void SetAngularVelocity(const glm::vec3& w);
 
-    // Applied over the next physics step; see ForceMode.
+    // Applied over the next physics step; see ForceMode. Ignored while the body is kinematic
+    // or switched off.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 

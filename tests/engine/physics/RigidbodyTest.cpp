@@ -60,6 +60,25 @@ TEST_F(BodyTest, BallNeverFallsAsleep) {
     EXPECT_NEAR(g.transform().position().x - x, 0.01f * 10.0f, 1e-3f) << "still drifting after ten seconds";
 }
 
+TEST_F(BodyTest, ForcesOnASwitchedOffBodyAreDropped) {
+    GameObject& g = Make("ball", {0, 1, 0});
+    g.AddComponent<SphereCollider>();
+    Rigidbody& rb = Body(g, false);
+    driver.Step();
+    rb.AddForce({100, 0, 0});  // pending when the ball is switched off
+    g.SetActive(false);
+    for (int i = 0; i < 5; ++i) {
+        rb.AddForce({100, 0, 0});
+        driver.Step();
+    }
+    g.SetActive(true);
+    driver.Step();
+    EXPECT_EQ(rb.velocity(), glm::vec3(0.0f));
+    rb.AddForce({100, 0, 0});
+    driver.Step();
+    EXPECT_NEAR(rb.velocity().x, 100.0f * 0.02f, 1e-5f) << "and once back on, forces count again";
+}
+
 TEST_F(BodyTest, GravityAndDragActPerStep) {
     GameObject& g = Make("ball", {0, 50, 0});
     g.AddComponent<SphereCollider>();
