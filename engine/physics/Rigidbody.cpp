@@ -42,6 +42,9 @@ void Rigidbody::OnDisable() {
     if (world_) world_->Remove(*this);
 }
 
+// Also true between creation and the first OnEnable, so forces added then are kept.
+bool Rigidbody::SwitchedOn() const { return enabled() && gameObject().activeInHierarchy(); }
+
 void Rigidbody::Changed() {
     if (state_->registered && world_)
         world_->Changed(*this);
@@ -77,7 +80,7 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     // A switched-off body is out of the world: forces then would pile up for its return.
-    if (isKinematic_ || !state_->registered) return;
+    if (isKinematic_ || !SwitchedOn()) return;
     auto& s = *state_;
     switch (mode) {
         case ForceMode::Force: s.force += force; break;
@@ -88,7 +91,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
-    if (isKinematic_ || !state_->registered) return;
+    if (isKinematic_ || !SwitchedOn()) return;
     auto& s = *state_;
     switch (mode) {
         case ForceMode::Force: s.torque += torque; break;

@@ -88,6 +88,7 @@ public:
 
 private:
     void Changed();
+    bool SwitchedOn() const;
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
