@@ -6,7 +6,7 @@ namespace mw {
 namespace {
 
 struct InputState {
-    std::array<bool, static_cast<size_t>(Key::Count)> held{}, down{}, up{};
+    std::array<bool, static_cast<size_t>(Key::Count)> held{}, down{}, up{}, repeat{};
     glm::vec2 pointer{0.0f};
     bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
     float wheel = 0.0f;
@@ -27,6 +27,7 @@ size_t Idx(Key k) { return static_cast<size_t>(k); }
 bool Input::GetKey(Key k) { return S().held[Idx(k)]; }
 bool Input::GetKeyDown(Key k) { return S().down[Idx(k)]; }
 bool Input::GetKeyUp(Key k) { return S().up[Idx(k)]; }
+bool Input::GetKeyDownOrRepeat(Key k) { return S().down[Idx(k)] || S().repeat[Idx(k)]; }
 glm::vec2 Input::pointerPosition() { return S().pointer; }
 bool Input::pointerHeld() { return S().pointerHeld; }
 bool Input::pointerPressed() { return S().pointerPressed; }
@@ -39,6 +40,10 @@ void Input::FeedKey(Key k, bool down) {
     if (down && !s.held[Idx(k)]) s.down[Idx(k)] = true;
     if (!down && s.held[Idx(k)]) s.up[Idx(k)] = true;
     s.held[Idx(k)] = down;
+}
+
+void Input::FeedKeyRepeat(Key k) {
+    if (S().held[Idx(k)]) S().repeat[Idx(k)] = true;
 }
 
 void Input::FeedPointerMove(glm::vec2 p) { S().pointer = p; }
@@ -83,6 +88,7 @@ void Input::EndFrame() {
     auto& s = S();
     s.down.fill(false);
     s.up.fill(false);
+    s.repeat.fill(false);
     s.pointerPressed = s.pointerReleased = false;
     s.wheel = 0.0f;
     s.text.clear();

@@ -19,6 +19,8 @@ public:
     static bool GetKey(Key k);      // held
     static bool GetKeyDown(Key k);  // went down this frame
     static bool GetKeyUp(Key k);    // went up this frame
+    // Went down this frame or repeated while held (the keyboard's auto-repeat): for text editing.
+    static bool GetKeyDownOrRepeat(Key k);
 
     static glm::vec2 pointerPosition();
     static bool pointerHeld();
@@ -35,6 +37,7 @@ public:
 
     // Feeding, for the platform layer and tests.
     static void FeedKey(Key k, bool down);
+    static void FeedKeyRepeat(Key k);
     static void FeedPointerMove(glm::vec2 position);
     static void FeedPointerButton(bool down, glm::vec2 position);
     static void FeedWheel(float delta);

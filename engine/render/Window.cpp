@@ -189,6 +189,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                     const Key k = MapKey(e.key.keysym.sym);
                     if (e.type == SDL_KEYDOWN && k == Key::F11 && !e.key.repeat) window->ToggleFullscreen();
                     if (k != Key::Unknown && !e.key.repeat) Input::FeedKey(k, e.type == SDL_KEYDOWN);
+                    if (k != Key::Unknown && e.key.repeat && e.type == SDL_KEYDOWN) Input::FeedKeyRepeat(k);
                     break;
                 }
                 case SDL_TEXTINPUT:

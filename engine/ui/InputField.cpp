@@ -108,7 +108,7 @@ void InputField::Update() {
     if (!focused_) return;
     std::string s = text_;
     bool edited = false;
-    if (Input::GetKeyDown(Key::Backspace) && !s.empty()) {
+    if (Input::GetKeyDownOrRepeat(Key::Backspace) && !s.empty()) {
         Utf8PopBack(s);
         edited = true;
     }

@@ -290,7 +290,14 @@ TEST_F(InputFieldTest, TypingNeedsTheFocusAndEndsWithReturn) {
     EXPECT_EQ(values, (std::vector<std::string>{"Çağ", "Çağrı"}));
 
     driver.KeyDown(Key::Backspace);  // a whole two-byte letter goes
+    EXPECT_EQ(field->text(), "Çağr");
+    driver.Step();                    // held: nothing more until the keyboard repeats
+    EXPECT_EQ(field->text(), "Çağr");
+    Input::FeedKeyRepeat(Key::Backspace);
+    driver.Step();
+    EXPECT_EQ(field->text(), "Çağ");
     driver.KeyUp(Key::Backspace);
+    driver.Type("r");
     EXPECT_EQ(field->text(), "Çağr");
     driver.KeyDown(Key::Return);
     driver.KeyUp(Key::Return);
