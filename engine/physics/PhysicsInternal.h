@@ -46,6 +46,12 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;  // own object: static or trigger volume
     bool objectInWorld = false;
     uint32_t syncedVersion = kNeverSynced;
+    // A trigger riding on its body (on the body's object or a direct child): where it sits on
+    // the body, valid while its own local pose and centre stay as they were.
+    bool riderValid = false;
+    glm::vec3 riderLocalPosition{0.0f}, riderCenter{0.0f};
+    glm::quat riderLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    btTransform riderOffset = btTransform::getIdentity();
 };
 
 struct BodyState {
@@ -213,6 +219,7 @@ struct PhysicsWorld::Impl {
     void DetachBody(Rigidbody& rb);
     void ReleaseCollider(Collider& c);
     void SyncPoses(bool stepFollows);
+    btTransform RiderPose(Collider& c);
     void Refresh(btCollisionObject& o, bool stepFollows);
     void CollectPairs();
     void CollectTriggers();

@@ -395,6 +395,7 @@ void PhysicsWorld::Impl::RebuildCollider(Collider& c) {
         object->forceActivationState(ISLAND_SLEEPING);
     }
     object->setWorldTransform(VolumePose(c));
+    s.riderValid = false;
     s.syncedVersion = c.transform().version();
     s.object = std::move(object);
     world.addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -499,7 +500,7 @@ void PhysicsWorld::Impl::SyncPoses(bool stepFollows) {
         if (t.version() == s.syncedVersion) continue;
         s.syncedVersion = t.version();
         if (s.objectInWorld) {
-            s.object->setWorldTransform(VolumePose(*c));
+            s.object->setWorldTransform(RiderPose(*c));
             Refresh(*s.object, stepFollows);
         } else if (s.bodyChild && s.body && s.childIndex >= 0 && &c->gameObject() != &s.body->gameObject()) {
             auto& bs = s.body->state();
@@ -512,6 +513,32 @@ void PhysicsWorld::Impl::SyncPoses(bool stepFollows) {
             }
         }
     }
+}
+
+// Triggers on a moving body are moved every step; most ride on the body's object or a
+// child of it without moving on it, so their place on the body is kept instead of worked out
+// again from the object tree.
+btTransform PhysicsWorld::Impl::RiderPose(Collider& c) {
+    auto& s = c.state();
+    const Transform& t = c.transform();
+    Rigidbody* rb = s.body;
+    const bool onBody = rb && rb->state().inWorld;
+    const bool sameObject = onBody && &t == &rb->transform();
+    if (!sameObject && !(onBody && t.parent() == &rb->transform())) {
+        s.riderValid = false;
+        return VolumePose(c);
+    }
+    const btTransform& bodyPose = rb->state().body->getWorldTransform();
+    if (s.riderValid && c.center() == s.riderCenter &&
+        (sameObject || (t.localPosition() == s.riderLocalPosition && t.localRotation() == s.riderLocalRotation)))
+        return bodyPose * s.riderOffset;
+    const btTransform pose = VolumePose(c);
+    s.riderOffset = bodyPose.inverse() * pose;
+    s.riderCenter = c.center();
+    s.riderLocalPosition = t.localPosition();
+    s.riderLocalRotation = t.localRotation();
+    s.riderValid = true;
+    return pose;
 }
 
 // ---- the step --------------------------------------------------------------------------

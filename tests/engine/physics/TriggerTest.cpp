@@ -247,6 +247,33 @@ TEST_F(TriggerTest, TriggerOnChildOfBodyReportsToChildAndBody) {
     EXPECT_EQ(playerLog.triggers, std::vector<std::string>{"ball"});
 }
 
+// A reach volume on a footballer follows him when he turns and when it is moved on him.
+TEST_F(TriggerTest, TriggerOnAChildFollowsItsBodyAndItsOwnMoves) {
+    GameObject& player = Make("player", {0, 0, 0});
+    player.AddComponent<CapsuleCollider>().SetRadius(0.2f);
+    Body(player, true);
+    GameObject& feet = GameObject::Create("feet", &player.transform());
+    feet.transform().SetLocalPosition({0, 0, 1});
+    feet.AddComponent<SphereCollider>().SetRadius(0.3f);
+    feet.GetComponent<SphereCollider>()->SetIsTrigger(true);
+    auto& log = feet.AddComponent<Recorder>();
+    Volume<SphereCollider>("ball", {0, 0, 3}).SetRadius(0.2f);
+    Volume<SphereCollider>("post", {0, 0, -1}).SetRadius(0.2f);
+    driver.Step(3);
+    ASSERT_TRUE(log.triggers.empty());
+    feet.transform().SetLocalPosition({0, 0, 3});  // stretched out to the ball
+    driver.Step(3);
+    EXPECT_EQ(log.triggers, std::vector<std::string>{"ball"});
+    feet.transform().SetLocalPosition({0, 0, 1});
+    player.transform().SetRotation(EulerDegrees({0, 180, 0}));  // turned round: the feet reach the post
+    driver.Step(3);
+    EXPECT_EQ(log.triggers, (std::vector<std::string>{"ball", "post"}));
+    Volume<SphereCollider>("flag", {5, 0, -1}).SetRadius(0.2f);
+    player.transform().SetPosition({5, 0, 0});  // walks over, still turned round
+    driver.Step(3);
+    EXPECT_EQ(log.triggers, (std::vector<std::string>{"ball", "post", "flag"}));
+}
+
 // Handlers that destroy or switch off objects while the step's events are going out.
 TEST_F(TriggerTest, DestroyingObjectsInsideEventsIsSafe) {
     SphereCollider& ball = Volume<SphereCollider>("ball", {10, 0, 0});
