@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
@@ -186,6 +187,53 @@ TEST_F(RenderSceneTest, TransparentMaterialBlendsOverOpaque) {
     const Image frame = RenderFrame();
     const glm::vec3 mid = cam.WorldToScreenPoint({0, 0, 0});
     ExpectNear(frame.GetPixel(static_cast<int>(mid.x), static_cast<int>(mid.y)), Color(0.5f, 0.5f, 0.5f), 0.03f, "half see-through");
+}
+
+TEST_F(RenderSceneTest, SpritesOfTheTwoDimensionalViewShowOnlyThroughItsCamera) {
+    auto sprite = [](const Color& c) {
+        return Sprite::Create(Texture::Create(Image(16, 16, c), TextureFilter::Nearest), 16);  // one unit square
+    };
+    GameObject& worldCam = GameObject::Create("Camera");
+    Camera& cam = worldCam.AddComponent<Camera>();
+    cam.backgroundColor = Color::Black();
+    worldCam.transform().SetPosition({0, 0, -5});
+    // A world sprite, and sprites on the 2D view's layer.
+    GameObject& red = GameObject::Create("WorldSprite");
+    red.AddComponent<SpriteRenderer>().sprite = sprite(Color::Red());
+    red.transform().SetPosition({-1, 0, 0});
+    GameObject& hidden = GameObject::Create("ViewSprite");
+    SpriteRenderer& hiddenSr = hidden.AddComponent<SpriteRenderer>();
+    hiddenSr.sprite = sprite(Color::Blue());
+    hiddenSr.layer = Layers::kView2D;
+    hidden.transform().SetPosition({1, 0, 0});
+    GameObject& other = GameObject::Create("ViewSprite2");
+    SpriteRenderer& otherSr = other.AddComponent<SpriteRenderer>();
+    otherSr.sprite = sprite(Color::Blue());
+    otherSr.layer = Layers::kView2D;
+    other.transform().SetPosition({-1, 1.2f, 0});
+
+    // The 2D view: its own orthographic camera over the right half, seeing only its layer.
+    GameObject& viewCam = GameObject::Create("Camera2D");
+    Camera& view = viewCam.AddComponent<Camera>();
+    view.orthographic = true;
+    view.orthographicSize = 2;
+    view.depth = 1;
+    view.clearFlags = CameraClearFlags::SolidColor;
+    view.backgroundColor = Color::White();
+    view.cullingMask = Layers::Bit(Layers::kView2D);
+    view.rect = {0.5f, 0, 0.5f, 1};
+    viewCam.transform().SetPosition({1, 0, -10});
+    driver_.Step(1);
+    const Image frame = RenderFrame();
+    auto at = [&](const Camera& c, glm::vec3 p) {
+        const glm::vec3 s = c.WorldToScreenPoint(p);
+        return frame.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    ExpectNear(at(cam, {-1, 0, 0}), Color::Red(), 0.05f, "world sprite");
+    ExpectNear(at(view, {1, 0, 0}), Color::Blue(), 0.05f, "2D view sprite through its camera");
+    ExpectNear(at(view, {1, 1.5f, 0}), Color::White(), 0.05f, "2D view background");
+    // A 2D-view sprite in front of the world camera only (above the red one) is not drawn by it.
+    ExpectNear(at(cam, {-1, 1.2f, 0}), Color::Black(), 0.05f, "not seen by the world camera");
 }
 
 TEST_F(RenderSceneTest, TextureScaleAndOffsetTileTheMainTexture) {
