@@ -155,4 +155,32 @@ std::shared_ptr<AnimationClip> Save() {
     });
 }
 
+std::shared_ptr<AnimationClip> SaveLow() {
+    return AnimationClip::Create("save low", 0.6f, false, [](float t, Pose& p) {
+        const float down = Smooth(Segment(t, 0.0f, 0.3f));
+        // A low lunge: one leg forward, one back, so the hips come down with the feet on the
+        // ground; bent over with both hands down to scoop the ball.
+        p.Offset(kHips, {0.0f, -0.25f * down, 0.0f});
+        Swing(p, kLegL, 48.0f * down);
+        Swing(p, kLegR, -46.0f * down);
+        Lean(p, kSpine, 38.0f * down);
+        Swing(p, kArmL, 40.0f * down, 10.0f * down);
+        Swing(p, kArmR, 40.0f * down, -10.0f * down);
+    });
+}
+
+std::shared_ptr<AnimationClip> SaveHigh() {
+    return AnimationClip::Create("save high", 0.8f, false, [](float t, Pose& p) {
+        const float crouch = Smooth(Segment(t, 0.0f, 0.12f)) * (1.0f - Smooth(Segment(t, 0.12f, 0.25f)));
+        const float jump = Smooth(Segment(t, 0.12f, 0.35f)) * (1.0f - Smooth(Segment(t, 0.5f, 0.8f)));
+        const float reach = Smooth(Segment(t, 0.1f, 0.35f));
+        p.Offset(kHips, {0.0f, -0.15f * crouch + 0.45f * jump, 0.0f});
+        Swing(p, kArmL, 170.0f * reach, 6.0f * reach);
+        Swing(p, kArmR, 170.0f * reach, -6.0f * reach);
+        Lean(p, kSpine, -6.0f * reach);
+        Swing(p, kLegL, -8.0f * jump);
+        Swing(p, kLegR, 12.0f * jump);
+    });
+}
+
 }  // namespace mw::figure

@@ -40,6 +40,8 @@ std::shared_ptr<AnimationClip> Kick();                      // right-foot strike
 std::shared_ptr<AnimationClip> Throw();                     // two hands over the head, released at 0.45 s
 std::shared_ptr<AnimationClip> Dive(bool toTheLeft);        // a keeper's full-length dive, arms stretched
 std::shared_ptr<AnimationClip> Save();                      // a keeper's catch in front of the chest
+std::shared_ptr<AnimationClip> SaveLow();                   // a keeper going down low to scoop a ball along the ground
+std::shared_ptr<AnimationClip> SaveHigh();                  // a keeper's jump with both hands above the head
 
 // Seconds into Kick and Throw at which the foot meets the ball or the ball leaves the hands.
 inline constexpr float kKickContact = 0.35f;

@@ -16,7 +16,8 @@ std::shared_ptr<AnimationClip> DiveLeft() { return figure::Dive(true); }
 std::shared_ptr<AnimationClip> DiveRight() { return figure::Dive(false); }
 
 const ClipMaker kClips[] = {figure::Idle, RunDefault, figure::Trip, figure::Tackle, figure::Kick,
-                            figure::Throw, DiveLeft,  DiveRight,    figure::Save};
+                            figure::Throw, DiveLeft,  DiveRight,    figure::Save,  figure::SaveLow,
+                            figure::SaveHigh};
 
 float AngleDegrees(const glm::quat& q) { return glm::degrees(glm::angle(glm::normalize(q))); }
 

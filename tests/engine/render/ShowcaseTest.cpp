@@ -251,13 +251,13 @@ namespace {
 // Figures of simple shapes on the documented bones, each caught in one clip: a look at the
 // poses, and a check that each one leaves the figure where its clip says.
 TEST_F(ShowcaseTest, FiguresStrikeTheirPoses) {
-    // Seen from the front with no perspective: two columns of four, each on its own strip of grass.
+    // Seen from the front with no perspective: two columns of five, each on its own strip of grass.
     GameObject& camGo = GameObject::Create("Camera");
     Camera& cam = camGo.AddComponent<Camera>();
     cam.backgroundColor = Color::Hex(0x7EB6E8);
     cam.orthographic = true;
-    cam.orthographicSize = 6.6f;
-    camGo.transform().SetPosition({0, 6.6f, -10});
+    cam.orthographicSize = 7.0f;
+    camGo.transform().SetPosition({0, 7.0f, -10});
     camGo.transform().SetRotation(EulerDegrees({8, 0, 0}));
     auto grass = Material::Create("Grass");
     grass->SetColor(Color::Hex(0x3A9C45));
@@ -283,11 +283,12 @@ TEST_F(ShowcaseTest, FiguresStrikeTheirPoses) {
     const Shot shots[] = {{figure::Idle(), 0.5f, false},   {figure::Run(), 0.15f, false},
                           {figure::Kick(), figure::kKickContact, false}, {figure::Tackle(), 0.8f, false},
                           {figure::Throw(), 0.3f, false},  {figure::Dive(true), 0.9f, true},
-                          {figure::Save(), 0.3f, true},    {figure::Trip(), 1.0f, false}};
+                          {figure::Save(), 0.3f, true},    {figure::Trip(), 1.0f, false},
+                          {figure::SaveLow(), 0.5f, false}, {figure::SaveHigh(), 0.35f, true}};
     std::vector<Transform*> heads;
     std::vector<float> ground;
     for (size_t i = 0; i < std::size(shots); ++i) {
-        const float y = 9.0f - static_cast<float>(i / 2) * 3.0f;
+        const float y = 10.4f - static_cast<float>(i / 2) * 2.6f;
         GameObject& root = GameObject::Create("Footballer");
         root.transform().SetPosition({i % 2 ? 1.4f : -1.6f, y, 0});
         root.transform().SetRotation(EulerDegrees({0, shots[i].facing ? 180.0f : 90.0f, 0}));
@@ -341,6 +342,8 @@ TEST_F(ShowcaseTest, FiguresStrikeTheirPoses) {
     EXPECT_LT(headHeight(3), 1.3f);
     EXPECT_LT(headHeight(5), 1.0f);
     EXPECT_LT(headHeight(7), 0.8f);
+    EXPECT_LT(headHeight(8), 1.5f);   // down low
+    EXPECT_GT(headHeight(9), 2.0f);   // in the air
     // Each head is drawn in skin colour where the camera puts it.
     const glm::vec3 s = cam.WorldToScreenPoint(heads[0]->TransformPoint({0, 0.15f, 0}));
     const Color c = frame.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
