@@ -192,6 +192,8 @@ TEST_F(Hub, TheSeasonClosesAfterWeekIndex33OfAnEighteenTeamLeagueAndTheRevenueIs
     EXPECT_EQ(Career().concededGoal, std::vector<int>(34, 0));
     for (int tactic : Career().tacticNumbers) EXPECT_EQ(tactic, 0);
     for (auto& team : League().teams) ExpectCounters(*team, {0, 0, 0, 0, 0, 0, 0});
+    // Everyone level on 0 points: the new season's table starts in id order.
+    for (auto& team : League().teams) EXPECT_EQ(team->position, team->id + 1) << team->teamName;
     // The last match's revenue counts, after the season's close.
     EXPECT_FLOAT_EQ(Career().budget, budgetBefore + 4.75f);
 
