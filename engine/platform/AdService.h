@@ -2,42 +2,14 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/core/Event.h"
 
 namespace mw {
 
-// A list of advert handlers, run in the order they were added. A handler may add or remove
-// handlers, or destroy the advert that fired, while the event runs; the change counts from
-// the next time it fires.
+// Advert handlers run in the order they were added; one may destroy the advert that fired.
 template <class... Args>
-class AdEvent {
-public:
-    using Handler = std::function<void(Args...)>;
-
-    int AddListener(Handler fn) {
-        handlers_.push_back({nextId_, std::make_shared<Handler>(std::move(fn))});
-        return nextId_++;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
-    }
-    void RemoveAllListeners() { handlers_.clear(); }
-    size_t listenerCount() const { return handlers_.size(); }
-
-    void Invoke(Args... args) const {
-        if (handlers_.empty()) return;
-        const std::vector<Entry> snapshot = handlers_;
-        for (const Entry& e : snapshot) (*e.fn)(args...);
-    }
-
-private:
-    struct Entry {
-        int id;
-        std::shared_ptr<Handler> fn;
-    };
-    std::vector<Entry> handlers_;
-    int nextId_ = 1;
-};
+using AdEvent = Event<Args...>;
 
 // What a load asks for. The house service takes no options.
 struct AdRequest {};

@@ -1,41 +1,10 @@
 #pragma once
-#include <functional>
-#include <memory>
-#include <vector>
+#include "engine/core/Event.h"
 
 namespace mw::ui {
 
-// A list of handlers called in the order they were added (a button's onClick, a slider's
-// onValueChanged). Handlers may add or remove handlers while it fires; the change counts
-// from the next Invoke.
+// Widget events (a button's onClick, a slider's onValueChanged) are the engine's events.
 template <class... Args>
-class UiEvent {
-public:
-    using Handler = std::function<void(Args...)>;
-
-    int AddListener(Handler fn) {
-        handlers_.push_back({nextId_, std::make_shared<Handler>(std::move(fn))});
-        return nextId_++;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
-    }
-    void RemoveAllListeners() { handlers_.clear(); }
-    size_t listenerCount() const { return handlers_.size(); }
-
-    void Invoke(Args... args) const {
-        if (handlers_.empty()) return;
-        const std::vector<Entry> snapshot = handlers_;
-        for (const Entry& e : snapshot) (*e.fn)(args...);
-    }
-
-private:
-    struct Entry {
-        int id;
-        std::shared_ptr<Handler> fn;
-    };
-    std::vector<Entry> handlers_;
-    int nextId_ = 1;
-};
+using UiEvent = mw::Event<Args...>;
 
 }  // namespace mw::ui
