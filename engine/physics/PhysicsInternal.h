@@ -72,6 +72,7 @@ struct BodyState {
     glm::vec3 movePosition{0.0f};
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 preStepVelocity{0.0f};
+    btTransform preStepPose = btTransform::getIdentity();
 };
 
 struct Collider2DState {

@@ -577,6 +577,7 @@ void PhysicsWorld::Step3D(float dt) {
             b.setGravity(rb->useGravity() ? g : btVector3(0, 0, 0));
         }
         s.preStepVelocity = ToGlm(b.getLinearVelocity());
+        s.preStepPose = b.getWorldTransform();
         s.force = s.impulse = s.velocityChange = glm::vec3(0.0f);
         s.torque = s.angularImpulse = s.angularVelocityChange = glm::vec3(0.0f);
     }
@@ -682,9 +683,25 @@ void PhysicsWorld::Impl::CollectTriggers() {
         if (o1->getUserIndex() == detail::kBodyObject) {
             const auto* rb = static_cast<const Rigidbody*>(o1->getUserPointer());
             const btCompoundShape& compound = *rb->state().compound;
-            for (int c = 0; c < compound.getNumChildShapes(); ++c)
-                measure(rb->state().children[c], *compound.getChildShape(c),
-                        o1->getWorldTransform() * compound.getChildTransform(c));
+            for (int c = 0; c < compound.getNumChildShapes(); ++c) {
+                const btTransform pose = o1->getWorldTransform() * compound.getChildTransform(c);
+                const btCollisionShape& shape = *compound.getChildShape(c);
+                // A ball that crossed a thin trigger within one step is measured along its path.
+                if (!rb->isKinematic() && shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+                    const btVector3 from = (rb->state().preStepPose * compound.getChildTransform(c)).getOrigin();
+                    const btVector3 path = pose.getOrigin() - from;
+                    const btScalar radius = static_cast<const btSphereShape&>(shape).getRadius();
+                    if (path.length2() > radius * radius) {
+                        const btScalar length = path.length();
+                        const btCapsuleShape swept(radius, length);
+                        const btTransform sweptPose(shortestArcQuat(btVector3(0, 1, 0), path / length),
+                                                    from + path * btScalar(0.5));
+                        measure(rb->state().children[c], swept, sweptPose);
+                        continue;
+                    }
+                }
+                measure(rb->state().children[c], shape, pose);
+            }
         } else if (o1->getUserIndex() == detail::kColliderObject) {
             measure(static_cast<Collider*>(o1->getUserPointer()), *o1->getCollisionShape(), o1->getWorldTransform());
         }

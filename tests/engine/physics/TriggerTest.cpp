@@ -170,6 +170,23 @@ TEST_F(TriggerTest, BallFlyingThroughATriggerEntersOnce) {
     EXPECT_EQ(log.triggers, std::vector<std::string>{"ball"});
 }
 
+// A ball knocked away hard crosses a thin zone within one step; a ball passing beside it
+// does not enter it.
+TEST_F(TriggerTest, FastBallCrossingAThinTriggerWithinAStepEntersOnce) {
+    BoxCollider& line = Volume<BoxCollider>("line", {0, 0, 10}, true);
+    line.SetSize({4, 4, 0.2f});
+    auto& log = line.gameObject().AddComponent<Recorder>();
+    auto shoot = [&](const char* name, float x) {
+        SphereCollider& ball = Volume<SphereCollider>(name, {x, 0, 0.5f});
+        ball.SetRadius(0.15f);
+        Body(ball.gameObject(), false).SetVelocity({0, 0, 70});  // 1.4 units a step
+    };
+    shoot("through", 0.0f);
+    shoot("beside", 2.5f);
+    driver.Step(30);
+    EXPECT_EQ(log.triggers, std::vector<std::string>{"through"});
+}
+
 TEST_F(TriggerTest, GrowingVolumeEntersTrigger) {
     Volume<SphereCollider>("zone", {0, 0, 0}, true).SetRadius(0.5f);
     SphereCollider& ball = Volume<SphereCollider>("ball", {1.0f, 0, 0});
