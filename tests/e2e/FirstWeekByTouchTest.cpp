@@ -1,7 +1,8 @@
 // The whole game by touch, from the first menu to a played week booked in the hub: play, an
 // empty slot, start, the hub's play pressed twice, the match to its final whistle, the result
-// view, and back in the hub with the week booked and saved; then the hub's panels. Skill scenes
-// that are not built yet are stood in for by a scene that ends the chance as missed.
+// view, and back in the hub with the week booked and saved; then the hub's panels. And a whole
+// season the same way, to its summary and the next season. Skill scenes that are not built yet
+// are stood in for by a scene that ends the chance as missed.
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/career/CareerButtonController.h"
 #include "game/career/CareerController.h"
+#include "game/career/EndOfSeasonController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"
 #include "game/core/SceneNameEnum.h"
@@ -62,7 +64,7 @@ public:
 class FirstWeekByTouch : public ::testing::Test {
 protected:
     mw::Engine engine;
-    mw::HeadlessDriver driver{engine, 1.0 / 60.0};
+    mw::HeadlessDriver driver{engine, 1.0 / 30.0};
     fs::path dir;
 
     void SetUp() override {
@@ -110,6 +112,46 @@ protected:
         return driver.RunUntil([index] { return mw::SceneManager::activeSceneIndex() == index; }, frames);
     }
 
+    // From the first menu to the hub of a new career in the first slot, by touch.
+    void StartNewCareerByTouch() {
+        mw::SceneManager::LoadSceneNow(kFirstMenu);
+        driver.Step();
+        TapNamed("PlayButton");
+        ASSERT_TRUE(RunUntilScene(kCareerScene));
+        driver.Step();
+        auto* slots = mw::GameObject::Find("StartMenu")->GetComponentInChildren<CareerController>(true);
+        ASSERT_NE(slots, nullptr);
+        Tap(*slots->careeerButton[0]->slotButton);
+        MenuController& menu = *mw::GameObject::Find("StartMenu")->GetComponent<MenuController>();
+        ASSERT_TRUE(Shown(menu.newCareerMenu));
+        Tap(*menu.startLeagueButton);
+        ASSERT_TRUE(RunUntilScene(kHub));
+        driver.Step();
+    }
+
+    // From the hub's home panel: play twice, the match to its final whistle, its next button,
+    // the result view's next button, and back in the hub.
+    void PlayWeekByTouch() {
+        TapNamed("PlayButton");
+        ASSERT_TRUE(Hub().previewMatchMenuController->isOpen);
+        TapNamed("PreviewNextButton");
+        ASSERT_TRUE(RunUntilScene(kMatch));
+        driver.Step();
+        ASSERT_TRUE(driver.RunUntil([] { return MatchRecord().endOfMatch; }, 40000));
+        MatchMenuController* screen = MatchMenuController::Instance();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(driver.RunUntil([screen] { return Shown(screen->nextButtonPanel); }, 600));
+        mw::Transform* next = screen->nextButtonPanel->transform().Find("NextButton");
+        ASSERT_NE(next, nullptr);
+        Tap(next->gameObject());
+        auto* result = screen->gameObject().GetComponentInChildren<MatchResultController>();
+        ASSERT_NE(result, nullptr);
+        driver.Step();
+        Tap(*result->nextButton);
+        ASSERT_TRUE(RunUntilScene(kHub, 600));
+        driver.Step();
+    }
+
     static CareerDataScriptable& Career() { return Content().CareerData(); }
     static MainMenuUiController& Hub() {
         return *mw::GameObject::Find("MainMenuCanvas")->GetComponentInChildren<MainMenuUiController>(true);
@@ -124,21 +166,7 @@ protected:
 };
 
 TEST_F(FirstWeekByTouch, FromTheFirstMenuToAWeekBookedInTheHub) {
-    mw::SceneManager::LoadSceneNow(kFirstMenu);
-    driver.Step();
-
-    // First menu -> career scene -> the first, empty slot -> new career -> start.
-    TapNamed("PlayButton");
-    ASSERT_TRUE(RunUntilScene(kCareerScene));
-    driver.Step();
-    auto* slots = mw::GameObject::Find("StartMenu")->GetComponentInChildren<CareerController>(true);
-    ASSERT_NE(slots, nullptr);
-    Tap(*slots->careeerButton[0]->slotButton);
-    MenuController& menu = *mw::GameObject::Find("StartMenu")->GetComponent<MenuController>();
-    ASSERT_TRUE(Shown(menu.newCareerMenu));
-    Tap(*menu.startLeagueButton);
-    ASSERT_TRUE(RunUntilScene(kHub));
-    driver.Step();
+    StartNewCareerByTouch();
 
     // The hub of a new career: week 1, the first opponent lined up, nothing booked.
     ASSERT_NE(Career().team, nullptr);
@@ -149,31 +177,10 @@ TEST_F(FirstWeekByTouch, FromTheFirstMenuToAWeekBookedInTheHub) {
     const float budgetAtStart = Career().budget;
     EXPECT_TRUE(Shown(Hub().normalMenu));
 
-    // Play twice: the preview, then the match.
-    TapNamed("PlayButton");
-    EXPECT_TRUE(Hub().previewMatchMenuController->isOpen);
-    TapNamed("PreviewNextButton");
-    ASSERT_TRUE(RunUntilScene(kMatch));
-    driver.Step();
-
-    // The match runs to its final whistle; its next button leads to the result view, whose
-    // next button leads back to the hub.
-    ASSERT_TRUE(driver.RunUntil([] { return MatchRecord().endOfMatch; }, 40000));
-    MatchMenuController* screen = MatchMenuController::Instance();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(driver.RunUntil([screen] { return Shown(screen->nextButtonPanel); }, 600));
-    mw::Transform* next = screen->nextButtonPanel->transform().Find("NextButton");
-    ASSERT_NE(next, nullptr);
-    Tap(next->gameObject());
-    auto* result = screen->gameObject().GetComponentInChildren<MatchResultController>();
-    ASSERT_NE(result, nullptr);
-    driver.Step();
-    Tap(*result->nextButton);
+    PlayWeekByTouch();
     const int ourGoals = MatchRecord().team1Score, theirGoals = MatchRecord().team2Score;
     const float revenue = MatchRecord().matchRevune;
     EXPECT_GT(revenue, 0.0f);
-    ASSERT_TRUE(RunUntilScene(kHub, 600));
-    driver.Step();
 
     // Back in the hub: the week is booked, saved, and its results are on screen.
     EXPECT_EQ(MatchMenuController::Instance(), nullptr);
@@ -208,6 +215,47 @@ TEST_F(FirstWeekByTouch, FromTheFirstMenuToAWeekBookedInTheHub) {
     // Exit leads back to the first menu.
     TapNamed("ExitButton");
     ASSERT_TRUE(RunUntilScene(kFirstMenu));
+}
+
+TEST_F(FirstWeekByTouch, AWholeSeasonByTouchEndsInTheSummaryAndTheNextSeason) {
+    StartNewCareerByTouch();
+    const int weeks = 2 * static_cast<int>(Career().league->teams.size()) - 2;
+    TeamsScriptable& ours = *Career().team;
+    float budget = Career().budget;
+    int scored = 0, conceded = 0;
+    for (int week = 0; week < weeks; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week));
+        ASSERT_EQ(Career().week, week);
+        PlayWeekByTouch();
+        budget += MatchRecord().matchRevune;
+        scored += MatchRecord().team1Score;
+        conceded += MatchRecord().team2Score;
+        if (week + 1 < weeks) {
+            ASSERT_TRUE(Shown(Hub().endOfMatchButtons));
+            TapNamed("EndOfMatchNextButton");
+        }
+    }
+    // The summary of the season just finished, then the first week of the next one.
+    ASSERT_TRUE(Shown(Hub().endOfSeasonMenu));
+    const LanguageSystem& language = *GameManager::Instance()->currentLanguage;
+    auto* summary = Hub().endOfSeasonMenu->GetComponent<EndOfSeasonController>();
+    EXPECT_EQ(summary->goalScoredText->text(), language.goalScored + " : " + std::to_string(scored));
+    EXPECT_EQ(summary->concededGoalText->text(), language.concededGoal + " : " + std::to_string(conceded));
+    EXPECT_EQ(Career().season, 1);
+    EXPECT_EQ(Career().week, 0);
+    EXPECT_EQ(ours.played, 0);
+    EXPECT_FLOAT_EQ(Career().budget, budget);
+    const nlohmann::json saved = SavedGame();
+    EXPECT_EQ(saved["season"], 1);
+    EXPECT_EQ(saved["week"], 0);
+    EXPECT_FLOAT_EQ(saved["budget"].get<float>(), budget);
+
+    TapNamed("EndOfSeasonNextButton");
+    EXPECT_TRUE(Shown(Hub().normalMenu));
+    PlayWeekByTouch();
+    EXPECT_EQ(Career().season, 1);
+    EXPECT_EQ(Career().week, 1);
+    EXPECT_EQ(ours.played, 1);
 }
 
 }  // namespace
