@@ -29,7 +29,10 @@ void CareerButtonController::onHasCareer(const mw::Texture* hasCareerSprite) {
     const LanguageSystem* language = Language();
     Write(CareerText, language ? language->loadCareer : std::string());
     if (ballIcon) ballIcon->SetSprite(hasCareerSprite);
-    if (deleteButton) deleteButton->SetInteractable(true);
+    if (deleteButton) {
+        deleteButton->SetInteractable(true);
+        deleteButton->gameObject().SetActive(true);
+    }
     ShowLoadFailure(false);
 }
 
@@ -39,7 +42,11 @@ void CareerButtonController::onHasNotCareer(const mw::Texture* hasNotCareerSprit
     hasCareer = false;
     if (ballIcon) ballIcon->SetSprite(hasNotCareerSprite);
     Write(CareerText, language ? language->newCareer : std::string());
-    if (deleteButton) deleteButton->SetInteractable(false);
+    // Disabled, and out of sight: an empty slot has nothing to delete.
+    if (deleteButton) {
+        deleteButton->SetInteractable(false);
+        deleteButton->gameObject().SetActive(false);
+    }
     ShowLoadFailure(false);
 }
 

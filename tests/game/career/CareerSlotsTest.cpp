@@ -26,6 +26,7 @@ protected:
         EXPECT_EQ(s.saveSlotText->text(), Language().saveSlot + " " + std::to_string(slot + 1));
         EXPECT_EQ(s.CareerText->text(), Language().newCareer) << slot;
         EXPECT_FALSE(s.deleteButton->interactable()) << slot;
+        EXPECT_FALSE(s.deleteButton->gameObject().activeInHierarchy()) << slot;
     }
     void ExpectCareer(int slot, const std::string& label) {
         const CareerButtonController& s = Slot(slot);
@@ -33,6 +34,7 @@ protected:
         EXPECT_EQ(s.saveSlotText->text(), label);
         EXPECT_EQ(s.CareerText->text(), Language().loadCareer) << slot;
         EXPECT_TRUE(s.deleteButton->interactable()) << slot;
+        EXPECT_TRUE(s.deleteButton->gameObject().activeInHierarchy()) << slot;
     }
 };
 
@@ -46,9 +48,6 @@ TEST_F(CareerSlotsTest, WithoutSaveFilesAllThreeSlotsAreEmpty) {
     ASSERT_NE(JsonData::Instance(), nullptr);
     ASSERT_EQ(JsonData::Instance()->paths.size(), 3u);
     EXPECT_EQ(JsonData::Instance()->paths[1], Slot(1).pathOfCareer);
-    // A disabled delete control takes the press and does nothing with it.
-    Tap(*Slot(0).deleteButton);
-    EXPECT_TRUE(Shown(Menu().SelectCareerMenu));
 }
 
 TEST_F(CareerSlotsTest, OnlyTheSecondFileShowsOnlyTheSecondSlotAsACareer) {

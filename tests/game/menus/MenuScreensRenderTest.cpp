@@ -97,6 +97,7 @@ TEST_P(MenuScreensRenderTest, EveryScreenDrawsAndTheChosenRowsArePureGreen) {
     Shot("slots");
 
     Tap(*Slot(1).deleteButton);
+    Shot("slots-after-delete");
     Tap(*Slot(1).slotButton);
     auto& field = *Menu().newCareerMenu->GetComponent<InputPlayerTeamController>()->playerNameInput;
     Tap(field);
