@@ -1,0 +1,322 @@
+// The game played by touch alone, through the real scenes: a new career from the first menu to
+// the next season, loading and deleting slots, a broken slot file, and the ways out. The skill
+// scenes are not in this build, so every chance of the career team ends as missed and the
+// match plays on.
+#include <algorithm>
+
+#include "CareerFlowFixture.h"
+#include "engine/ui/InputField.h"
+#include "game/career/EndOfSeasonController.h"
+#include "game/career/FixtureButton.h"
+#include "game/career/StandingButton.h"
+#include "game/career/StandingsOrFixtureManager.h"
+#include "game/core/LanguageController.h"
+#include "game/menus/LeagueButton.h"
+#include "game/menus/SelectLeague.h"
+#include "game/menus/SelectTeam.h"
+#include "game/menus/TeamButton.h"
+
+namespace e2e {
+namespace {
+
+using CareerFlow = CareerFlowFixture;
+
+constexpr mw::Color kGreen{0, 1, 0, 1};
+
+// The league the flow picks: not the preselected one, so the pick really changes the career.
+int OtherLeague(int preselected) { return preselected == 3 ? 4 : 3; }
+
+TEST_F(CareerFlow, NewCareerPlayedByTouchIntoTheNextSeason) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(Slot(slot).hasCareer) << slot;
+
+    // An empty slot opens the new career; the player types a name.
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(1).slotButton));
+    ASSERT_TRUE(Shown(Menu().newCareerMenu));
+    ASSERT_NO_FATAL_FAILURE(TypeName("Ada Lovelace"));
+    EXPECT_EQ(Career().playerName, "Ada Lovelace");
+    Shot("new_career");
+
+    // The league list: another league than the preselected one.
+    const int leagueId = OtherLeague(Menu().leagueOrder);
+    LeagueScriptable& league = *Content().AllLeagues().leagues[static_cast<size_t>(leagueId)];
+    ASSERT_NO_FATAL_FAILURE(TapNamed("LeagueEntry"));
+    ASSERT_TRUE(Shown(Menu().selectLeagueMenu));
+    auto* leagues = Menu().selectLeagueMenu->GetComponent<SelectLeague>();
+    ASSERT_NE(leagues, nullptr);
+    LeagueButton& leagueButton = *leagues->leagueButtons[static_cast<size_t>(leagueId)];
+    EXPECT_EQ(leagueButton.leagueText->text(), Language().leagueNames[static_cast<size_t>(leagueId)]);
+    auto* leagueList = Under(*Menu().selectLeagueMenu, "LeagueList")->GetComponent<mw::ui::ScrollList>();
+    ASSERT_NO_FATAL_FAILURE(TapRowOf(*leagueList, leagueButton.gameObject()));
+    EXPECT_EQ(Career().league, &league);
+    EXPECT_EQ(leagueButton.textBack->color(), kGreen);
+    Shot("league_list");
+    ASSERT_NO_FATAL_FAILURE(TapUnder(*Menu().selectLeagueMenu, "NextButton"));
+    ASSERT_TRUE(Shown(Menu().newCareerMenu));
+    EXPECT_EQ(Menu().currentLeagueText->text(), Language().leagueNames[static_cast<size_t>(leagueId)]);
+
+    // The team list of that league: its last team, scrolled into view with a finger.
+    ASSERT_NO_FATAL_FAILURE(TapNamed("TeamEntry"));
+    ASSERT_TRUE(Shown(Menu().selectTeamMenu));
+    driver.Step();
+    TeamsScriptable& ours = *league.teams.back();
+    TeamButton* pick = nullptr;
+    for (TeamButton* b : Menu().selectTeamMenu->GetComponentsInChildren<TeamButton>())
+        if (b->TeamText && b->TeamText->text() == ours.teamName) pick = b;
+    ASSERT_NE(pick, nullptr) << "the list shows " << ours.teamName;
+    auto* teamList = Under(*Menu().selectTeamMenu, "TeamList")->GetComponent<mw::ui::ScrollList>();
+    ASSERT_NO_FATAL_FAILURE(TapRowOf(*teamList, pick->gameObject()));
+    EXPECT_EQ(Career().team, &ours);
+    EXPECT_EQ(pick->textBack->color(), kGreen);
+    Shot("team_list");
+    ASSERT_NO_FATAL_FAILURE(TapUnder(*Menu().selectTeamMenu, "NextButton"));
+    EXPECT_EQ(Menu().currentTeamText->text(), ours.teamName);
+
+    // Start: the career is saved into the chosen slot and the hub opens on week 1.
+    GameManager* manager = &Manager();
+    ASSERT_NO_FATAL_FAILURE(TapStart());
+    EXPECT_EQ(GameManager::Instance(), manager) << "the hub brings no game manager of its own";
+    ASSERT_TRUE(fs::exists(SlotFile(1)));
+    EXPECT_FALSE(fs::exists(SlotFile(0)));
+    EXPECT_EQ(mw::Prefs::GetString(JsonData::SlotLabelKey(1)), "Ada Lovelace - " + ours.teamName);
+    EXPECT_EQ(SavedGame(1)["ourLeagueId"], leagueId);
+    EXPECT_EQ(Hub().playerNameText->text(), "Ada Lovelace");
+    EXPECT_EQ(Career().week, 0);
+    TeamsScriptable* firstOpponent = MatchRecord().team2;
+    ASSERT_NE(firstOpponent, nullptr);
+    EXPECT_EQ(MatchRecord().team1, &ours);
+    const float startBudget = Career().budget;
+    Shot("hub_home");
+
+    // Week 1 played through the screens, the interstitial closed on the way back.
+    PlayedWeek first;
+    ASSERT_NO_FATAL_FAILURE(PlayWeek(first));
+    EXPECT_EQ(Career().week, 1);
+    EXPECT_EQ(Career().scoredGoal[0], first.scored);
+    EXPECT_EQ(Career().concededGoal[0], first.conceded);
+    EXPECT_EQ(ours.played, 1);
+    EXPECT_EQ(firstOpponent->played, 1);
+    for (auto& team : league.teams) EXPECT_EQ(team->played, 1) << team->teamName << " played the week";
+    EXPECT_FLOAT_EQ(Career().budget, startBudget + first.revenue);
+    {
+        const auto saved = SavedGame(1);
+        EXPECT_EQ(saved["week"], 1);
+        EXPECT_EQ(saved["scoredGoal"][0], first.scored);
+        EXPECT_EQ(saved["concededGoal"][0], first.conceded);
+        EXPECT_FLOAT_EQ(saved["budget"].get<float>(), Career().budget);
+        EXPECT_EQ(saved["teams"][static_cast<size_t>(ours.id)]["played"], 1);
+    }
+    ASSERT_TRUE(Shown(Hub().endOfMatchButtons));
+    Shot("hub_week_results");
+    ASSERT_NO_FATAL_FAILURE(TapNamed("EndOfMatchNextButton"));
+    ASSERT_TRUE(Shown(Hub().normalMenu));
+    EXPECT_EQ(Overview().seasonAndWeekText->text(), Language().season + " 1 - " + Language().week + " 2");
+    EXPECT_EQ(Overview().nextMatchText->text(),
+              Language().nextMatch + " : " + league.teams[static_cast<size_t>(ours.fixtureTeamsId[1])]->teamName);
+
+    // The league panel: the table with every team once and ours in green, then the fixtures
+    // with the played week's score.
+    ASSERT_NO_FATAL_FAILURE(TapNamed("LeagueButton"));
+    ASSERT_TRUE(Shown(Hub().leagueMenu));
+    auto* leaguePanel = Hub().leagueMenu->GetComponent<StandingsOrFixtureManager>();
+    ASSERT_NE(leaguePanel, nullptr);
+    ASSERT_TRUE(Shown(leaguePanel->standings));
+    const auto rows = leaguePanel->standings->GetComponentsInChildren<StandingButton>();
+    ASSERT_EQ(rows.size(), league.teams.size());
+    int ourRows = 0;
+    for (StandingButton* row : rows) {
+        EXPECT_EQ(row->playedText->text(), "1");
+        if (row->nameText->text() == ours.teamName) {
+            ++ourRows;
+            EXPECT_EQ(row->buttonImage->color(), kGreen);
+        }
+    }
+    EXPECT_EQ(ourRows, 1);
+    Shot("hub_table");
+    ASSERT_NO_FATAL_FAILURE(Tap(*leaguePanel->fixtureButton));
+    ASSERT_TRUE(Shown(leaguePanel->fixture));
+    EXPECT_FALSE(Shown(leaguePanel->standings));
+    const auto fixtures = leaguePanel->fixture->GetComponentsInChildren<FixtureButton>();
+    ASSERT_EQ(fixtures.size(), static_cast<size_t>(2 * LeagueSize() - 2));
+    EXPECT_EQ(fixtures[0]->opponentText->text(), firstOpponent->teamName);
+    const std::string firstResult = fixtures[0]->resultText->text();
+    EXPECT_NE(firstResult.find(std::to_string(first.scored)), std::string::npos) << firstResult;
+    EXPECT_NE(firstResult.find(std::to_string(first.conceded)), std::string::npos) << firstResult;
+    Shot("hub_fixtures");
+    ASSERT_NO_FATAL_FAILURE(Tap(*leaguePanel->standingButton));
+    EXPECT_TRUE(Shown(leaguePanel->standings));
+
+    // Tactics and transfers open from the row and close with home.
+    for (const char* button : {"TacticsButton", "TransferButton"}) {
+        SCOPED_TRACE(button);
+        ASSERT_NO_FATAL_FAILURE(TapNamed(button));
+        const bool tactics = std::string(button) == "TacticsButton";
+        EXPECT_TRUE(Shown(tactics ? Hub().tacticsMenu : Hub().transferMenu));
+        EXPECT_FALSE(Shown(Hub().leagueMenu));
+        Shot(tactics ? "hub_tactics" : "hub_transfers");
+        ASSERT_NO_FATAL_FAILURE(TapNamed("HomeButton"));
+        EXPECT_TRUE(Shown(Hub().normalMenu));
+        EXPECT_FALSE(Shown(Hub().tacticsMenu));
+        EXPECT_FALSE(Shown(Hub().transferMenu));
+    }
+
+    // On to the last week: the save is moved there, then loaded from the slot panel.
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+    const int lastWeek = 2 * LeagueSize() - 3;
+    {
+        auto file = SavedFile(1);
+        file["gameData"]["week"] = lastWeek;
+        WriteFile(1, file.dump(2));
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_TRUE(Slot(1).hasCareer);
+    EXPECT_EQ(Slot(1).saveSlotText->text(), "Ada Lovelace - " + ours.teamName);
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(1).slotButton));
+    ASSERT_TRUE(RunUntilScene(kHub));
+    ASSERT_EQ(Career().week, lastWeek);
+    EXPECT_EQ(Overview().seasonAndWeekText->text(),
+              Language().season + " 1 - " + Language().week + " " + std::to_string(lastWeek + 1));
+    const int goalsBefore = ours.goalScored, concededBefore = ours.concededGoal;
+    const float budgetBefore = Career().budget;
+
+    // The last week, with the double-revenue advert watched.
+    PlayedWeek last;
+    ASSERT_NO_FATAL_FAILURE(PlayWeek(last, true));
+    ASSERT_TRUE(Shown(Hub().endOfSeasonMenu)) << "the season's end is shown after its last match";
+    EXPECT_TRUE(Shown(Hub().endOfSeasonButton));
+    EXPECT_FALSE(Shown(Hub().endOfMatchButtons));
+    auto* summary = Hub().endOfSeasonMenu->GetComponent<EndOfSeasonController>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->goalScoredText->text(), Language().goalScored + " : " + std::to_string(goalsBefore + last.scored));
+    EXPECT_EQ(summary->concededGoalText->text(),
+              Language().concededGoal + " : " + std::to_string(concededBefore + last.conceded));
+    EXPECT_EQ(summary->teamNameText->text(), ours.teamName);
+    Shot("end_of_season");
+
+    // The new season is booked and saved: week 0 of season 2, clean counters, the revenue in.
+    EXPECT_EQ(Career().season, 1);
+    EXPECT_EQ(Career().week, 0);
+    EXPECT_FLOAT_EQ(Career().budget, budgetBefore + last.revenue);
+    for (auto& team : league.teams) EXPECT_EQ(team->point, 0) << team->teamName;
+    {
+        const auto saved = SavedGame(1);
+        EXPECT_EQ(saved["season"], 1);
+        EXPECT_EQ(saved["week"], 0);
+        EXPECT_FLOAT_EQ(saved["budget"].get<float>(), Career().budget);
+    }
+    ASSERT_NO_FATAL_FAILURE(TapNamed("EndOfSeasonNextButton"));
+    ASSERT_TRUE(Shown(Hub().normalMenu));
+    EXPECT_FALSE(Shown(Hub().endOfSeasonMenu));
+    EXPECT_TRUE(Shown(Hub().MainButtonsParent));
+    EXPECT_EQ(Overview().seasonAndWeekText->text(), Language().season + " 2 - " + Language().week + " 1");
+    Shot("next_season");
+
+    // And the new season plays on.
+    PlayedWeek opening;
+    ASSERT_NO_FATAL_FAILURE(PlayWeek(opening));
+    EXPECT_EQ(Career().season, 1);
+    EXPECT_EQ(Career().week, 1);
+    EXPECT_EQ(ours.played, 1);
+
+    // The career team had chances; with no skill scene in the build each one was logged and
+    // missed, and the matches went on to their whistles.
+    EXPECT_TRUE(Logged("is not in this build"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(CareerFlow, SlotLoadedAndDeletedFromTheSlotPanel) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(2, "Grace"));
+    TeamsScriptable* team = Career().team;
+    ASSERT_NE(team, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+    const std::string savedBytes = FileText(2);
+
+    // The slot shows the career; loading it opens the hub on it without booking or saving.
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    EXPECT_TRUE(Slot(2).hasCareer);
+    EXPECT_EQ(Slot(2).saveSlotText->text(), "Grace - " + team->teamName);
+    EXPECT_EQ(Slot(2).CareerText->text(), Language().loadCareer);
+    EXPECT_TRUE(Slot(2).deleteButton->interactable());
+    EXPECT_FALSE(Slot(0).hasCareer);
+    EXPECT_FALSE(Slot(0).deleteButton->interactable());
+    Career().playerName.clear();
+    Career().team = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(2).slotButton));
+    ASSERT_TRUE(RunUntilScene(kHub));
+    EXPECT_EQ(Career().playerName, "Grace");
+    EXPECT_EQ(Career().team, team);
+    EXPECT_EQ(Career().week, 0);
+    EXPECT_EQ(Hub().playerNameText->text(), "Grace");
+    EXPECT_TRUE(Shown(Hub().normalMenu));
+    EXPECT_EQ(FileText(2), savedBytes) << "a load writes nothing";
+
+    // Deleting it empties the slot at once; the empty slot leads to a new career.
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(2).deleteButton));
+    EXPECT_FALSE(fs::exists(SlotFile(2)));
+    EXPECT_FALSE(mw::Prefs::HasKey(JsonData::SlotLabelKey(2)));
+    EXPECT_FALSE(Slot(2).hasCareer);
+    EXPECT_EQ(Slot(2).saveSlotText->text(), Language().saveSlot + " 3");
+    EXPECT_EQ(Slot(2).CareerText->text(), Language().newCareer);
+    EXPECT_FALSE(Slot(2).deleteButton->interactable());
+    Shot("slot_deleted");
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(2).slotButton));
+    EXPECT_TRUE(Shown(Menu().newCareerMenu));
+    EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kCareerScene);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A slot file that cannot be read, in English and in the language of a first start.
+class BrokenSlot : public CareerFlowFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
+    if (GetParam() >= 0) mw::Prefs::SetInt("Language", GetParam());
+    shotPrefix = "broken_slot_" + std::to_string(GetParam());
+    WriteFile(0, "{\"gameData\": {\"playerName\": \"Half a");
+    mw::Prefs::SetString(JsonData::SlotLabelKey(0), "Ada - Somewhere");
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_TRUE(Slot(0).hasCareer);
+    EXPECT_FALSE(Shown(Slot(0).statusBox));
+
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(0).slotButton));
+    driver.Step(30);
+    EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kCareerScene) << "a broken career does not open the hub";
+    EXPECT_TRUE(Slot(0).loadFailed());
+    ASSERT_TRUE(Shown(Slot(0).statusBox));
+    EXPECT_FALSE(Language().slotLoadFailed.empty());
+    EXPECT_EQ(Slot(0).statusText->text(), Language().slotLoadFailed);
+    EXPECT_TRUE(Slot(0).slotButton->interactable()) << "the slot can be pressed again";
+    Shot("broken_slot");
+
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(0).deleteButton));
+    EXPECT_FALSE(fs::exists(SlotFile(0)));
+    EXPECT_FALSE(Slot(0).hasCareer);
+    EXPECT_FALSE(Shown(Slot(0).statusBox));
+    EXPECT_EQ(Slot(0).saveSlotText->text(), Language().saveSlot + " 1");
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(0).slotButton));
+    EXPECT_TRUE(Shown(Menu().newCareerMenu));
+}
+
+// English (0) and no stored language (-1: the first start's default).
+INSTANTIATE_TEST_SUITE_P(Languages, BrokenSlot, ::testing::Values(0, -1));
+
+TEST_F(CareerFlow, ExitOnTheHubLeadsToTheFirstMenuAndExitThereQuits) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(0, "Alan"));
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+    mw::GameObject& menu = Named("FirstMenu");
+    EXPECT_TRUE(Under(menu, "PlayMenu")->activeInHierarchy()) << "the first menu opens on its play panel";
+    EXPECT_FALSE(engine.quitRequested());
+    ASSERT_NO_FATAL_FAILURE(TapNamed("ExitButton"));
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace e2e
