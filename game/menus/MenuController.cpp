@@ -169,11 +169,18 @@ void MenuController::OnStartButton() {
     // The control is switched off before the save, so nothing can start a second career while
     // this one is written.
     if (startLeagueButton) startLeagueButton->SetInteractable(false);
+    mw::ui::Graphic* look = startLeagueButton ? startLeagueButton->targetGraphic() : nullptr;
+    if (look && startFailed_) look->SetColor(startColor_);
     if (!save->InitLeague()) {
         mw::Log::Error("Career scene: the new career could not be saved; staying on the new-career panel");
+        // The control turns red and can be pressed again: nothing was saved, so nothing starts.
+        if (look && !startFailed_) startColor_ = look->color();
+        if (look) look->SetColor(kStartFailedColor);
+        startFailed_ = true;
         if (startLeagueButton) startLeagueButton->SetInteractable(true);
         return;
     }
+    startFailed_ = false;
     careerStarted_ = true;
     StartLeagueOpenMainMenu();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -64,7 +65,12 @@ public:
     void OnStartButton();
 
     bool careerStarted() const { return careerStarted_; }
+    // Whether the last press of the start control could not save the career.
+    bool startFailed() const { return startFailed_; }
+    static constexpr mw::Color kStartFailedColor = mw::Color::Hex(0xd8493f);
 
 private:
     bool careerStarted_ = false;
+    bool startFailed_ = false;
+    mw::Color startColor_;
 };

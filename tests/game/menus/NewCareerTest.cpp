@@ -4,7 +4,9 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/platform/Files.h"
 #include "game/menus/InputPlayerTeamController.h"
+#include "game/menus/MenuScenes.h"
 #include "MenuSceneFixture.h"
 
 namespace menutest {
@@ -309,6 +311,51 @@ TEST_F(NewCareerTest, AnEmptyNameStartsACareer) {
     EXPECT_EQ(SavedGame(0)["playerName"], "");
     const int order = Content().Settings().leagueOrder;
     EXPECT_EQ(mw::Prefs::GetString(JsonData::SlotLabelKey(0)), " - " + League(order).teams.front()->teamName);
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+// A career whose file cannot be written does not go to the hub as if it had been saved.
+TEST_F(NewCareerTest, ACareerThatCannotBeSavedStaysOnThePanelAndCanBeStartedAgain) {
+    OpenNewCareer();
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    Tap(*Menu().startLeagueButton);
+    mw::Files::detail::SetInterruptBeforeRename(false);
+    driver.Step(10);
+    EXPECT_EQ(hubBuilds, 0);
+    EXPECT_FALSE(fs::exists(SlotFile(0)));
+    ASSERT_EQ(mw::SceneManager::activeSceneIndex(), kCareerScene);
+    EXPECT_TRUE(Shown(Menu().newCareerMenu));
+    EXPECT_TRUE(Menu().startLeagueButton->interactable());
+    EXPECT_TRUE(Menu().startFailed());
+    EXPECT_EQ(Menu().startLeagueButton->targetGraphic()->color(), MenuController::kStartFailedColor);
+
+    Tap(*Menu().startLeagueButton);
+    EXPECT_FALSE(Menu().startFailed());
+    EXPECT_EQ(Menu().startLeagueButton->targetGraphic()->color(), MenuLook::kStart);
+    ASSERT_TRUE(driver.RunUntil([this] { return hubBuilds > 0; }, 60));
+    EXPECT_TRUE(fs::exists(SlotFile(0)));
+}
+
+// The real hub after a new career: the services of the first menu and the career scene carry on.
+TEST_F(NewCareerTest, StartingOpensTheRealHubWithTheSameServices) {
+    mw::SceneManager::Register(kHub, "MainMenu", [] { BuildMainMenuScene(); });
+    OpenNewCareer();
+    GameManager* manager = GameManager::Instance();
+    JsonData* save = JsonData::Instance();
+    Tap(*Menu().startLeagueButton);
+    ASSERT_TRUE(driver.RunUntil([] { return mw::SceneManager::activeSceneIndex() == kHub; }, 60));
+    driver.Step(5);
+    EXPECT_EQ(GameManager::Instance(), manager);
+    EXPECT_EQ(JsonData::Instance(), save);
+    ASSERT_NE(save, nullptr);
+    // The career scene's generator went with its scene.
+    EXPECT_EQ(save->careerSceneManager, nullptr);
+    EXPECT_EQ(save->league(), Career().league);
 }
 
 }  // namespace
