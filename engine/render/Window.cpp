@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,22 +110,50 @@ struct PointScale {
     glm::vec2 operator()(float px, float py) const { return {px * x, py * y}; }
 };
 
+bool OffscreenDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                      std::strcmp(driver, "evdev") == 0);
+}
+
 // SDL falls back to drawing off screen when there is no display; a player would see nothing,
-// so that only counts as a window when it was asked for by name ($SDL_VIDEODRIVER).
+// so that only counts as a window when it was asked for by name ($SDL_VIDEODRIVER). With a
+// display named in the environment the fallback is a hiccup of the display's connection (seen
+// under a busy Xvfb): the display's own driver is tried again a few times before giving up.
 bool NoRealDisplay(std::string& error) {
-    if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool named = asked && *asked;
+    if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && named) {
         error = std::string("no display: ") + SDL_GetError();
         return true;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    const bool offscreen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-                                      std::strcmp(driver, "evdev") == 0);
-    if (offscreen && !(asked && *asked)) {
-        error = "no display (set DISPLAY, or run under xvfb-run)";
-        return true;
+    if ((SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && (named || !OffscreenDriver(SDL_GetCurrentVideoDriver())))
+        return false;
+    if (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display (set DISPLAY, or run under xvfb-run)";
+    const char* x = std::getenv("DISPLAY");
+    const char* driver = x && *x ? "x11" : DisplayAvailable() ? "wayland" : nullptr;
+    if (!driver) return true;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    bool open = false;
+    for (int attempt = 0; attempt < 4 && !open; ++attempt) {
+        if (attempt > 0) SDL_Delay(100);
+        open = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!open) error = std::string("no display: ") + SDL_GetError();
     }
-    return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    return !open;
+}
+
+// The asked size, shrunk (keeping its shape) to fit the screen it opens on: a tall portrait
+// window on a laptop screen would otherwise lose its bottom.
+void FitToDisplay(int& w, int& h) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double room = 0.92;  // leave the window's title bar and a margin
+    const double s = std::min({1.0, usable.w * room / w, usable.h * room / h});
+    if (s >= 1.0) return;
+    w = std::max(1, static_cast<int>(w * s));
+    h = std::max(1, static_cast<int>(h * s));
 }
 
 }  // namespace
@@ -132,7 +161,11 @@ bool NoRealDisplay(std::string& error) {
 int RunWindowed(Engine& engine, const WindowOptions& options) {
     std::string error;
     std::unique_ptr<GLWindow> window;
-    if (!NoRealDisplay(error)) window = GLWindow::Create(options.width, options.height, true, options.title, &error);
+    if (!NoRealDisplay(error)) {
+        int w = options.width, h = options.height;
+        FitToDisplay(w, h);
+        window = GLWindow::Create(w, h, true, options.title, &error);
+    }
     if (!window) {
         std::fprintf(stderr, "matchweek: cannot open a window with OpenGL 3.3: %s\n", error.c_str());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -141,6 +142,25 @@ TEST_F(WindowLoopTest, ResizingLaysOutAgainAndTextEntryFollowsTheFocus) {
     // The field's layout followed the new size.
     const Rect r = static_cast<ui::RectTransform&>(field->transform()).rect();
     EXPECT_NEAR(r.x + r.w * 0.5f, static_cast<float>(seen.x) * 0.5f, 1.0f);
+}
+
+TEST_F(WindowLoopTest, ThePortraitWindowFitsTheScreenAndKeepsItsShape) {
+    glm::ivec2 size{0}, bounds{0};
+    WindowOptions options;
+    options.frames = 2;
+    options.onOpen = [&] {
+        SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &size.x, &size.y);
+        SDL_Rect r{};
+        SDL_GetDisplayUsableBounds(0, &r);
+        bounds = {r.w, r.h};
+    };
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_LE(size.x, bounds.x);
+    EXPECT_LE(size.y, bounds.y);
+    EXPECT_NEAR(static_cast<float>(size.y) / static_cast<float>(size.x), 1170.0f / 540.0f, 0.01f);
+    if (bounds.y >= 1170 / 0.92f) {
+        EXPECT_EQ(size, glm::ivec2(540, 1170));  // room enough: the size asked
+    }
 }
 
 TEST_F(WindowLoopTest, F11TogglesFullscreen) {
