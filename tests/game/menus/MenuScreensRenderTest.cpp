@@ -127,7 +127,11 @@ TEST_P(MenuScreensRenderTest, EveryScreenDrawsAndTheChosenRowsArePureGreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreensRenderTest,
                          ::testing::Values(ScreenCase{0, 540, 1170}, ScreenCase{2, 540, 1170},
                                            ScreenCase{4, 540, 1170}, ScreenCase{3, 1080, 2400},
-                                           ScreenCase{6, 720, 1280}));
+                                           ScreenCase{6, 720, 1280}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return "Language" + std::to_string(info.param.language) + "_" +
+                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace menutest
