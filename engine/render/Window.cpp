@@ -122,6 +122,11 @@ bool OffscreenDriver(const char* driver) {
 bool NoRealDisplay(std::string& error) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     const bool named = asked && *asked;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // No desktop named in the environment: only the console is worth a try (the desktop
+    // drivers would only add their own complaints to ours).
+    if (!named && !DisplayAvailable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM,offscreen");
+#endif
     if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && named) {
         error = std::string("no display: ") + SDL_GetError();
         return true;
