@@ -329,6 +329,20 @@ bool ContentStore::LoadFromText(const std::string& leaguesJson, const std::strin
                  error);
 }
 
+void ContentStore::RestoreAuthoredRatings() {
+    if (!allLeagues_) return;
+    for (size_t l = 0; l < allLeagues_->leagues.size() && l < authoredRatings_.size(); ++l) {
+        // By id, as the league list is sorted by points for a moment on every hub visit.
+        for (auto& team : allLeagues_->leagues[l]->teams) {
+            if (team->id < 0 || static_cast<size_t>(team->id) >= authoredRatings_[l].size()) continue;
+            const auto& r = authoredRatings_[l][static_cast<size_t>(team->id)];
+            team->attack = r[0];
+            team->midrange = r[1];
+            team->defense = r[2];
+        }
+    }
+}
+
 bool ContentStore::Parse(const std::string& leaguesText, const std::string& leaguesName, const std::string& transfersText,
                          const std::string& transfersName, const std::string& settingsText,
                          const std::string& settingsName, std::unique_ptr<LanguagesData> languages,
@@ -355,7 +369,12 @@ bool ContentStore::Parse(const std::string& leaguesText, const std::string& leag
         career->teamId = 0;
         career->leagueName = league.leagueName;
 
+        std::vector<std::vector<std::array<int, 3>>> ratings(leagues->leagues.size());
+        for (size_t l = 0; l < leagues->leagues.size(); ++l)
+            for (const auto& team : leagues->leagues[l]->teams) ratings[l].push_back({team->attack, team->midrange, team->defense});
+
         allLeagues_ = std::move(leagues);
+        authoredRatings_ = std::move(ratings);
         transfers_ = std::move(transfers);
         playerSettings_ = std::move(playerSettings);
         careerData_ = std::move(career);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     TransferMarket& Transfers() { return *transfers_; }
     const TransferMarket& Transfers() const { return *transfers_; }
     const ContentSettings& Settings() const { return settings_; }
+
+    // Gives every team back the line ratings it was authored with. A loaded career writes its
+    // own club's ratings (with the players it bought) into the club's record, so without this
+    // a later career in the same run would start from, or play against, those.
+    void RestoreAuthoredRatings();
     LanguagesData& Languages() { return *languages_; }
     const LanguagesData& Languages() const { return *languages_; }
 
@@ -78,6 +84,8 @@ private:
     std::unique_ptr<TransferMarket> transfers_;
     std::unique_ptr<LanguagesData> languages_;
     ContentSettings settings_;
+    // Per league, per team id: attack, midrange, defense as authored.
+    std::vector<std::vector<std::array<int, 3>>> authoredRatings_;
     bool loaded_ = false;
 };
 

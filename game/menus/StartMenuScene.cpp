@@ -242,6 +242,9 @@ void BuildTeamMenu(RectTransform& root, MenuController& menu) {
 
 void BuildStartMenuScene() {
     ContentStore& content = Content();
+    // No career runs here: the lists show, and a new career starts from, the authored ratings;
+    // a loaded career puts back its own club's.
+    content.RestoreAuthoredRatings();
     // A new save service with every visit: it holds only the career started or loaded here.
     auto& jsonData = mw::GameObject::Create("JsonData").AddComponent<JsonData>();
     auto& careerScene = mw::GameObject::Create("CareerSceneManager").AddComponent<CareerScene>();
