@@ -82,7 +82,7 @@ protected:
     fs::path dir;
     std::vector<std::string> warnings;  // warnings and errors logged during the run
     std::vector<std::string> errors;    // the errors alone
-    std::string shotPrefix = "flow";
+    std::string shotPrefix;  // screenshot names start with it; the test's name by default
 
     void SetUp() override {
         static std::atomic<int> counter{0};
@@ -102,6 +102,8 @@ protected:
         std::string error;
         ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
         GameScenes::RegisterAll();
+        shotPrefix = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(shotPrefix.begin(), shotPrefix.end(), '/', '_');
         OpenShotWindow();
     }
 
@@ -341,7 +343,7 @@ protected:
         driver.Step(2);
         engine.Render();
         const mw::Image image = mw::Renderer::Get().ReadPixels();
-        const std::string file = shotPrefix + "_" + std::to_string(++shotCount_) + "_" + name + ".png";
+        const std::string file = fmt::format("{}_{:02}_{}.png", shotPrefix, ++shotCount_, name);
         EXPECT_TRUE(image.WritePng((shotDir_ / file).string())) << file;
     }
 

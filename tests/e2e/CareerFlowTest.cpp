@@ -8,6 +8,8 @@
 #include "engine/ui/InputField.h"
 #include "game/career/EndOfSeasonController.h"
 #include "game/career/FixtureButton.h"
+#include "game/career/PlayerButtonController.h"
+#include "game/career/PlayerType.h"
 #include "game/career/StandingButton.h"
 #include "game/career/StandingsOrFixtureManager.h"
 #include "game/core/LanguageController.h"
@@ -15,6 +17,7 @@
 #include "game/menus/SelectLeague.h"
 #include "game/menus/SelectTeam.h"
 #include "game/menus/TeamButton.h"
+#include "game/data/PlayerScriptable.h"
 
 namespace e2e {
 namespace {
@@ -270,12 +273,64 @@ TEST_F(CareerFlow, SlotLoadedAndDeletedFromTheSlotPanel) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A player bought in one career belongs to that career: a new career with the same club, in
+// the same run, starts from the club's own ratings and budget.
+TEST_F(CareerFlow, APurchaseStaysWithItsCareer) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(0, "Ada"));
+    TeamsScriptable& club = *Career().team;
+    const int ownDefence = Career().defPower, ownMid = Career().midPower, ownAttack = Career().attackPower;
+    const float ownBudget = Career().budget;
+    ASSERT_LT(ownDefence, 95) << "the market has a better defender to sell";
+
+    // The career has earned enough to buy the market's best defender.
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+    {
+        auto file = SavedFile(0);
+        file["gameData"]["budget"] = 1000.0;
+        WriteFile(0, file.dump(2));
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(0).slotButton));
+    ASSERT_TRUE(RunUntilScene(kHub));
+    ASSERT_NO_FATAL_FAILURE(TapNamed("TransferButton"));
+    PlayerButtonController* best = nullptr;
+    for (PlayerButtonController* row : Hub().transferMenu->GetComponentsInChildren<PlayerButtonController>())
+        if (row->player && row->player->rating == 95 && row->playerType == PlayerType::defense) best = row;
+    ASSERT_NE(best, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(*best->transferButton));
+    ASSERT_EQ(Career().defPower, 95);
+    EXPECT_EQ(SavedGame(0)["defPower"], 95);
+    ASSERT_NO_FATAL_FAILURE(TapNamed("HomeButton"));
+    EXPECT_EQ(Overview().defPowText->text(), "95");
+
+    // Loaded again, the career keeps its defender.
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(0).slotButton));
+    ASSERT_TRUE(RunUntilScene(kHub));
+    EXPECT_EQ(Career().defPower, 95);
+    EXPECT_EQ(Overview().defPowText->text(), "95");
+
+    // A second career with the same club, in another slot, starts without him.
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(1, "Bob"));
+    ASSERT_EQ(Career().team, &club);
+    EXPECT_EQ(Career().defPower, ownDefence);
+    EXPECT_EQ(Career().midPower, ownMid);
+    EXPECT_EQ(Career().attackPower, ownAttack);
+    EXPECT_FLOAT_EQ(Career().budget, ownBudget);
+    EXPECT_EQ(Overview().defPowText->text(), std::to_string(ownDefence));
+    EXPECT_EQ(SavedGame(1)["defPower"], ownDefence);
+}
+
 // A slot file that cannot be read, in English and in the language of a first start.
 class BrokenSlot : public CareerFlowFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
     if (GetParam() >= 0) mw::Prefs::SetInt("Language", GetParam());
-    shotPrefix = "broken_slot_" + std::to_string(GetParam());
     WriteFile(0, "{\"gameData\": {\"playerName\": \"Half a");
     mw::Prefs::SetString(JsonData::SlotLabelKey(0), "Ada - Somewhere");
     Boot();
