@@ -119,7 +119,10 @@ std::vector<Look> Looks() {
     return looks;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HubLook, ::testing::ValuesIn(Looks()));
+INSTANTIATE_TEST_SUITE_P(Screens, HubLook, ::testing::ValuesIn(Looks()), [](const auto& info) {
+    const Look& l = info.param;
+    return "language" + std::to_string(l.language) + "_" + std::to_string(l.width) + "x" + std::to_string(l.height);
+});
 
 }  // namespace
 }  // namespace hubtest
