@@ -1,22 +1,13 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace mw::synth {
 
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
-
-float Osc(Wave w, float phase) {  // phase in 0..1
-    switch (w) {
-        case Wave::Sine: return std::sin(kTwoPi * phase);
-        case Wave::Square: return phase < 0.5f ? 1.0f : -1.0f;
-        case Wave::Saw: return 2.0f * phase - 1.0f;
-        case Wave::Triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
-    }
-    return 0.0f;
-}
 
 // xorshift32: fast, seedable and independent of the game's random source.
 struct Rng {
@@ -50,18 +41,56 @@ float Adsr::Level(float t, float noteSeconds) const {
     return span > 0 ? from * (1.0f - (t - releaseStart) / span) : 0.0f;
 }
 
+namespace {
+
+// One turn of a sine in a table, read with linear interpolation: far cheaper than sin() per
+// sample, and within 1e-6 of it.
+constexpr int kSineSize = 4096;
+const std::array<float, kSineSize + 1>& SineTable() {
+    static const auto table = [] {
+        std::array<float, kSineSize + 1> t{};
+        for (int i = 0; i <= kSineSize; ++i) t[static_cast<size_t>(i)] = static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / kSineSize));
+        return t;
+    }();
+    return table;
+}
+
+// Fills `b` from an oscillator of phase 0..1 whose step per sample grows by `ratio` (a glide).
+template <class Osc>
+void Oscillate(Buffer& b, double step, double ratio, float amplitude, Osc osc) {
+    double phase = 0.0;
+    for (float& s : b) {
+        s = amplitude * osc(static_cast<float>(phase));
+        phase += step;
+        if (phase >= 1.0) phase -= std::floor(phase);
+        step *= ratio;
+    }
+}
+
+}  // namespace
+
 Buffer Tone(Wave wave, float frequency, float seconds, float amplitude, float endFrequency, int rate) {
     Buffer b(Samples(seconds, rate));
     const size_t n = b.size();
     const bool glide = endFrequency > 0 && endFrequency != frequency && n > 1;
-    const float ratio = glide ? std::pow(endFrequency / frequency, 1.0f / static_cast<float>(n - 1)) : 1.0f;
-    double phase = 0.0;
-    double f = frequency;
-    for (size_t i = 0; i < n; ++i) {
-        b[i] = amplitude * Osc(wave, static_cast<float>(phase));
-        phase += f / rate;
-        phase -= std::floor(phase);
-        f *= ratio;
+    const double ratio = glide ? std::pow(static_cast<double>(endFrequency) / frequency, 1.0 / static_cast<double>(n - 1)) : 1.0;
+    const double step = static_cast<double>(frequency) / rate;
+    switch (wave) {
+        case Wave::Sine: {
+            const auto& t = SineTable();
+            Oscillate(b, step, ratio, amplitude, [&t](float p) {
+                const float x = p * kSineSize;
+                const int i = std::min(static_cast<int>(x), kSineSize - 1);
+                const float f = x - static_cast<float>(i);
+                return t[static_cast<size_t>(i)] + (t[static_cast<size_t>(i) + 1] - t[static_cast<size_t>(i)]) * f;
+            });
+            break;
+        }
+        case Wave::Square: Oscillate(b, step, ratio, amplitude, [](float p) { return p < 0.5f ? 1.0f : -1.0f; }); break;
+        case Wave::Saw: Oscillate(b, step, ratio, amplitude, [](float p) { return 2.0f * p - 1.0f; }); break;
+        case Wave::Triangle:
+            Oscillate(b, step, ratio, amplitude, [](float p) { return p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p; });
+            break;
     }
     return b;
 }
@@ -87,8 +116,17 @@ Buffer Noise(NoiseColor color, float seconds, float amplitude, uint32_t seed, in
 }
 
 void ApplyEnvelope(Buffer& b, const Adsr& env, int rate) {
+    // The envelope is straight lines between its corners: read it every few samples and step
+    // linearly in between (exact but at the corners, and a fraction of the cost).
+    constexpr size_t kStride = 8;
     const float len = static_cast<float>(b.size()) / rate;
-    for (size_t i = 0; i < b.size(); ++i) b[i] *= env.Level(static_cast<float>(i) / rate, len);
+    for (size_t i = 0; i < b.size(); i += kStride) {
+        const float from = env.Level(static_cast<float>(i) / rate, len);
+        const size_t end = std::min(b.size(), i + kStride);
+        const float to = end < b.size() ? env.Level(static_cast<float>(end) / rate, len) : 0.0f;
+        const float step = (to - from) / static_cast<float>(end - i);
+        for (size_t k = i; k < end; ++k) b[k] *= from + step * static_cast<float>(k - i);
+    }
 }
 
 void ApplyDecay(Buffer& b, float tau, int rate) {
@@ -151,8 +189,15 @@ void MixInto(Buffer& dst, const Buffer& src, float startSeconds, float gain, int
 
 void MixWrapped(Buffer& dst, const Buffer& src, float startSeconds, float gain, int rate) {
     if (dst.empty()) return;
-    const size_t start = Samples(startSeconds, rate) % dst.size();
-    for (size_t i = 0; i < src.size(); ++i) dst[(start + i) % dst.size()] += gain * src[i];
+    const size_t n = dst.size();
+    size_t at = Samples(startSeconds, rate) % n;
+    // In runs up to the end of dst, then on from its start.
+    for (size_t i = 0; i < src.size();) {
+        const size_t run = std::min(src.size() - i, n - at);
+        for (size_t k = 0; k < run; ++k) dst[at + k] += gain * src[i + k];
+        i += run;
+        at = 0;
+    }
 }
 
 float NoteFrequency(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
