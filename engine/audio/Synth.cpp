@@ -141,9 +141,10 @@ void ApplyDecay(Buffer& b, float tau, int rate) {
 
 void LowPass(Buffer& b, float cutoffHz, int rate) {
     if (cutoffHz <= 0) return;
-    const float a = 1.0f - std::exp(-kTwoPi * cutoffHz / rate);
+    const float a = 1.0f - std::exp(-kTwoPi * cutoffHz / rate), keep = 1.0f - a;
+    // y = keep·y + a·x: one multiply-add in the chain from sample to sample.
     float y = 0;
-    for (float& s : b) s = y += a * (s - y);
+    for (float& s : b) s = y = keep * y + a * s;
 }
 
 void HighPass(Buffer& b, float cutoffHz, int rate) {
@@ -153,7 +154,7 @@ void HighPass(Buffer& b, float cutoffHz, int rate) {
     float prevIn = b.empty() ? 0.0f : b[0], prevOut = 0;
     for (float& s : b) {
         const float in = s;
-        prevOut = a * (prevOut + in - prevIn);
+        prevOut = a * prevOut + a * (in - prevIn);  // only a·prevOut + … waits for the last sample
         prevIn = in;
         s = prevOut;
     }
