@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -95,6 +96,9 @@ protected:
         mw::Random::InitState(2024);
         mw::AdService::SetFill(mw::AdFill::On);
         mw::InstallHouseAdCard();
+        // The runs read the warnings, so they must be written whatever $MATCHWEEK_LOG says.
+        logLevel_ = mw::Log::Level();
+        if (logLevel_ > mw::LogLevel::Warn) mw::Log::SetLevel(mw::LogLevel::Warn);
         mw::Log::SetSink([this](mw::LogLevel level, std::string_view line) {
             if (level >= mw::LogLevel::Warn) warnings.emplace_back(line);
             if (level >= mw::LogLevel::Error) errors.emplace_back(line);
@@ -116,6 +120,7 @@ protected:
         MatchRecord().team2 = nullptr;
         Content().CareerData().fixtureTeams.clear();
         mw::Log::SetSink({});
+        mw::Log::SetLevel(logLevel_);
         mw::AdService::SetPresenterFactory({});
         mw::AdService::SetFill(mw::AdFill::Default);
         mw::SetPersistentDataPath({});
@@ -222,11 +227,13 @@ protected:
         std::ofstream(SlotFile(slot), std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : warnings)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
+    // How many logged warnings contain `part`.
+    int LoggedCount(std::string_view part) const {
+        return static_cast<int>(std::count_if(warnings.begin(), warnings.end(), [part](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        }));
     }
+    bool Logged(std::string_view part) const { return LoggedCount(part) > 0; }
 
     // ---- flows ---------------------------------------------------------------------------
 
@@ -271,8 +278,10 @@ protected:
     // From the hub's home panel: play twice, the match to its final whistle, next, the result
     // view, then either its next button and the interstitial closed by its close control, or
     // (watchRewarded) the double-revenue advert watched to its end and closed, then next
-    // straight to the hub. Ends in the hub's first frame.
-    void PlayWeek(PlayedWeek& out, bool watchRewarded = false) {
+    // straight to the hub. `duringMatch` plays its part of the match by touch first. Ends in the
+    // hub's first frame.
+    void PlayWeek(PlayedWeek& out, bool watchRewarded = false,
+                  const std::function<void(MatchMenuController&)>& duringMatch = {}) {
         ASSERT_NO_FATAL_FAILURE(TapNamed("PlayButton"));
         ASSERT_TRUE(Hub().previewMatchMenuController->isOpen) << "the first press shows the week's preview";
         ASSERT_TRUE(Shown(Hub().previewButtonsParent));
@@ -283,6 +292,10 @@ protected:
 
         MatchMenuController* screen = MatchMenuController::Instance();
         ASSERT_NE(screen, nullptr);
+        if (duringMatch) {
+            duringMatch(*screen);
+            if (HasFatalFailure()) return;
+        }
         ASSERT_TRUE(driver.RunUntil([screen] { return Shown(screen->nextButtonPanel); }, 60 * 240))
             << "no final whistle after four minutes of play";
         EXPECT_FALSE(Shown(screen->tactisPanel));
@@ -362,6 +375,7 @@ private:
         mw::Renderer::Get();  // the canvases hand their drawing to the renderer once it exists
     }
 
+    mw::LogLevel logLevel_ = mw::LogLevel::Info;
     std::unique_ptr<mw::GLWindow> window_;
     fs::path shotDir_;
     int shotCount_ = 0;

@@ -13,6 +13,7 @@
 #include "game/career/StandingButton.h"
 #include "game/career/StandingsOrFixtureManager.h"
 #include "game/core/LanguageController.h"
+#include "game/match/BoostScript.h"
 #include "game/menus/LeagueButton.h"
 #include "game/menus/SelectLeague.h"
 #include "game/menus/SelectTeam.h"
@@ -25,6 +26,8 @@ namespace {
 using CareerFlow = CareerFlowFixture;
 
 constexpr mw::Color kGreen{0, 1, 0, 1};
+// What the chance manager logs when a chance asks for a skill scene this build lacks.
+constexpr const char* kNoSkillScene = "is not in this build";
 
 // The league the flow picks: not the preselected one, so the pick really changes the career.
 int OtherLeague(int preselected) { return preselected == 3 ? 4 : 3; }
@@ -224,7 +227,7 @@ TEST_F(CareerFlow, NewCareerPlayedByTouchIntoTheNextSeason) {
 
     // The career team had chances; with no skill scene in the build each one was logged and
     // missed, and the matches went on to their whistles.
-    EXPECT_TRUE(Logged("is not in this build"));
+    EXPECT_TRUE(Logged(kNoSkillScene));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -326,6 +329,37 @@ TEST_F(CareerFlow, APurchaseStaysWithItsCareer) {
     EXPECT_EQ(SavedGame(1)["defPower"], ownDefence);
 }
 
+// Every boost of the match pressed on the match screen: each starts a chance at once, the last
+// leaves the button spent, and the match still runs to its whistle.
+TEST_F(CareerFlow, BoostsPressedOnTheMatchScreen) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(0, "Ada"));
+    int pressed = 0;
+    PlayedWeek week;
+    ASSERT_NO_FATAL_FAILURE(PlayWeek(week, false, [&](MatchMenuController& screen) {
+        BoostScript& boost = *screen.boostController;
+        const int boosts = boost.NumberOfBoost();
+        ASSERT_GT(boosts, 0);
+        while (boost.HasBoost()) {
+            ASSERT_TRUE(driver.RunUntil([&] { return boost.boostButton->interactable(); }, 60 * 30))
+                << "the boost button comes back after a chance";
+            const int skillScenesAsked = LoggedCount(kNoSkillScene);
+            ASSERT_NO_FATAL_FAILURE(Tap(*boost.boostButton));
+            ++pressed;
+            ASSERT_TRUE(driver.RunUntil([&] { return LoggedCount(kNoSkillScene) > skillScenesAsked; }, 60 * 10))
+                << "boost " << pressed << " opens a skill scene";
+            ASSERT_LE(pressed, boosts);
+        }
+        EXPECT_EQ(pressed, boosts);
+        EXPECT_EQ(boost.boostText->text(), "No Boost");
+        EXPECT_FALSE(boost.boostButton->interactable());
+        Shot("boosts_spent");
+    }));
+    EXPECT_EQ(Career().week, 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // A slot file that cannot be read, in English and in the language of a first start.
 class BrokenSlot : public CareerFlowFixture, public ::testing::WithParamInterface<int> {};
 
@@ -360,10 +394,20 @@ TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
 // English (0) and no stored language (-1: the first start's default).
 INSTANTIATE_TEST_SUITE_P(Languages, BrokenSlot, ::testing::Values(0, -1));
 
-TEST_F(CareerFlow, ExitOnTheHubLeadsToTheFirstMenuAndExitThereQuits) {
+TEST_F(CareerFlow, OptionsAndExitOnTheHubThenExitOnTheFirstMenuQuits) {
     Boot();
     ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
     ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(0, "Alan"));
+
+    // The hub's options cover it and their back arrow brings it back.
+    ASSERT_NO_FATAL_FAILURE(TapNamed("OptionsButton"));
+    ASSERT_TRUE(Shown(Hub().optionsMenu));
+    EXPECT_FALSE(Shown(Hub().mainMenuUi));
+    Shot("hub_options");
+    ASSERT_NO_FATAL_FAILURE(TapUnder(*Hub().optionsMenu, "BackButton"));
+    EXPECT_FALSE(Shown(Hub().optionsMenu));
+    ASSERT_TRUE(Shown(Hub().normalMenu));
+
     ASSERT_NO_FATAL_FAILURE(ExitHub());
     mw::GameObject& menu = Named("FirstMenu");
     EXPECT_TRUE(Under(menu, "PlayMenu")->activeInHierarchy()) << "the first menu opens on its play panel";
