@@ -32,7 +32,11 @@ constexpr const char* kNoSkillScene = "is not in this build";
 // The league the flow picks: not the preselected one, so the pick really changes the career.
 int OtherLeague(int preselected) { return preselected == 3 ? 4 : 3; }
 
-TEST_F(CareerFlow, NewCareerPlayedByTouchIntoTheNextSeason) {
+// The main flow in the language of a first start (-1: none stored) and in English (0).
+class SeasonByTouch : public CareerFlowFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SeasonByTouch, NewCareerPlayedIntoTheNextSeason) {
+    if (GetParam() >= 0) mw::Prefs::SetInt("Language", GetParam());
     Boot();
     ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
     for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(Slot(slot).hasCareer) << slot;
@@ -231,6 +235,8 @@ TEST_F(CareerFlow, NewCareerPlayedByTouchIntoTheNextSeason) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, SeasonByTouch, ::testing::Values(-1, 0));
+
 TEST_F(CareerFlow, SlotLoadedAndDeletedFromTheSlotPanel) {
     Boot();
     ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
@@ -360,7 +366,7 @@ TEST_F(CareerFlow, BoostsPressedOnTheMatchScreen) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// A slot file that cannot be read, in English and in the language of a first start.
+// A slot file that cannot be read, in the language of a first start (-1) and in English (0).
 class BrokenSlot : public CareerFlowFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
@@ -391,8 +397,7 @@ TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
     EXPECT_TRUE(Shown(Menu().newCareerMenu));
 }
 
-// English (0) and no stored language (-1: the first start's default).
-INSTANTIATE_TEST_SUITE_P(Languages, BrokenSlot, ::testing::Values(0, -1));
+INSTANTIATE_TEST_SUITE_P(Languages, BrokenSlot, ::testing::Values(-1, 0));
 
 TEST_F(CareerFlow, OptionsAndExitOnTheHubThenExitOnTheFirstMenuQuits) {
     Boot();
