@@ -46,6 +46,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"
 #include "game/core/SceneNameEnum.h"
+#include "game/core/SoundManager.h"
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/ContentStore.h"
 #include "game/data/JsonData.h"
@@ -225,6 +226,15 @@ protected:
     nlohmann::ordered_json SavedGame(int slot) const { return SavedFile(slot)["gameData"]; }
     void WriteFile(int slot, const std::string& bytes) const {
         std::ofstream(SlotFile(slot), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // How many live objects carry a T: the persistent services must stay one each.
+    template <class T>
+    static int LiveCount() {
+        int n = 0;
+        for (const auto& o : mw::Engine::Get().world().objects())
+            if (!o->destroyed() && o->GetComponent<T>()) ++n;
+        return n;
     }
 
     // How many logged warnings contain `part`.

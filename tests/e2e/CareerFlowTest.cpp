@@ -222,6 +222,10 @@ TEST_P(SeasonByTouch, NewCareerPlayedIntoTheNextSeason) {
     EXPECT_EQ(Overview().seasonAndWeekText->text(), Language().season + " 2 - " + Language().week + " 1");
     Shot("next_season");
 
+    EXPECT_EQ(LiveCount<GameManager>(), 1);
+    EXPECT_EQ(LiveCount<SoundManager>(), 1);
+    EXPECT_EQ(LiveCount<JsonData>(), 1);
+
     // And the new season plays on.
     PlayedWeek opening;
     ASSERT_NO_FATAL_FAILURE(PlayWeek(opening));
@@ -264,6 +268,8 @@ TEST_F(CareerFlow, SlotLoadedAndDeletedFromTheSlotPanel) {
     EXPECT_EQ(Hub().playerNameText->text(), "Grace");
     EXPECT_TRUE(Shown(Hub().normalMenu));
     EXPECT_EQ(FileText(2), savedBytes) << "a load writes nothing";
+    EXPECT_EQ(team->fixtureTeamsId, SavedGame(2)["teams"][static_cast<size_t>(team->id)]["fixtureTeamIds"].get<std::vector<int>>());
+    EXPECT_EQ(MatchRecord().team2, Career().league->teams[static_cast<size_t>(team->fixtureTeamsId[0])].get());
 
     // Deleting it empties the slot at once; the empty slot leads to a new career.
     ASSERT_NO_FATAL_FAILURE(ExitHub());
@@ -414,6 +420,8 @@ TEST_F(CareerFlow, OptionsAndExitOnTheHubThenExitOnTheFirstMenuQuits) {
     ASSERT_TRUE(Shown(Hub().normalMenu));
 
     ASSERT_NO_FATAL_FAILURE(ExitHub());
+    EXPECT_EQ(LiveCount<GameManager>(), 1) << "the first menu's game manager replaces the one before";
+    EXPECT_EQ(LiveCount<SoundManager>(), 1);
     mw::GameObject& menu = Named("FirstMenu");
     EXPECT_TRUE(Under(menu, "PlayMenu")->activeInHierarchy()) << "the first menu opens on its play panel";
     EXPECT_FALSE(engine.quitRequested());
