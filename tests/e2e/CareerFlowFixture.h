@@ -57,8 +57,11 @@
 #include "game/match/MatchResultController.h"
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/menus/MainMenuUiController.h"
+#include "game/menus/LeagueButton.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/NormalMenuController.h"
+#include "game/menus/SelectLeague.h"
+#include "game/menus/TeamButton.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +267,33 @@ protected:
         ASSERT_TRUE(Shown(Menu().newCareerMenu));
         ASSERT_NO_FATAL_FAILURE(TypeName(name));
         ASSERT_NO_FATAL_FAILURE(TapStart());
+    }
+
+    // From the new-career panel: the league entry, then that league's button in the list.
+    // Stays on the list, with `button` the one pressed.
+    void PickLeague(int leagueId, LeagueButton*& button) {
+        ASSERT_NO_FATAL_FAILURE(TapNamed("LeagueEntry"));
+        ASSERT_TRUE(Shown(Menu().selectLeagueMenu));
+        auto* leagues = Menu().selectLeagueMenu->GetComponent<SelectLeague>();
+        ASSERT_NE(leagues, nullptr);
+        button = leagues->leagueButtons[static_cast<size_t>(leagueId)].get();
+        ASSERT_NE(button, nullptr);
+        auto* list = Under(*Menu().selectLeagueMenu, "LeagueList")->GetComponent<mw::ui::ScrollList>();
+        ASSERT_NO_FATAL_FAILURE(TapRowOf(*list, button->gameObject()));
+    }
+
+    // From the new-career panel: the team entry, then the row with that team's name, scrolled
+    // into view. Stays on the list, with `button` the row pressed.
+    void PickTeam(const TeamsScriptable& team, TeamButton*& button) {
+        ASSERT_NO_FATAL_FAILURE(TapNamed("TeamEntry"));
+        ASSERT_TRUE(Shown(Menu().selectTeamMenu));
+        driver.Step();  // the list is built when it first shows
+        button = nullptr;
+        for (TeamButton* b : Menu().selectTeamMenu->GetComponentsInChildren<TeamButton>())
+            if (b->TeamText && b->TeamText->text() == team.teamName) button = b;
+        ASSERT_NE(button, nullptr) << "the list shows " << team.teamName;
+        auto* list = Under(*Menu().selectTeamMenu, "TeamList")->GetComponent<mw::ui::ScrollList>();
+        ASSERT_NO_FATAL_FAILURE(TapRowOf(*list, button->gameObject()));
     }
 
     void TypeName(const std::string& name) {

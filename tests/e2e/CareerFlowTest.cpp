@@ -3,6 +3,8 @@
 // scenes are not in this build, so every chance of the career team ends as missed and the
 // match plays on.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "CareerFlowFixture.h"
 #include "engine/ui/InputField.h"
@@ -15,8 +17,6 @@
 #include "game/core/LanguageController.h"
 #include "game/match/BoostScript.h"
 #include "game/menus/LeagueButton.h"
-#include "game/menus/SelectLeague.h"
-#include "game/menus/SelectTeam.h"
 #include "game/menus/TeamButton.h"
 #include "game/data/PlayerScriptable.h"
 
@@ -51,32 +51,20 @@ TEST_P(SeasonByTouch, NewCareerPlayedIntoTheNextSeason) {
     // The league list: another league than the preselected one.
     const int leagueId = OtherLeague(Menu().leagueOrder);
     LeagueScriptable& league = *Content().AllLeagues().leagues[static_cast<size_t>(leagueId)];
-    ASSERT_NO_FATAL_FAILURE(TapNamed("LeagueEntry"));
-    ASSERT_TRUE(Shown(Menu().selectLeagueMenu));
-    auto* leagues = Menu().selectLeagueMenu->GetComponent<SelectLeague>();
-    ASSERT_NE(leagues, nullptr);
-    LeagueButton& leagueButton = *leagues->leagueButtons[static_cast<size_t>(leagueId)];
-    EXPECT_EQ(leagueButton.leagueText->text(), Language().leagueNames[static_cast<size_t>(leagueId)]);
-    auto* leagueList = Under(*Menu().selectLeagueMenu, "LeagueList")->GetComponent<mw::ui::ScrollList>();
-    ASSERT_NO_FATAL_FAILURE(TapRowOf(*leagueList, leagueButton.gameObject()));
+    LeagueButton* leagueButton = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PickLeague(leagueId, leagueButton));
+    EXPECT_EQ(leagueButton->leagueText->text(), Language().leagueNames[static_cast<size_t>(leagueId)]);
     EXPECT_EQ(Career().league, &league);
-    EXPECT_EQ(leagueButton.textBack->color(), kGreen);
+    EXPECT_EQ(leagueButton->textBack->color(), kGreen);
     Shot("league_list");
     ASSERT_NO_FATAL_FAILURE(TapUnder(*Menu().selectLeagueMenu, "NextButton"));
     ASSERT_TRUE(Shown(Menu().newCareerMenu));
     EXPECT_EQ(Menu().currentLeagueText->text(), Language().leagueNames[static_cast<size_t>(leagueId)]);
 
     // The team list of that league: its last team, scrolled into view with a finger.
-    ASSERT_NO_FATAL_FAILURE(TapNamed("TeamEntry"));
-    ASSERT_TRUE(Shown(Menu().selectTeamMenu));
-    driver.Step();
     TeamsScriptable& ours = *league.teams.back();
     TeamButton* pick = nullptr;
-    for (TeamButton* b : Menu().selectTeamMenu->GetComponentsInChildren<TeamButton>())
-        if (b->TeamText && b->TeamText->text() == ours.teamName) pick = b;
-    ASSERT_NE(pick, nullptr) << "the list shows " << ours.teamName;
-    auto* teamList = Under(*Menu().selectTeamMenu, "TeamList")->GetComponent<mw::ui::ScrollList>();
-    ASSERT_NO_FATAL_FAILURE(TapRowOf(*teamList, pick->gameObject()));
+    ASSERT_NO_FATAL_FAILURE(PickTeam(ours, pick));
     EXPECT_EQ(Career().team, &ours);
     EXPECT_EQ(pick->textBack->color(), kGreen);
     Shot("team_list");
@@ -285,6 +273,76 @@ TEST_F(CareerFlow, SlotLoadedAndDeletedFromTheSlotPanel) {
     ASSERT_NO_FATAL_FAILURE(Tap(*Slot(2).slotButton));
     EXPECT_TRUE(Shown(Menu().newCareerMenu));
     EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kCareerScene);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Two careers in two leagues, the second picked after a team list of the first league had
+// been built, then loaded in turn: each opens on its own league, club and table.
+TEST_F(CareerFlow, CareersInTwoLeaguesLoadedInTurn) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    const int firstLeague = Menu().leagueOrder, secondLeague = OtherLeague(firstLeague);
+    LeagueScriptable& leagueA = *Content().AllLeagues().leagues[static_cast<size_t>(firstLeague)];
+    LeagueScriptable& leagueB = *Content().AllLeagues().leagues[static_cast<size_t>(secondLeague)];
+    TeamsScriptable& clubA = *leagueA.teams[2];
+    TeamsScriptable& clubB = *leagueB.teams[4];
+    TeamButton* row = nullptr;
+    LeagueButton* leagueButton = nullptr;
+
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(0).slotButton));
+    ASSERT_NO_FATAL_FAILURE(TypeName("Ada"));
+    ASSERT_NO_FATAL_FAILURE(PickTeam(clubA, row));
+    ASSERT_NO_FATAL_FAILURE(TapUnder(*Menu().selectTeamMenu, "NextButton"));
+    ASSERT_NO_FATAL_FAILURE(TapStart());
+    ASSERT_EQ(Career().team, &clubA);
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+
+    // The team list is built with the first league's clubs, then the league changes.
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(Tap(*Slot(2).slotButton));
+    ASSERT_NO_FATAL_FAILURE(TypeName("Bob"));
+    ASSERT_NO_FATAL_FAILURE(PickTeam(*leagueA.teams[1], row));
+    ASSERT_NO_FATAL_FAILURE(TapUnder(*Menu().selectTeamMenu, "NextButton"));
+    ASSERT_NO_FATAL_FAILURE(PickLeague(secondLeague, leagueButton));
+    ASSERT_NO_FATAL_FAILURE(TapUnder(*Menu().selectLeagueMenu, "NextButton"));
+    EXPECT_EQ(Menu().currentTeamText->text(), leagueB.teams[0]->teamName) << "a new league starts on its first club";
+    ASSERT_NO_FATAL_FAILURE(PickTeam(clubB, row));
+    ASSERT_NO_FATAL_FAILURE(TapUnder(*Menu().selectTeamMenu, "NextButton"));
+    ASSERT_NO_FATAL_FAILURE(TapStart());
+    ASSERT_EQ(Career().league, &leagueB);
+    ASSERT_EQ(Career().team, &clubB);
+    ASSERT_NO_FATAL_FAILURE(ExitHub());
+
+    struct Expect {
+        int slot;
+        LeagueScriptable* league;
+        TeamsScriptable* club;
+        const char* name;
+    };
+    for (const Expect& e : {Expect{0, &leagueA, &clubA, "Ada"}, Expect{2, &leagueB, &clubB, "Bob"}}) {
+        SCOPED_TRACE(e.name);
+        ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+        ASSERT_NO_FATAL_FAILURE(Tap(*Slot(e.slot).slotButton));
+        ASSERT_TRUE(RunUntilScene(kHub));
+        EXPECT_EQ(Career().league, e.league);
+        EXPECT_EQ(Career().team, e.club);
+        EXPECT_EQ(Hub().playerNameText->text(), e.name);
+        EXPECT_EQ(Overview().teamNameText->text(), e.club->teamName);
+        ASSERT_NE(MatchRecord().team2, nullptr);
+        EXPECT_EQ(MatchRecord().team2, e.league->teams[static_cast<size_t>(e.club->fixtureTeamsId[0])].get());
+        ASSERT_NO_FATAL_FAILURE(TapNamed("LeagueButton"));
+        EXPECT_EQ(Under(*Hub().leagueMenu, "LeagueName")->GetComponent<mw::ui::Text>()->text(),
+                  Language().leagueNames[static_cast<size_t>(e.league->id)]);
+        std::vector<std::string> names, expected;
+        auto* panel = Hub().leagueMenu->GetComponent<StandingsOrFixtureManager>();
+        for (StandingButton* standing : panel->standings->GetComponentsInChildren<StandingButton>())
+            names.push_back(standing->nameText->text());
+        for (auto& team : e.league->teams) expected.push_back(team->teamName);
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        ASSERT_NO_FATAL_FAILURE(ExitHub());
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
