@@ -174,6 +174,8 @@ std::string ReadLanguage(const json& entry, int index, LanguageSystem& lang) {
     r.String("next", lang.next);
     r.String("exit", lang.exit);
     r.String("slotLoadFailed", lang.slotLoadFailed);
+    r.String("saveFailed", lang.saveFailed);
+    r.String("newCareerSaveFailed", lang.newCareerSaveFailed);
     return r.Fault();
 }
 

@@ -111,6 +111,11 @@ public:
     // OUR ADDITION beyond the authored fields: shown on a save slot whose file is broken, so
     // the player learns why the slot did not open instead of nothing happening.
     std::string slotLoadFailed;
+    // Also ours: the banner shown when a career file could not be written, on the hub (after a
+    // match, a purchase or a tactic; the next save writes it) and on the new-career panel (the
+    // career did not start, the start control can be pressed again).
+    std::string saveFailed;
+    std::string newCareerSaveFailed;
 
     // Draws one line of the pool of messageType with mw::Random, every line equally likely and
     // each draw independent of the last. Yields "" for a value outside the eleven pools and

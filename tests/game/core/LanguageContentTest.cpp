@@ -109,6 +109,8 @@ const std::vector<TextField> kTextFields = {
     {"next", &LanguageSystem::next},
     {"exit", &LanguageSystem::exit},
     {"slotLoadFailed", &LanguageSystem::slotLoadFailed},
+    {"saveFailed", &LanguageSystem::saveFailed},
+    {"newCareerSaveFailed", &LanguageSystem::newCareerSaveFailed},
 };
 
 // ---- The shipped file ----
@@ -189,6 +191,8 @@ const std::vector<BrokenCase> kBrokenCases = {
      "languages[3].menuTeam is missing"},
     {"missing added text", [](ordered_json& d) { Lang(d, 6).erase("slotLoadFailed"); }, nullptr,
      "languages[6].slotLoadFailed is missing"},
+    {"missing save failure text", [](ordered_json& d) { Lang(d, 3).erase("newCareerSaveFailed"); }, nullptr,
+     "languages[3].newCareerSaveFailed is missing"},
     {"missing pool", [](ordered_json& d) { Lang(d, 2).erase("FailCamera"); }, nullptr,
      "languages[2].FailCamera is missing"},
     {"label of wrong type", [](ordered_json& d) { Lang(d, 1)["week"] = 5; }, nullptr,
