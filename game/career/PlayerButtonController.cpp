@@ -9,6 +9,7 @@
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/JsonData.h"
 #include "game/data/PlayerScriptable.h"
+#include "game/menus/SaveNotice.h"
 
 namespace {
 constexpr int kFacePixels = 192;
@@ -50,5 +51,7 @@ void PlayerButtonController::TransferButton() {
     if (!json) mw::Log::Warn("json is null");
     // The panel's rebuild destroys nothing (rows are reused), so this row stays valid after it.
     if (panel) panel->AfterTransfer(playerType);
-    if (json) json->SaveTransfer();
+    // The purchase stands in the live records even when the file cannot be written; the next
+    // save writes it.
+    if (!json || !json->SaveTransfer()) SaveNotice::ShowSaveFailed();
 }

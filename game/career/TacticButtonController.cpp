@@ -6,6 +6,7 @@
 #include "game/core/SoundManager.h"
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/JsonData.h"
+#include "game/menus/SaveNotice.h"
 
 void TacticButtonController::SelectTactic() {
     SoundManager::Play(Sounds::Click);
@@ -16,10 +17,10 @@ void TacticButtonController::SelectTactic() {
         return;
     }
     career->tacticNumbers[static_cast<size_t>(whichTacticGroup)] = tacticNumber;
-    if (JsonData* json = JsonData::Instance())
-        json->SaveTactic();
-    else
-        mw::Log::Warn("json is null");
+    JsonData* json = JsonData::Instance();
+    if (!json) mw::Log::Warn("json is null");
+    // The choice stands in the career record either way; the next save writes it.
+    if (!json || !json->SaveTactic()) SaveNotice::ShowSaveFailed();
 }
 
 void TacticButtonController::AdjustUI() {

@@ -16,6 +16,7 @@
 #include "game/match/PositionManager.h"
 #include "game/menus/MainMenuUiController.h"
 #include "game/menus/NormalMenuController.h"
+#include "game/menus/SaveNotice.h"
 
 namespace {
 
@@ -106,11 +107,15 @@ void ManinMenuSceneManager::BookMatch() {
 
     career.budget += match->matchRevune;
 
+    // The booked week stays in the live records either way; a save that fails here is made
+    // good by the next one, which writes the whole file. The player must know it is not on disk.
     JsonData* saves = JsonData::Instance();
     if (!saves) {
         mw::Log::Error("Main menu: no save service; the week is not saved");
+        SaveNotice::ShowSaveFailed();
     } else if (!saves->SaveLeague()) {
         mw::Log::Error("Main menu: the week could not be saved");
+        SaveNotice::ShowSaveFailed();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/JsonData.h"
 #include "game/data/LeagueScriptable.h"
 #include "game/data/TeamsScriptable.h"
+#include "game/menus/SaveNotice.h"
 #include "game/menus/SelectTeam.h"
 
 namespace {
@@ -164,6 +165,7 @@ void MenuController::OnStartButton() {
     JsonData* save = JsonData::Instance();
     if (!save) {
         mw::Log::Error("Career scene: no save service; the career is not started");
+        SaveNotice::ShowNewCareerSaveFailed();
         return;
     }
     // The control is switched off before the save, so nothing can start a second career while
@@ -178,6 +180,7 @@ void MenuController::OnStartButton() {
         if (look) look->SetColor(kStartFailedColor);
         startFailed_ = true;
         if (startLeagueButton) startLeagueButton->SetInteractable(true);
+        SaveNotice::ShowNewCareerSaveFailed();
         return;
     }
     startFailed_ = false;

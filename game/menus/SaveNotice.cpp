@@ -1,0 +1,145 @@
+#include "game/menus/SaveNotice.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiFactory.h"
+#include "game/core/GameManager.h"
+#include "game/menus/MenuLook.h"
+
+using namespace mw::ui;
+
+namespace {
+
+constexpr const char* kObjectName = "SaveNoticeCanvas";
+
+// Below the screens' top bars (hub 190, menus 200 units), so titles stay readable.
+constexpr float kTop = 214.0f;
+constexpr float kHeight = 230.0f;
+constexpr float kSide = 40.0f;
+constexpr float kBadge = 104.0f;
+
+constexpr mw::Color kBack = mw::Color::Hex(0x2a0f14, 0.97f);  // a dark red-brown over navy
+constexpr mw::Color kRed = MenuLook::kDanger;
+
+const LanguageSystem* Language() {
+    const GameManager* gm = GameManager::Instance();
+    return gm ? gm->currentLanguage : nullptr;
+}
+
+void Fade(const mw::Ref<Image>& image, mw::Color color, float alpha) {
+    if (!image) return;
+    color.a *= alpha;
+    image->SetColor(color);
+}
+
+void Fade(const mw::Ref<Text>& text, mw::Color color, float alpha) {
+    if (!text) return;
+    color.a *= alpha;
+    text->SetColor(color);
+}
+
+}  // namespace
+
+SaveNotice* SaveNotice::Current() {
+    mw::GameObject* go = mw::GameObject::Find(kObjectName);
+    return go ? go->GetComponent<SaveNotice>() : nullptr;
+}
+
+SaveNotice& SaveNotice::Build() {
+    Canvas& canvas = CreateCanvas(kObjectName, kSortOrder);
+    auto& notice = canvas.gameObject().AddComponent<SaveNotice>();
+
+    RectTransform& card = MenuLook::Band(canvas.rectTransform(), "Card", kTop, kHeight, kSide);
+    Image& back = card.gameObject().AddComponent<Image>();
+    back.SetCornerRadius(UiTheme::kPanelRadius);
+    back.SetRaycastTarget(false);
+    notice.back = &back;
+
+    // A red edge and a round red badge with "!" mark it as a warning in every language.
+    Image& accent = CreateImage(&card, "Accent");
+    accent.rectTransform().SetAnchors({0, 0}, {0, 1});
+    accent.rectTransform().SetPivot({0, 0.5f});
+    accent.rectTransform().SetOffsetMin({0, 0});
+    accent.rectTransform().SetOffsetMax({18, 0});
+    accent.SetCornerRadius(9.0f);
+    accent.SetRaycastTarget(false);
+    notice.accent = &accent;
+
+    Image& badge = CreateImage(&card, "Badge");
+    badge.rectTransform().Place({0, 0.5f}, {52, 0}, {kBadge, kBadge});
+    badge.rectTransform().SetPivot({0, 0.5f});
+    badge.SetCornerRadius(kBadge / 2);
+    badge.SetRaycastTarget(false);
+    notice.badge = &badge;
+    Text& mark = CreateText(&badge.rectTransform(), "!", 72.0f, "Mark");
+    mark.rectTransform().Stretch();
+    mark.SetRaycastTarget(false);
+    notice.badgeText = &mark;
+
+    RectTransform& box = CreateUIObject("MessageBox", &card);
+    box.Stretch(52 + kBadge + 34, 18, 40, 18);
+    Text& message = MenuLook::FitText(&box, "", 46.0f, "Message", /*wrap=*/true, mw::TextAlign::Left);
+    message.SetRaycastTarget(false);
+    notice.message = &message;
+
+    notice.SetOpacity(0.0f);
+    card.gameObject().SetActive(false);
+    return notice;
+}
+
+SaveNotice& SaveNotice::Show(const std::string& text) {
+    SaveNotice* notice = Current();
+    if (notice == nullptr) notice = &Build();
+    notice->Play(text);
+    return *notice;
+}
+
+SaveNotice& SaveNotice::ShowSaveFailed() {
+    const LanguageSystem* language = Language();
+    if (!language) mw::Log::Warn("Save notice: no current language");
+    return Show(language ? language->saveFailed : std::string());
+}
+
+SaveNotice& SaveNotice::ShowNewCareerSaveFailed() {
+    const LanguageSystem* language = Language();
+    if (!language) mw::Log::Warn("Save notice: no current language");
+    return Show(language ? language->newCareerSaveFailed : std::string());
+}
+
+bool SaveNotice::shown() const { return back && back->gameObject().activeInHierarchy() && opacity_ > 0.0f; }
+
+const std::string& SaveNotice::text() const {
+    static const std::string none;
+    return message ? message->text() : none;
+}
+
+void SaveNotice::Play(const std::string& text) {
+    if (message) message->SetText(text);
+    if (back) back->gameObject().SetActive(true);
+    // A second failure while the first is still up starts the banner over from where it is,
+    // so it stays for the full time after the latest failure.
+    fade_.Kill();
+    auto get = [this] { return opacity_; };
+    auto set = [this](float v) { SetOpacity(v); };
+    mw::Ref<mw::GameObject> card = back ? &back->gameObject() : nullptr;
+    // Real time: the banner must go away even while the game's clock is slowed or stopped.
+    fade_ = mw::Tween::Sequence();
+    fade_.Append(mw::Tween::Float(*this, get, set, 1.0f, kFadeInSeconds).SetEase(mw::Ease::OutQuad))
+        .AppendInterval(kHoldSeconds)
+        .Append(mw::Tween::Float(*this, get, set, 0.0f, kFadeOutSeconds).SetEase(mw::Ease::InQuad))
+        .SetTarget(*this)
+        .SetUnscaled()
+        .OnComplete([card] {
+            if (card) card->SetActive(false);
+        });
+}
+
+void SaveNotice::SetOpacity(float value) {
+    opacity_ = value;
+    Fade(back, kBack, value);
+    Fade(accent, kRed, value);
+    Fade(badge, kRed, value);
+    Fade(badgeText, mw::Color::White(), value);
+    Fade(message, mw::Color::White(), value);
+}
