@@ -1,0 +1,215 @@
+// A career file that cannot be written on the hub: after a match is booked, a player bought or
+// a tactic chosen. The player is told in his language by a banner that fades away, the slot
+// file keeps its last good contents, the live records keep the new state, and the next save
+// that works writes all of it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/Button.h"
+#include "game/career/PlayerButtonController.h"
+#include "game/career/TacticButtonController.h"
+#include "game/career/TacticParentController.h"
+#include "game/career/TacticsMenuController.h"
+#include "game/career/TransferPanelController.h"
+#include "game/career/TransferPlayerController.h"
+#include "game/menus/SaveNotice.h"
+
+namespace hubtest {
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SaveFailureHub : public HubFixture {
+protected:
+    void TearDown() override {
+        mw::Files::detail::SetInterruptBeforeRename(false);
+        HubFixture::TearDown();
+    }
+
+public:
+    // For the table of cases below.
+    using HubFixture::Career;
+    using HubFixture::Manager;
+    using HubFixture::Ours;
+    using HubFixture::PlayWeek;
+    using HubFixture::teamIndex;
+
+    // Boots, starts a career with money to spend and opens the hub as a new career does.
+    void StartRichCareer() {
+        mw::SceneManager::LoadSceneNow(kBoot);
+        driver.Step();
+        NewCareer();
+        Career().budget = 500.0f;  // in the live record only: every offer is affordable
+        OpenHub(false);
+    }
+
+    std::vector<TacticParentController*> TacticGroups() {
+        return Find<TacticsMenuController>().gameObject().GetComponentsInChildren<TacticParentController>(true);
+    }
+
+    // After a match the week's results are up; their next button leads to the main buttons.
+    void LeaveResults() {
+        mw::GameObject* next = mw::GameObject::Find("EndOfMatchNextButton");
+        if (next && next->activeInHierarchy()) {
+            TapObject(*next);
+            driver.Step();
+        }
+    }
+
+    // Presses the second option of tactic group `group` on the tactics panel.
+    void ChooseSecondTactic(size_t group) {
+        LeaveResults();
+        if (!Find<TacticsMenuController>().gameObject().activeInHierarchy()) {
+            TapButton("TacticsButton");
+            driver.Step();
+        }
+        const auto groups = TacticGroups();
+        ASSERT_LT(group, groups.size());
+        TapObject(groups[group]->secondTacticButton->gameObject());
+        driver.Step();
+    }
+
+    // Buys the dearest defender the budget allows on the transfer panel; returns his rating.
+    int BuyDefender() {
+        TapButton("TransferButton");
+        driver.Step();
+        TransferPanelController& panel = Find<TransferPanelController>();
+        for (const auto& row : panel.defensePlayerController->buttons) {
+            if (!row || !row->gameObject().activeInHierarchy() || !row->transferButton->interactable()) continue;
+            const int rating = row->player->rating;
+            TapObject(row->transferButton->gameObject());
+            driver.Step();
+            return rating;
+        }
+        ADD_FAILURE() << "no defender on offer";
+        return 0;
+    }
+};
+
+struct FailedSave {
+    const char* what;
+    int language;
+    // Does what the player does, with every write failing; returns the check of the new
+    // state, made on the live records and later on the saved file.
+    std::function<std::function<void(const nlohmann::json* saved)>(SaveFailureHub&)> act;
+};
+
+class SaveFailureHubCase : public SaveFailureHub, public ::testing::WithParamInterface<FailedSave> {};
+
+const std::vector<FailedSave> kFailedSaves = {
+    {"MatchBooking", 4,
+     [](SaveFailureHub& t) -> std::function<void(const nlohmann::json*)> {
+         t.PlayWeek(3, 1, 7.5f);
+         const float budget = t.Career().budget;
+         const int points = t.Ours().point;
+         EXPECT_EQ(t.Career().week, 1);
+         EXPECT_EQ(points, 3);
+         // The booking is not repeated by a later visit of the hub.
+         EXPECT_FALSE(t.Manager().GetEndOfMatch());
+         return [&t, budget, points](const nlohmann::json* saved) {
+             if (saved == nullptr) return;
+             EXPECT_EQ((*saved)["week"], 1);
+             EXPECT_EQ((*saved)["scoredGoal"][0], 3);
+             EXPECT_EQ((*saved)["concededGoal"][0], 1);
+             EXPECT_FLOAT_EQ((*saved)["budget"].get<float>(), budget);
+             EXPECT_EQ((*saved)["teams"][static_cast<size_t>(t.teamIndex)]["point"], points);
+         };
+     }},
+    {"Purchase", 3,
+     [](SaveFailureHub& t) -> std::function<void(const nlohmann::json*)> {
+         const float before = t.Career().budget;
+         const int rating = t.BuyDefender();
+         EXPECT_EQ(t.Career().defPower, rating);
+         EXPECT_LT(t.Career().budget, before);
+         const float budget = t.Career().budget;
+         return [rating, budget](const nlohmann::json* saved) {
+             if (saved == nullptr) return;
+             EXPECT_EQ((*saved)["defPower"], rating);
+             EXPECT_FLOAT_EQ((*saved)["budget"].get<float>(), budget);
+         };
+     }},
+    {"TacticChoice", 6,
+     [](SaveFailureHub& t) -> std::function<void(const nlohmann::json*)> {
+         t.ChooseSecondTactic(0);
+         EXPECT_EQ(t.Career().tacticNumbers[0], 1);
+         return [](const nlohmann::json* saved) {
+             if (saved == nullptr) return;
+             EXPECT_EQ((*saved)["tacticNumbers"][0], 1);
+         };
+     }},
+};
+
+TEST_P(SaveFailureHubCase, TellsThePlayerKeepsTheOldFileAndTheNextSaveWritesTheNewState) {
+    const FailedSave& c = GetParam();
+    languageIndex = c.language;
+    StartRichCareer();
+    const std::string good = ReadFile(SaveFile());
+    ASSERT_FALSE(good.empty());
+    ASSERT_EQ(SaveNotice::Current(), nullptr) << "no banner before anything failed";
+
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    const auto checkState = c.act(*this);
+    mw::Files::detail::SetInterruptBeforeRename(false);
+    checkState(nullptr);
+
+    SaveNotice* notice = SaveNotice::Current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->shown());
+    EXPECT_FALSE(Language().saveFailed.empty());
+    EXPECT_EQ(notice->text(), Language().saveFailed);
+    EXPECT_EQ(ReadFile(SaveFile()), good) << "the last good save is intact";
+
+    // The banner fades away by itself and the hub goes on.
+    driver.RunFor(SaveNotice::kFadeInSeconds + SaveNotice::kHoldSeconds + SaveNotice::kFadeOutSeconds + 0.5f);
+    EXPECT_FALSE(notice->shown());
+    EXPECT_FLOAT_EQ(notice->opacity(), 0.0f);
+
+    // The next save of any kind writes the whole career, the failed change included.
+    ChooseSecondTactic(1);
+    EXPECT_FALSE(notice->shown()) << "a save that works shows nothing";
+    const nlohmann::json saved = SavedGame();
+    checkState(&saved);
+    EXPECT_EQ(saved["tacticNumbers"][1], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, SaveFailureHubCase, ::testing::ValuesIn(kFailedSaves),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Failures in a row: each one brings the banner back for its full time, and a week whose save
+// failed is not marked saved by a later failure either.
+TEST_F(SaveFailureHub, EveryFailureShowsTheBannerAgainUntilASaveWorks) {
+    StartRichCareer();
+    const std::string good = ReadFile(SaveFile());
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    PlayWeek(1, 1, 2.0f);
+    SaveNotice* first = SaveNotice::Current();
+    ASSERT_NE(first, nullptr);
+    driver.RunFor(SaveNotice::kFadeInSeconds + SaveNotice::kHoldSeconds);  // about to fade out
+    ChooseSecondTactic(0);
+    SaveNotice* second = SaveNotice::Current();
+    EXPECT_EQ(second, first) << "one banner per screen";
+    driver.RunFor(SaveNotice::kFadeInSeconds + SaveNotice::kHoldSeconds - 0.5f);
+    EXPECT_TRUE(second->shown()) << "the second failure restarted the banner";
+    EXPECT_FLOAT_EQ(second->opacity(), 1.0f);
+    mw::Files::detail::SetInterruptBeforeRename(false);
+    EXPECT_EQ(ReadFile(SaveFile()), good);
+
+    PlayWeek(0, 2, 1.0f);
+    const nlohmann::json saved = SavedGame();
+    EXPECT_EQ(saved["week"], 2);
+    EXPECT_EQ(saved["scoredGoal"][0], 1);
+    EXPECT_EQ(saved["concededGoal"][1], 2);
+    EXPECT_EQ(saved["tacticNumbers"][0], 1);
+    EXPECT_TRUE(SaveNotice::Current() == nullptr || !SaveNotice::Current()->shown());
+}
+
+}  // namespace
+}  // namespace hubtest
