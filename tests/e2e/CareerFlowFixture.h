@@ -55,6 +55,7 @@
 #include "game/match/MatchData.h"
 #include "game/match/MatchMenuController.h"
 #include "game/match/MatchResultController.h"
+#include "game/match/PositionManager.h"
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/menus/MainMenuUiController.h"
 #include "game/menus/LeagueButton.h"
@@ -375,7 +376,8 @@ protected:
         }
         out.revenue = MatchRecord().matchRevune;
         ASSERT_TRUE(RunUntilScene(kHub, 240));
-        EXPECT_EQ(MatchMenuController::Instance(), nullptr) << "the hub ends the match screen";
+        EXPECT_EQ(LiveCount<MatchMenuController>(), 0) << "the hub ends the match screen";
+        EXPECT_EQ(LiveCount<PositionManager>(), 0) << "the hub ends the chance manager";
     }
 
     void CloseAdvert() {

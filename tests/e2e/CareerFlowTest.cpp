@@ -463,10 +463,24 @@ TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, BrokenSlot, ::testing::Values(-1, 0));
 
-TEST_F(CareerFlow, OptionsAndExitOnTheHubThenExitOnTheFirstMenuQuits) {
+TEST_F(CareerFlow, BackOptionsAndExitsThenExitOnTheFirstMenuQuits) {
     Boot();
+    // The slot panel's back arrow leads to the first menu.
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(TapUnder(*Menu().SelectCareerMenu, "BackButton"));
+    ASSERT_TRUE(RunUntilScene(kFirstMenu));
     ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
     ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(0, "Alan"));
+
+    // The week's preview and back to the home panel, with the main row again.
+    ASSERT_NO_FATAL_FAILURE(TapNamed("PlayButton"));
+    ASSERT_TRUE(Hub().previewMatchMenuController->isOpen);
+    EXPECT_FALSE(Shown(Hub().MainButtonsParent));
+    ASSERT_NO_FATAL_FAILURE(TapNamed("PreviewBackButton"));
+    EXPECT_FALSE(Hub().previewMatchMenuController->isOpen);
+    EXPECT_TRUE(Shown(Hub().normalMenu));
+    EXPECT_TRUE(Shown(Hub().MainButtonsParent));
+    EXPECT_FALSE(Shown(Hub().previewButtonsParent));
 
     // The hub's options cover it and their back arrow brings it back.
     ASSERT_NO_FATAL_FAILURE(TapNamed("OptionsButton"));
