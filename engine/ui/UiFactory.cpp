@@ -132,4 +132,52 @@ Text* ButtonLabel(const Button& button) {
     return nullptr;
 }
 
+RectTransform& CreateBox(Transform* parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax, float left,
+                         float top, float right, float bottom) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetOffsetMin({left, top});
+    rt.SetOffsetMax({-right, -bottom});
+    return rt;
+}
+
+void PlaceBand(RectTransform& rt, float top, float height, float left, float right) {
+    rt.SetAnchors({0, 0}, {1, 0});
+    rt.SetPivot({0.5f, 0.0f});
+    rt.SetOffsetMin({left, top});
+    rt.SetOffsetMax({-right, top + height});
+}
+
+RectTransform& CreateBand(Transform* parent, std::string name, float top, float height, float left, float right) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    PlaceBand(rt, top, height, left, right);
+    return rt;
+}
+
+RectTransform& CreateBottomBand(Transform* parent, std::string name, float bottom, float height, float left,
+                                float right) {
+    RectTransform& rt = CreateUIObject(std::move(name), parent);
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetOffsetMin({left, -bottom - height});
+    rt.SetOffsetMax({-right, -bottom});
+    return rt;
+}
+
+Text& CreateFitText(Transform* parent, std::string text, float size, float minSize, std::string name) {
+    Text& t = CreateText(parent, std::move(text), size, std::move(name));
+    t.rectTransform().Stretch();
+    t.SetBestFit(true, minSize, size);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+Image& CreateIcon(Transform* parent, const Texture* texture, std::string name) {
+    Image& img = CreateImage(parent, std::move(name));
+    img.SetSprite(texture);
+    img.SetPreserveAspect(true);
+    img.SetRaycastTarget(false);
+    return img;
+}
+
 }  // namespace mw::ui

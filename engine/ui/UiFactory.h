@@ -39,4 +39,22 @@ Joystick& CreateJoystick(Transform* parent, std::string name = "Joystick");
 // Convenience for the label of a button made by CreateButton (null if there is none).
 Text* ButtonLabel(const Button& button);
 
+// Layout helpers; edge insets are in reference units, positive inwards.
+// A rect with the given anchors and edge insets (left, top, right, bottom) from them.
+RectTransform& CreateBox(Transform* parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                         float left = 0, float top = 0, float right = 0, float bottom = 0);
+// A full-width band of fixed height, `top` units below the parent's top edge, inset at the sides
+// (pivot at its top centre).
+RectTransform& CreateBand(Transform* parent, std::string name, float top, float height, float left = 0,
+                          float right = 0);
+// Lays an existing rect out as such a band (for widgets that come with their own rect).
+void PlaceBand(RectTransform& rt, float top, float height, float left = 0, float right = 0);
+// The same band measured up from the parent's bottom edge (pivot at its bottom centre).
+RectTransform& CreateBottomBand(Transform* parent, std::string name, float bottom, float height, float left = 0,
+                                float right = 0);
+// A text filling its parent that shrinks from `size` down to `minSize` to fit, taking no presses.
+Text& CreateFitText(Transform* parent, std::string text, float size, float minSize, std::string name = "Text");
+// A picture at its sprite's aspect that takes no presses (sized by the caller).
+Image& CreateIcon(Transform* parent, const Texture* texture, std::string name = "Icon");
+
 }  // namespace mw::ui

@@ -83,22 +83,22 @@ CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerControl
     // Label and caption beside the icon; the failure line hangs under the card.
     const float textLeft = 36.0f + kIconSize + 36.0f;
     const float textRight = 36.0f + kDeleteSize + 28.0f;
-    RectTransform& labelBox = MenuLook::Box(&card, "SaveSlot", {0, 0}, {1, 0}, textLeft, 46, textRight, 0);
+    RectTransform& labelBox = CreateBox(&card, "SaveSlot", {0, 0}, {1, 0}, textLeft, 46, textRight, 0);
     labelBox.SetOffsetMax({-textRight, 46 + 150});
     Text& label = MenuLook::FitText(&labelBox, "", 64.0f, "SaveSlotText", true, mw::TextAlign::Left);
 
-    RectTransform& captionBox = MenuLook::Box(&card, "Caption", {0, 0}, {1, 0}, textLeft, 206, textRight, 0);
+    RectTransform& captionBox = CreateBox(&card, "Caption", {0, 0}, {1, 0}, textLeft, 206, textRight, 0);
     captionBox.SetOffsetMax({-textRight, 206 + 76});
     Text& caption = MenuLook::FitText(&captionBox, "", 50.0f, "CareerText", false, mw::TextAlign::Left);
     caption.SetColor(MenuLook::kSubtle);
 
-    RectTransform& statusBox = MenuLook::Box(&card, "Status", {0, 1}, {1, 1}, 24, 14, 24, 0);
+    RectTransform& statusBox = CreateBox(&card, "Status", {0, 1}, {1, 1}, 24, 14, 24, 0);
     statusBox.SetOffsetMax({-24, 14 + kStatusHeight});
     Image& statusBack = statusBox.gameObject().AddComponent<Image>();
     statusBack.SetColor(mw::Color::Hex(0x5c1f2a));
     statusBack.SetCornerRadius(28.0f);
     statusBack.SetRaycastTarget(false);
-    RectTransform& statusTextBox = MenuLook::Box(&statusBox, "StatusTextBox", {0, 0}, {1, 1}, 28, 6, 28, 6);
+    RectTransform& statusTextBox = CreateBox(&statusBox, "StatusTextBox", {0, 0}, {1, 1}, 28, 6, 28, 6);
     Text& status = MenuLook::FitText(&statusTextBox, "", 44.0f, "StatusText", true, mw::TextAlign::Left);
     status.SetColor(MenuLook::kWarning);
 

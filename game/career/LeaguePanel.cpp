@@ -39,7 +39,7 @@ float NameRight() { return kRightPad + kNumberWidth * kCountColumns + 6.0f; }
 
 Text& Number(mw::Transform* parent, const std::string& name, int fromRight, float size = 31.0f) {
     RectTransform& col = CountColumn(parent, name + "Column", fromRight);
-    Text& t = FitText(&col, "0", size, name);
+    Text& t = MenuLook::FitText(&col, "0", size, name);
     t.rectTransform().Stretch(3, 0, 3, 0);  // three-digit counts shrink instead of touching
     return t;
 }
@@ -56,9 +56,9 @@ StandingButton& BuildStandingRow(mw::Transform* parent) {
     back.SetRaycastTarget(false);  // presses reach the list behind, so the table scrolls
     row.buttonImage = &back;
 
-    RectTransform& pos = Box(&rt, "Pos", {0, 0}, {0, 1}, 8, 0, 0, 0);
+    RectTransform& pos = CreateBox(&rt, "Pos", {0, 0}, {0, 1}, 8, 0, 0, 0);
     pos.SetOffsetMax({8 + kPosWidth, 0});
-    row.posText = &FitText(&pos, "0", 36.0f, "PosText");
+    row.posText = &MenuLook::FitText(&pos, "0", 36.0f, "PosText");
 
     Image& crest = CreateImage(&rt, "Crest");
     crest.rectTransform().Place({0, 0.5f}, {8 + kPosWidth + 4, 0}, {kCrestSize - 8, kCrestSize - 8});
@@ -67,8 +67,8 @@ StandingButton& BuildStandingRow(mw::Transform* parent) {
     crest.SetRaycastTarget(false);
     row.logoImage = &crest;
 
-    RectTransform& name = Box(&rt, "Name", {0, 0}, {1, 1}, NameLeft(), 6, NameRight(), 6);
-    row.nameText = &FitText(&name, "", 34.0f, "NameText", true, mw::TextAlign::Left);
+    RectTransform& name = CreateBox(&rt, "Name", {0, 0}, {1, 1}, NameLeft(), 6, NameRight(), 6);
+    row.nameText = &MenuLook::FitText(&name, "", 34.0f, "NameText", true, mw::TextAlign::Left);
 
     row.playedText = &Number(&rt, "Played", 7);
     row.winText = &Number(&rt, "Won", 6);
@@ -83,21 +83,21 @@ StandingButton& BuildStandingRow(mw::Transform* parent) {
 
 // Column heads drawn as symbols, so they read the same in every language.
 void BuildTableHead(mw::Transform* parent) {
-    RectTransform& head = TopBand(parent, "TableHead", 0, 64);
-    RectTransform& pos = Box(&head, "Pos", {0, 0}, {0, 1}, 8, 0, 0, 0);
+    RectTransform& head = CreateBand(parent, "TableHead", 0, 64);
+    RectTransform& pos = CreateBox(&head, "Pos", {0, 0}, {0, 1}, 8, 0, 0, 0);
     pos.SetOffsetMax({8 + kPosWidth, 0});
-    FitText(&pos, "#", 32.0f, "PosHead").SetColor(kSubtle);
+    MenuLook::FitText(&pos, "#", 32.0f, "PosHead").SetColor(kSubtle);
 
     const float iconPx = 96;
     auto iconHead = [&](const char* name, int fromRight, const mw::Texture& texture) {
         RectTransform& col = CountColumn(&head, name, fromRight);
-        Image& img = Icon(&col, texture);
+        Image& img = MenuLook::Picture(&col, &texture, "Icon", 8);
         img.rectTransform().Stretch(14, 12, 14, 12);
         img.SetColor(kSubtle);
     };
     auto textHead = [&](const char* name, int fromRight, const char* text) {
         RectTransform& col = CountColumn(&head, name, fromRight);
-        FitText(&col, text, 36.0f, std::string(name) + "Text").SetColor(kSubtle);
+        MenuLook::FitText(&col, text, 36.0f, std::string(name) + "Text").SetColor(kSubtle);
     };
     iconHead("PlayedHead", 7, ArtCache::Icon(IconArt::Kind::Ball, iconPx, mw::Color::White()));
     iconHead("WonHead", 6, ArtCache::Icon(IconArt::Kind::Win, iconPx, mw::Color::White()));
@@ -125,7 +125,7 @@ FixtureButton& BuildFixtureRow(mw::Transform* parent) {
     weekBack.SetColor(mw::Color(1, 1, 1, 0.12f));
     weekBack.SetCornerRadius(42.0f);
     weekBack.SetRaycastTarget(false);
-    row.weekText = &FitText(&weekBack.rectTransform(), "0", 38.0f, "WeekText");
+    row.weekText = &MenuLook::FitText(&weekBack.rectTransform(), "0", 38.0f, "WeekText");
     row.weekBackImage = &weekBack;
 
     Image& crest = CreateImage(&rt, "Crest");
@@ -134,15 +134,15 @@ FixtureButton& BuildFixtureRow(mw::Transform* parent) {
     crest.SetRaycastTarget(false);
     row.logoImage = &crest;
 
-    RectTransform& name = Box(&rt, "Opponent", {0, 0}, {1, 1}, 214, 8, 200, 8);
-    row.opponentText = &FitText(&name, "", 40.0f, "OpponentText", true, mw::TextAlign::Left);
+    RectTransform& name = CreateBox(&rt, "Opponent", {0, 0}, {1, 1}, 214, 8, 200, 8);
+    row.opponentText = &MenuLook::FitText(&name, "", 40.0f, "OpponentText", true, mw::TextAlign::Left);
 
     Image& resultBack = CreateImage(&rt, "ResultBack");
     resultBack.rectTransform().Place({1, 0.5f}, {-16, 0}, {170, 80});
     resultBack.SetColor(mw::Color(1, 1, 1, 0.12f));
     resultBack.SetCornerRadius(24.0f);
     resultBack.SetRaycastTarget(false);
-    row.resultText = &FitText(&resultBack.rectTransform(), " ", 42.0f, "ResultText");
+    row.resultText = &MenuLook::FitText(&resultBack.rectTransform(), " ", 42.0f, "ResultText");
     return row;
 }
 
@@ -160,28 +160,28 @@ static StandingsOrFixtureManager& MakeLeaguePanel(mw::Transform* parent) {
     Panel& root = CreatePanel(parent, "LeaguePanel");
     root.rectTransform().Stretch();
     auto& manager = root.gameObject().AddComponent<StandingsOrFixtureManager>();
-    RectTransform& inner = Box(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+    RectTransform& inner = CreateBox(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
-    RectTransform& title = TopBand(&inner, "Title", 0, 90, 20, 20);
-    FitText(&title, LeagueTitle(), 56.0f, "LeagueName");
+    RectTransform& title = CreateBand(&inner, "Title", 0, 90, 20, 20);
+    MenuLook::FitText(&title, LeagueTitle(), 56.0f, "LeagueName");
 
-    RectTransform& switches = TopBand(&inner, "Switch", 104, 124);
-    RectTransform& left = Box(&switches, "StandingsSlot", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
-    RectTransform& right = Box(&switches, "FixtureSlot", {0.5f, 0}, {1, 1}, 8, 0, 0, 0);
+    RectTransform& switches = CreateBand(&inner, "Switch", 104, 124);
+    RectTransform& left = CreateBox(&switches, "StandingsSlot", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
+    RectTransform& right = CreateBox(&switches, "FixtureSlot", {0.5f, 0}, {1, 1}, 8, 0, 0, 0);
     Button& standingButton = TabButton(&left, "StandingButton", CareerIcons::Get(CareerIcons::Kind::Table));
     static_cast<RectTransform&>(standingButton.transform()).Stretch();
     Button& fixtureButton = TabButton(&right, "FixtureButton", CareerIcons::Get(CareerIcons::Kind::Fixtures));
     static_cast<RectTransform&>(fixtureButton.transform()).Stretch();
 
     // The table view: column heads and the rows, built when the view first becomes active.
-    RectTransform& standingsView = Box(&inner, "Standings", {0, 0}, {1, 1}, 0, 248, 0, 0);
+    RectTransform& standingsView = CreateBox(&inner, "Standings", {0, 0}, {1, 1}, 0, 248, 0, 0);
     BuildTableHead(&standingsView);
     ScrollList& table = FillList(&standingsView, "TableList", 68);
     auto& standings = standingsView.gameObject().AddComponent<StandingsManager>();
     standings.standingButtonParentTransform = table.content();
     standings.standingButtonTemplate = [](mw::Transform* p) -> StandingButton& { return BuildStandingRow(p); };
 
-    RectTransform& fixtureView = Box(&inner, "Fixture", {0, 0}, {1, 1}, 0, 248, 0, 0);
+    RectTransform& fixtureView = CreateBox(&inner, "Fixture", {0, 0}, {1, 1}, 0, 248, 0, 0);
     ScrollList& weeks = FillList(&fixtureView, "FixtureList", 0);
     auto& fixtures = fixtureView.gameObject().AddComponent<FixtureController>();
     fixtures.fixtureButtonParentTransform = weeks.content();

@@ -42,7 +42,7 @@ TacticButtonController& BuildOption(mw::Transform* parent, const char* name, int
     tick.SetColor(mw::Color::Green());
     tick.SetCornerRadius(38.0f);
     tick.SetRaycastTarget(false);
-    Image& mark = Icon(&tick.rectTransform(), CareerIcons::Get(CareerIcons::Kind::Tick, 96));
+    Image& mark = MenuLook::Picture(&tick.rectTransform(), &CareerIcons::Get(CareerIcons::Kind::Tick, 96), "Icon", 8);
     mark.SetColor(mw::Color::Hex(0x0b1a33));
     option.tickImage = &tick.gameObject();
 
@@ -55,7 +55,7 @@ TacticButtonController& BuildOption(mw::Transform* parent, const char* name, int
 TacticParentController& BuildGroup(mw::Transform* parent, int group, mw::Ref<mw::ui::Text>& first,
                                    mw::Ref<mw::ui::Text>& second) {
     const float top = kHeaderHeight + kGroupGap + static_cast<float>(group) * (kGroupHeight + kGroupGap);
-    RectTransform& rt = TopBand(parent, "TacticGroup" + std::to_string(group), top, kGroupHeight);
+    RectTransform& rt = CreateBand(parent, "TacticGroup" + std::to_string(group), top, kGroupHeight);
     Image& back = rt.gameObject().AddComponent<Image>();
     back.SetColor(kRowColorAlt);
     back.SetCornerRadius(UiTheme::kPanelRadius);
@@ -63,8 +63,8 @@ TacticParentController& BuildGroup(mw::Transform* parent, int group, mw::Ref<mw:
     controller.whichTacticGroup = group;
 
     // The two options one above the other, each the card's full width.
-    RectTransform& left = TopBand(&rt, "FirstSlot", kGroupPad, kOptionHeight, kGroupPad, kGroupPad);
-    RectTransform& right = TopBand(&rt, "SecondSlot", 2 * kGroupPad + kOptionHeight, kOptionHeight, kGroupPad, kGroupPad);
+    RectTransform& left = CreateBand(&rt, "FirstSlot", kGroupPad, kOptionHeight, kGroupPad, kGroupPad);
+    RectTransform& right = CreateBand(&rt, "SecondSlot", 2 * kGroupPad + kOptionHeight, kOptionHeight, kGroupPad, kGroupPad);
     TacticButtonController& a = BuildOption(&left, "FirstTacticButton", group, 0, first);
     TacticButtonController& b = BuildOption(&right, "SecondTacticButton", group, 1, second);
     a.tacticPrentController = &controller;
@@ -115,9 +115,9 @@ static TacticsMenuController& MakeTacticsPanel(mw::Transform* parent) {
     Panel& root = CreatePanel(parent, "TacticsPanel");
     root.rectTransform().Stretch();
     auto& menu = root.gameObject().AddComponent<TacticsMenuController>();
-    RectTransform& inner = Box(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+    RectTransform& inner = CreateBox(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
-    RectTransform& header = TopBand(&inner, "Header", 0, kHeaderHeight);
+    RectTransform& header = CreateBand(&inner, "Header", 0, kHeaderHeight);
     MakeTacticButton(&header);
 
     mw::Ref<mw::ui::Text>* labels[kTacticGroups][2] = {{&menu.transitionTactic, &menu.offensiveTactic},

@@ -42,12 +42,12 @@ PlayerButtonController& BuildPlayerRow(mw::Transform* parent, PlayerType type) {
 
     const float textLeft = 20 + kFaceSize + 24;
     const float textRight = kBuyWidth + 40;
-    RectTransform& name = Box(&rt, "Name", {0, 0}, {1, 0}, textLeft, 34, textRight, 0);
+    RectTransform& name = CreateBox(&rt, "Name", {0, 0}, {1, 0}, textLeft, 34, textRight, 0);
     name.SetOffsetMax({-textRight, 34 + 96});
-    row.playerNameText = &FitText(&name, "", 44.0f, "NameText", true, mw::TextAlign::Left);
+    row.playerNameText = &MenuLook::FitText(&name, "", 44.0f, "NameText", true, mw::TextAlign::Left);
 
     // Rating: a bar filled to rating / 100 with the number beside it.
-    RectTransform& rating = Box(&rt, "Rating", {0, 0}, {1, 0}, textLeft, 150, textRight, 0);
+    RectTransform& rating = CreateBox(&rt, "Rating", {0, 0}, {1, 0}, textLeft, 150, textRight, 0);
     rating.SetOffsetMax({-textRight, 150 + 64});
     Image& barBack = CreateImage(&rating, "RatingBack");
     barBack.rectTransform().Stretch(0, 14, 100, 14);
@@ -62,8 +62,8 @@ PlayerButtonController& BuildPlayerRow(mw::Transform* parent, PlayerType type) {
     bar.SetCornerRadius(18.0f);
     bar.SetRaycastTarget(false);
     row.ratingImage = &bar;
-    RectTransform& ratingNumber = Box(&rating, "RatingNumber", {1, 0}, {1, 1}, -90, 0, 0, 0);
-    row.ratingText = &FitText(&ratingNumber, "0", 44.0f, "RatingText");
+    RectTransform& ratingNumber = CreateBox(&rating, "RatingNumber", {1, 0}, {1, 1}, -90, 0, 0, 0);
+    row.ratingText = &MenuLook::FitText(&ratingNumber, "0", 44.0f, "RatingText");
 
     // The buy button carries the price, so a price out of reach reads red on a dead button.
     Button& buy = CreateButton(&rt, "", "TransferButton");
@@ -114,14 +114,14 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     Panel& root = CreatePanel(parent, "TransferPanel");
     root.rectTransform().Stretch();
     auto& panel = root.gameObject().AddComponent<TransferPanelController>();
-    RectTransform& inner = Box(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+    RectTransform& inner = CreateBox(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
     // Title on the left, budget on the right.
-    RectTransform& head = TopBand(&inner, "Head", 0, 100, 12, 12);
-    RectTransform& titleBox = Box(&head, "TitleBox", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
-    panel.transferText = &FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
+    RectTransform& head = CreateBand(&inner, "Head", 0, 100, 12, 12);
+    RectTransform& titleBox = CreateBox(&head, "TitleBox", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
+    panel.transferText = &MenuLook::FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
     // The budget in a pill: coin, then the amount.
-    RectTransform& budgetBox = Box(&head, "BudgetBox", {0.5f, 0}, {1, 1}, 8, 6, 0, 6);
+    RectTransform& budgetBox = CreateBox(&head, "BudgetBox", {0.5f, 0}, {1, 1}, 8, 6, 0, 6);
     Image& pill = budgetBox.gameObject().AddComponent<Image>();
     pill.SetColor(kRowColorAlt);
     pill.SetCornerRadius(44.0f);
@@ -131,20 +131,20 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     coin.SetSprite(&ArtCache::Icon(IconArt::Kind::Coin, 128, mw::Color::Hex(0xf5c542)));
     coin.SetPreserveAspect(true);
     coin.SetRaycastTarget(false);
-    RectTransform& budgetTextBox = Box(&budgetBox, "BudgetTextBox", {0, 0}, {1, 1}, 96, 4, 24, 4);
-    panel.budgetText = &FitText(&budgetTextBox, "", 52.0f, "BudgetText");
+    RectTransform& budgetTextBox = CreateBox(&budgetBox, "BudgetTextBox", {0, 0}, {1, 1}, 96, 4, 24, 4);
+    panel.budgetText = &MenuLook::FitText(&budgetTextBox, "", 52.0f, "BudgetText");
 
     panel.defSprite = &CareerIcons::Get(CareerIcons::Kind::Defence);
     panel.bothSprite = &CareerIcons::Get(CareerIcons::Kind::Midfield);
     panel.attackSprite = &CareerIcons::Get(CareerIcons::Kind::Attack);
 
-    RectTransform& tabs = TopBand(&inner, "Tabs", 114, 130);
+    RectTransform& tabs = CreateBand(&inner, "Tabs", 114, 130);
     Button* tabButtons[3];
     const mw::Texture* tabIcons[3] = {panel.defSprite, panel.bothSprite, panel.attackSprite};
     const char* tabNames[3] = {"DefButton", "MidButton", "AtackButton"};
     for (int i = 0; i < 3; ++i) {
         const float x0 = static_cast<float>(i) / 3.0f, x1 = static_cast<float>(i + 1) / 3.0f;
-        RectTransform& slot = Box(&tabs, std::string(tabNames[i]) + "Slot", {x0, 0}, {x1, 1}, i == 0 ? 0 : 8, 0,
+        RectTransform& slot = CreateBox(&tabs, std::string(tabNames[i]) + "Slot", {x0, 0}, {x1, 1}, i == 0 ? 0 : 8, 0,
                                   i == 2 ? 0 : 8, 0);
         tabButtons[i] = &TabButton(&slot, tabNames[i], *tabIcons[i]);
         static_cast<RectTransform&>(tabButtons[i]->transform()).Stretch();
@@ -164,7 +164,7 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     });
 
     // The open line: its icon and its power.
-    RectTransform& info = TopBand(&inner, "LineInfo", 258, 120);
+    RectTransform& info = CreateBand(&inner, "LineInfo", 258, 120);
     Image& infoBack = CreateImage(&info, "Back");
     infoBack.rectTransform().Stretch();
     infoBack.SetColor(kRowColorAlt);
@@ -177,10 +177,10 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     panel.transferTypeImage = &typeImage;
     RectTransform& power = CreateUIObject("TeamPower", &info);
     power.Place({0.5f, 0.5f}, {70, 0}, {180, 110});
-    panel.teamPowerText = &FitText(&power, "0", 84.0f, "TeamPowerText");
+    panel.teamPowerText = &MenuLook::FitText(&power, "0", 84.0f, "TeamPowerText");
 
     // The three offers share one area; one is shown at a time.
-    RectTransform& lists = Box(&inner, "Lists", {0, 0}, {1, 1}, 0, 392, 0, 0);
+    RectTransform& lists = CreateBox(&inner, "Lists", {0, 0}, {1, 1}, 0, 392, 0, 0);
     TransferMarket* market = Content().IsLoaded() ? &Content().Transfers() : nullptr;
     TransferPlayerController& def =
         BuildLine(&lists, "DefPlayersParent", market ? &market->defense : nullptr, PlayerType::defense);

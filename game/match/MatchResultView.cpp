@@ -7,11 +7,13 @@
 #include "game/ads/ReklamInterstitial.h"
 #include "game/ads/ReklamRewardedVideo.h"
 #include "game/art/ArtCache.h"
+#include "game/career/CareerRecords.h"
 #include "game/core/GameManager.h"
 #include "game/data/ContentStore.h"
 #include "game/match/Get2XController.h"
 #include "game/match/MatchResultController.h"
 #include "game/match/TeamLogoAndNameController.h"
+#include "game/menus/MenuLook.h"
 
 using namespace mw::ui;
 
@@ -27,26 +29,11 @@ constexpr float kDoubleCentre = 1690.0f;
 constexpr float kNextCentre = 2051.0f;
 
 constexpr int kIconPixels = 256;
-constexpr mw::Color kBoardColor = mw::Color::Hex(0x142850);
 constexpr mw::Color kSoftText = mw::Color(1.0f, 1.0f, 1.0f, 0.7f);
 constexpr mw::Color kRule = mw::Color(1.0f, 1.0f, 1.0f, 0.14f);
-constexpr mw::Color kGold = mw::Color::Hex(0xf5b700);
-constexpr mw::Color kOnGold = mw::Color::Hex(0x0b1a33);
 constexpr mw::Color kTotalGold = mw::Color::Hex(0xfcd34d);
-constexpr mw::Color kNextBlue = mw::Color::Hex(0x3f8cff);
 
-std::string Word(std::string LanguageSystem::*field) {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->currentLanguage ? gm->currentLanguage->*field : std::string();
-}
-
-Image& Icon(mw::Transform* parent, const mw::Texture& texture, const char* name) {
-    Image& icon = CreateImage(parent, name);
-    icon.SetSprite(&texture);
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    return icon;
-}
+using CareerRecords::Word;
 
 Text& Label(mw::Transform* parent, const char* name, float fontSize, glm::vec2 anchor, glm::vec2 position,
             glm::vec2 size, mw::TextAlign align) {
@@ -60,12 +47,8 @@ Text& Label(mw::Transform* parent, const char* name, float fontSize, glm::vec2 a
 // A panel across the view's width between `top` and `top + height`.
 Panel& Band(mw::Transform* parent, const char* name, float top, float height) {
     Panel& band = CreatePanel(parent, name);
-    RectTransform& rt = band.rectTransform();
-    rt.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rt.SetPivot({0.5f, 0.0f});
-    rt.SetOffsetMin({kMargin, top});
-    rt.SetOffsetMax({-kMargin, top + height});
-    band.SetColor(kBoardColor);
+    PlaceBand(band.rectTransform(), top, height, kMargin, kMargin);
+    band.SetColor(MenuLook::kBoard);
     band.SetRaycastTarget(false);
     return band;
 }
@@ -139,7 +122,7 @@ void BuildRevenueList(MatchResultController& result, mw::Transform* view) {
         &Label(p, "FanRevenue", 68.0f, {1.0f, 0.0f}, {-50.0f, 300.0f}, {360.0f, 130.0f}, mw::TextAlign::Right);
     Rule(p, 450.0f);
 
-    Image& coin = Icon(p, ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, kGold), "Coin");
+    Image& coin = CreateIcon(p, &ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, MenuLook::kGold), "Coin");
     coin.rectTransform().Place({0.0f, 0.0f}, {50.0f, 500.0f}, {130.0f, 130.0f});
     Text& total =
         Label(p, "TotalRevenue", 100.0f, {1.0f, 0.0f}, {-50.0f, 485.0f}, {720.0f, 160.0f}, mw::TextAlign::Right);
@@ -153,12 +136,12 @@ Button& BuildDoubleButton(mw::Transform* view) {
     auto& rt = static_cast<RectTransform&>(button.transform());
     rt.Place({0.5f, 0.0f}, {0.0f, kDoubleCentre}, {560.0f, 190.0f});
     rt.SetPivot({0.5f, 0.5f});
-    if (Image* back = button.GetComponent<Image>()) back->SetColor(kGold);
-    Image& coin = Icon(&rt, ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, kOnGold), "Coin");
+    if (Image* back = button.GetComponent<Image>()) back->SetColor(MenuLook::kGold);
+    Image& coin = CreateIcon(&rt, &ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, MenuLook::kOnGold), "Coin");
     coin.rectTransform().Place({0.0f, 0.5f}, {50.0f, 0.0f}, {120.0f, 120.0f});
     if (Text* label = ButtonLabel(button)) {
         label->SetFontSize(100.0f);
-        label->SetColor(kOnGold);
+        label->SetColor(MenuLook::kOnGold);
         label->rectTransform().Stretch(170, 12, 50, 12);
     }
     button.gameObject().AddComponent<Get2XController>();
@@ -170,8 +153,8 @@ Button& BuildNextButton(mw::Transform* view) {
     auto& rt = static_cast<RectTransform&>(next.transform());
     rt.Place({0.5f, 0.0f}, {0.0f, kNextCentre}, {700.0f, 180.0f});
     rt.SetPivot({0.5f, 0.5f});
-    if (Image* back = next.GetComponent<Image>()) back->SetColor(kNextBlue);
-    Image& arrow = Icon(&rt, ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
+    if (Image* back = next.GetComponent<Image>()) back->SetColor(MenuLook::kNextBlue);
+    Image& arrow = CreateIcon(&rt, &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
     arrow.rectTransform().Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {90.0f, 90.0f});
     if (Text* label = ButtonLabel(next)) {
         label->rectTransform().Stretch(60, 10, 150, 10);

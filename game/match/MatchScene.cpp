@@ -7,6 +7,7 @@
 #include "game/art/ArtCache.h"
 #include "game/career/CareerIcons.h"
 #include "game/career/CareerPanels.h"
+#include "game/career/CareerRecords.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/match/BoostScript.h"
@@ -19,6 +20,7 @@
 #include "game/match/MatchSound.h"
 #include "game/match/PositionManager.h"
 #include "game/match/TeamLogoAndNameController.h"
+#include "game/menus/MenuLook.h"
 
 using namespace mw::ui;
 using mw::Transform;
@@ -37,39 +39,13 @@ constexpr float kFeedRowHeight = 126.0f;
 constexpr float kBottomTop = kFeedTop + kFeedRows * kFeedRowHeight + 20.0f;
 constexpr float kBottomBottom = 40.0f;
 
-constexpr mw::Color kScreenColor = mw::Color::Hex(0x0b1a33);
-constexpr mw::Color kBoardColor = mw::Color::Hex(0x142850);
 constexpr mw::Color kSoftText = mw::Color(1.0f, 1.0f, 1.0f, 0.7f);
-constexpr mw::Color kBoostGold = mw::Color::Hex(0xf5b700);
-constexpr mw::Color kOnGold = mw::Color::Hex(0x0b1a33);
-constexpr mw::Color kNextBlue = mw::Color::Hex(0x3f8cff);
 
-const LanguageSystem* Language() {
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->currentLanguage : nullptr;
-}
-
-std::string Word(std::string LanguageSystem::*field) {
-    const LanguageSystem* language = Language();
-    return language ? language->*field : std::string();
-}
+using CareerRecords::Word;
 
 // A rect across the parent's width between `top` and `top + height`, with side margins.
 RectTransform& Band(Transform* parent, std::string name, float top, float height, float margin = kMargin) {
-    RectTransform& rt = CreateUIObject(std::move(name), parent);
-    rt.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rt.SetPivot({0.5f, 0.0f});
-    rt.SetOffsetMin({margin, top});
-    rt.SetOffsetMax({-margin, top + height});
-    return rt;
-}
-
-Image& Icon(Transform* parent, const mw::Texture& texture, const char* name) {
-    Image& icon = CreateImage(parent, name);
-    icon.SetSprite(&texture);
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    return icon;
+    return CreateBand(parent, std::move(name), top, height, margin, margin);
 }
 
 // One side of the scoreboard: the crest on a disc of the team colour, the name below it.
@@ -111,11 +87,8 @@ void BuildScoreboard(MatchMenuController& screen, RectTransform& view) {
 
     Panel& board = CreatePanel(&view, "Scoreboard");
     RectTransform& boardRect = board.rectTransform();
-    boardRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    boardRect.SetPivot({0.5f, 0.0f});
-    boardRect.SetOffsetMin({kMargin, kBoardTop});
-    boardRect.SetOffsetMax({-kMargin, kBoardTop + kBoardHeight});
-    board.SetColor(kBoardColor);
+    PlaceBand(boardRect, kBoardTop, kBoardHeight, kMargin, kMargin);
+    board.SetColor(MenuLook::kBoard);
     board.SetRaycastTarget(false);
 
     screen.team1 = &BuildTeamDisplay(&boardRect, "Team1", 0.0f);
@@ -163,8 +136,8 @@ void BuildBoostButton(MatchMenuController& screen, RectTransform& view) {
     RectTransform& band = Band(&view, "BoostBand", kBoostTop, kBoostHeight);
     Button& boost = CreateButton(&band, "", "BoostButton");
     static_cast<RectTransform&>(boost.transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, kBoostHeight});
-    if (auto* back = boost.GetComponent<Image>()) back->SetColor(kBoostGold);
-    Image& icon = Icon(&boost.transform(), ArtCache::Icon(IconArt::Kind::Boost, 96, kOnGold), "BoostIcon");
+    if (auto* back = boost.GetComponent<Image>()) back->SetColor(MenuLook::kGold);
+    Image& icon = CreateIcon(&boost.transform(), &ArtCache::Icon(IconArt::Kind::Boost, 96, MenuLook::kOnGold), "BoostIcon");
     icon.rectTransform().Place({0.0f, 0.5f}, {36.0f, 0.0f}, {86.0f, 86.0f});
     icon.rectTransform().SetPivot({0.0f, 0.5f});
     Text* label = ButtonLabel(boost);
@@ -172,7 +145,7 @@ void BuildBoostButton(MatchMenuController& screen, RectTransform& view) {
         label->rectTransform().Stretch(130, 10, 40, 10);
         label->SetFontSize(58.0f);
         label->SetBestFit(true, 28.0f);
-        label->SetColor(kOnGold);
+        label->SetColor(MenuLook::kOnGold);
     }
     auto& boostScript = boost.gameObject().AddComponent<BoostScript>();
     boostScript.boostButton = &boost;
@@ -247,7 +220,7 @@ LinePowersController& BuildLinePowers(RectTransform& area) {
         row.SetOffsetMin({0.0f, 6.0f});
         row.SetOffsetMax({0.0f, -6.0f});
 
-        Image& icon = Icon(&row, CareerIcons::Get(icons[i], 96), "LineIcon");
+        Image& icon = CreateIcon(&row, &CareerIcons::Get(icons[i], 96), "LineIcon");
         icon.rectTransform().SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
         icon.rectTransform().SetSizeDelta({80.0f, 0.0f});
         icon.SetColor(kSoftText);
@@ -284,10 +257,8 @@ LinePowersController& BuildLinePowers(RectTransform& area) {
 void BuildBottom(MatchMenuController& screen, RectTransform& view) {
     Panel& tactics = CreatePanel(&view, "TacticsPanel");
     RectTransform& tacticsRect = tactics.rectTransform();
-    tacticsRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    tacticsRect.SetOffsetMin({kMargin, kBottomTop});
-    tacticsRect.SetOffsetMax({-kMargin, -kBottomBottom});
-    tactics.SetColor(kBoardColor);
+    tacticsRect.Stretch(kMargin, kBottomTop, kMargin, kBottomBottom);
+    tactics.SetColor(MenuLook::kBoard);
     RectTransform& tacticSlot = CreateUIObject("TacticSlot", &tacticsRect);
     tacticSlot.Place({0.5f, 0.0f}, {0.0f, 24.0f}, {640.0f, 130.0f});
     tacticSlot.SetPivot({0.5f, 0.0f});
@@ -297,14 +268,11 @@ void BuildBottom(MatchMenuController& screen, RectTransform& view) {
     screen.linePowers = &BuildLinePowers(linesArea);
     screen.tactisPanel = &tactics.gameObject();
 
-    RectTransform& nextPanel = CreateUIObject("NextButtonPanel", &view);
-    nextPanel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    nextPanel.SetOffsetMin({kMargin, kBottomTop});
-    nextPanel.SetOffsetMax({-kMargin, -kBottomBottom});
+    RectTransform& nextPanel = CreateBox(&view, "NextButtonPanel", {0, 0}, {1, 1}, kMargin, kBottomTop, kMargin, kBottomBottom);
     Button& next = CreateButton(&nextPanel, Word(&LanguageSystem::next), "NextButton");
     static_cast<RectTransform&>(next.transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 180.0f});
-    if (auto* back = next.GetComponent<Image>()) back->SetColor(kNextBlue);
-    Image& arrow = Icon(&next.transform(), ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
+    if (auto* back = next.GetComponent<Image>()) back->SetColor(MenuLook::kNextBlue);
+    Image& arrow = CreateIcon(&next.transform(), &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
     arrow.rectTransform().Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {90.0f, 90.0f});
     arrow.rectTransform().SetPivot({1.0f, 0.5f});
     if (Text* label = ButtonLabel(next)) {
@@ -336,7 +304,7 @@ void BuildMatchScene() {
     Canvas& canvas = CreateCanvas("MatchMenuController", 0);
     auto& screen = canvas.gameObject().AddComponent<MatchMenuController>();
     Panel& ui = CreatePanel(canvas.rectTransform(), "MatchMenuUi");
-    ui.SetColor(kScreenColor);
+    ui.SetColor(MenuLook::kBackground);
     ui.SetCornerRadius(0.0f);
     screen.MatchMenuUi = &ui.gameObject();
 

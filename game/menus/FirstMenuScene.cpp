@@ -16,7 +16,7 @@ constexpr float kButtonGap = 56.0f;
 // The game's mark above the buttons: the centre circle of a pitch with the ball on the spot,
 // and the name.
 Image& Disc(mw::Transform* parent, std::string name, float inset, mw::Color color, float radius) {
-    RectTransform& box = MenuLook::Box(parent, std::move(name), {0, 0}, {1, 1}, inset, inset, inset, inset);
+    RectTransform& box = CreateBox(parent, std::move(name), {0, 0}, {1, 1}, inset, inset, inset, inset);
     Image& img = box.gameObject().AddComponent<Image>();
     img.SetColor(color);
     img.SetCornerRadius(radius);
@@ -35,13 +35,13 @@ void BuildLogo(RectTransform& screen) {
     ring.SetRaycastTarget(false);
     Image& grass = Disc(&badge, "Grass", 16, kGrass, kSize / 2 - 16);
     // The halfway line and the centre circle.
-    RectTransform& line = MenuLook::Box(&grass.rectTransform(), "HalfwayLine", {0, 0.5f}, {1, 0.5f}, 0, -5, 0, -5);
+    RectTransform& line = CreateBox(&grass.rectTransform(), "HalfwayLine", {0, 0.5f}, {1, 0.5f}, 0, -5, 0, -5);
     Image& lineImage = line.gameObject().AddComponent<Image>();
     lineImage.SetColor(mw::Color::White());
     lineImage.SetRaycastTarget(false);
     Disc(&grass.rectTransform(), "CentreCircle", 110, mw::Color::White(), kSize / 2 - 126);
     Disc(&grass.rectTransform(), "CentreGrass", 120, kGrass, kSize / 2 - 136);
-    RectTransform& ball = MenuLook::Box(&grass.rectTransform(), "Ball", {0, 0}, {1, 1}, 165, 165, 165, 165);
+    RectTransform& ball = CreateBox(&grass.rectTransform(), "Ball", {0, 0}, {1, 1}, 165, 165, 165, 165);
     Disc(&ball, "BallBack", 0, kGrass, 100);
     MenuLook::Picture(&ball, &ArtCache::Icon(IconArt::Kind::Ball, 256, mw::Color::White()), "BallIcon");
 

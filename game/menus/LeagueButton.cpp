@@ -90,7 +90,7 @@ LeagueButton& CreateLeagueButton(mw::Transform* parent, LeaguesEnum league) {
     textBack.rectTransform().Stretch(kFlagBackWidth + 16, 8, 0, 8);
     textBack.SetColor(UiTheme::kButton);
     textBack.SetCornerRadius(UiTheme::kButtonRadius);
-    RectTransform& nameBox = MenuLook::Box(&textBack.rectTransform(), "Name", {0, 0}, {1, 1}, 32, 8, 32, 8);
+    RectTransform& nameBox = CreateBox(&textBack.rectTransform(), "Name", {0, 0}, {1, 1}, 32, 8, 32, 8);
     Text& name = MenuLook::FitText(&nameBox, "", 54.0f, "LeagueText", true, mw::TextAlign::Left);
 
     Button& button = go.AddComponent<Button>();

@@ -18,6 +18,7 @@
 #include "game/menus/MainButtonsController.h"
 #include "game/menus/MainMenuUiController.h"
 #include "game/menus/ManinMenuSceneManager.h"
+#include "game/menus/MenuLook.h"
 #include "game/menus/MenuScenes.h"
 #include "game/menus/NormalMenuController.h"
 #include "game/menus/OptionsMenuController.h"
@@ -26,9 +27,6 @@ using namespace mw::ui;
 
 namespace {
 
-constexpr mw::Color kBackground = mw::Color::Hex(0x0b1a33);
-constexpr mw::Color kRow = mw::Color::Hex(0x1a2f5c);
-constexpr mw::Color kTile = mw::Color::Hex(0x152750);
 constexpr mw::Color kAccent = mw::Color::Hex(0x23a455);  // the buttons that lead on
 constexpr mw::Color kSubtle = mw::Color(1, 1, 1, 0.65f);
 constexpr mw::Color kGold = mw::Color::Hex(0xf5c542);
@@ -37,36 +35,12 @@ constexpr float kMargin = 30.0f;
 constexpr float kTopBar = 190.0f;     // height of the bar with exit, name and options
 constexpr float kBottomBar = 230.0f;  // height of the button row area
 
-// A plain rect with the given anchors and edge offsets (left, top, right, bottom).
-RectTransform& Box(mw::Transform* parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax, float left,
-                   float top, float right, float bottom) {
-    RectTransform& rt = CreateUIObject(std::move(name), parent);
-    rt.SetAnchors(anchorMin, anchorMax);
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetOffsetMin({left, top});
-    rt.SetOffsetMax({-right, -bottom});
-    return rt;
-}
-
-// A rect of fixed height `top` units below the top of its parent, full width less margins.
-RectTransform& Band(mw::Transform* parent, std::string name, float top, float height, float left = 0,
-                    float right = 0) {
-    RectTransform& rt = CreateUIObject(std::move(name), parent);
-    rt.SetAnchors({0, 0}, {1, 0});
-    rt.SetPivot({0.5f, 0});
-    rt.SetOffsetMin({left, top});
-    rt.SetOffsetMax({-right, top + height});
-    return rt;
-}
-
-// A text filling its parent that shrinks until it fits.
+// A text filling its parent less side insets that shrinks until it fits.
 Text& FitText(mw::Transform* parent, float size, std::string name, mw::TextAlign align = mw::TextAlign::Center,
               float left = 0, float right = 0) {
-    Text& text = CreateText(parent, "", size, std::move(name));
+    Text& text = CreateFitText(parent, "", size, 18.0f, std::move(name));
     text.rectTransform().Stretch(left, 0, right, 0);
-    text.SetBestFit(true, 18.0f, size);
     text.SetAlignment(align);
-    text.SetRaycastTarget(false);
     return text;
 }
 
@@ -131,35 +105,35 @@ void OnClick(Button& button, T& target, void (T::*handler)()) {
 
 // One line of the overview: a rounded row with its text, and room on the left for a picture.
 Text& InfoRow(mw::Transform* parent, std::string name, float top, float height, float pictureRoom) {
-    RectTransform& row = Band(parent, std::move(name), top, height);
-    Rounded(&row, "Back", kRow, 30.0f);
+    RectTransform& row = CreateBand(parent, std::move(name), top, height);
+    Rounded(&row, "Back", MenuLook::kCard, 30.0f);
     return FitText(&row, 54.0f, "Text", mw::TextAlign::Left, 36 + pictureRoom, 30);
 }
 
 NormalMenuController& BuildNormalMenu(mw::Transform* parent) {
     Panel& panel = CreatePanel(parent, "NormalMenu");
     auto& menu = panel.gameObject().AddComponent<NormalMenuController>();
-    RectTransform& inner = Box(&panel.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+    RectTransform& inner = CreateBox(&panel.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
     Image& crest = CrestOnDisc(&inner, "Logo", 30, 400, menu.teamColorImage);
     menu.logo = &crest;
-    RectTransform& name = Band(&inner, "TeamName", 450, 120, 10, 10);
+    RectTransform& name = CreateBand(&inner, "TeamName", 450, 120, 10, 10);
     menu.teamNameText = &FitText(&name, 76.0f, "TeamNameText");
 
     // The three line powers, each under its line's icon.
-    RectTransform& powers = Band(&inner, "Powers", 610, 290);
+    RectTransform& powers = CreateBand(&inner, "Powers", 610, 290);
     const CareerIcons::Kind icons[3] = {CareerIcons::Kind::Defence, CareerIcons::Kind::Midfield,
                                         CareerIcons::Kind::Attack};
     const char* names[3] = {"DefPow", "MidPow", "AtackPow"};
     mw::Ref<Text>* texts[3] = {&menu.defPowText, &menu.midPowText, &menu.atackPowText};
     for (int i = 0; i < 3; ++i) {
         const float x0 = static_cast<float>(i) / 3.0f, x1 = static_cast<float>(i + 1) / 3.0f;
-        RectTransform& tile = Box(&powers, names[i], {x0, 0}, {x1, 1}, i == 0 ? 0 : 12, 0, i == 2 ? 0 : 12, 0);
-        Rounded(&tile, "Back", kTile, 30.0f);
+        RectTransform& tile = CreateBox(&powers, names[i], {x0, 0}, {x1, 1}, i == 0 ? 0 : 12, 0, i == 2 ? 0 : 12, 0);
+        Rounded(&tile, "Back", MenuLook::kCardAlt, 30.0f);
         Image& icon = Picture(&tile, "Icon", 30, 110);
         icon.SetSprite(&CareerIcons::Get(icons[i]));
         icon.SetColor(kSubtle);
-        RectTransform& value = Band(&tile, "Value", 150, 115, 10, 10);
+        RectTransform& value = CreateBand(&tile, "Value", 150, 115, 10, 10);
         *texts[i] = &FitText(&value, 100.0f, std::string(names[i]) + "Text");
     }
 
@@ -197,15 +171,15 @@ NormalMenuController& BuildNormalMenu(mw::Transform* parent) {
 EndOfSeasonController& BuildEndOfSeasonMenu(mw::Transform* parent) {
     Panel& panel = CreatePanel(parent, "EndOfSeasonMenu");
     auto& summary = panel.gameObject().AddComponent<EndOfSeasonController>();
-    RectTransform& inner = Box(&panel.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
+    RectTransform& inner = CreateBox(&panel.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
     Image& trophy = Picture(&inner, "Trophy", 30, 170);
     trophy.SetSprite(&ArtCache::Icon(IconArt::Kind::Trophy, 256, kGold));
-    RectTransform& title = Band(&inner, "Title", 220, 130, 10, 10);
+    RectTransform& title = CreateBand(&inner, "Title", 220, 130, 10, 10);
     summary.endOfSeasonText = &FitText(&title, 90.0f, "EndOfSeasonText");
 
     summary.teamLogo = &CrestOnDisc(&inner, "TeamLogo", 380, 320, summary.teamColorImage);
-    RectTransform& name = Band(&inner, "TeamName", 720, 110, 10, 10);
+    RectTransform& name = CreateBand(&inner, "TeamName", 720, 110, 10, 10);
     summary.teamNameText = &FitText(&name, 70.0f, "TeamNameText");
 
     constexpr float kRowHeight = 150.0f, kRowStep = 172.0f, kFirstRow = 870.0f;
@@ -259,7 +233,7 @@ void BuildMainMenuScene() {
 
     Canvas& canvas = CreateCanvas("MainMenuCanvas", 0);
     Panel& background = CreatePanel(canvas.rectTransform(), "Background");
-    background.SetColor(kBackground);
+    background.SetColor(MenuLook::kBackground);
     background.SetCornerRadius(0.0f);
 
     RectTransform& hubUi = CreateUIObject("MainMenuUi", canvas.rectTransform());
@@ -268,15 +242,15 @@ void BuildMainMenuScene() {
     ui.mainMenuUi = &hubUi.gameObject();
 
     // Top bar: exit, the player's name, options.
-    RectTransform& top = Band(&hubUi, "TopBar", 30, kTopBar - 50, kMargin, kMargin);
-    RectTransform& exitSlot = Box(&top, "ExitSlot", {0, 0}, {0.26f, 1}, 0, 0, 0, 0);
+    RectTransform& top = CreateBand(&hubUi, "TopBar", 30, kTopBar - 50, kMargin, kMargin);
+    RectTransform& exitSlot = CreateBox(&top, "ExitSlot", {0, 0}, {0.26f, 1}, 0, 0, 0, 0);
     mw::Ref<Text> exitLabel, optionsLabel;
     Button& exit = RowButton(exitSlot, "ExitButton", 0, 1, UiTheme::kButton, exitLabel);
     OnClick(exit, ui, &MainMenuUiController::ExitButton);
-    RectTransform& optionsSlot = Box(&top, "OptionsSlot", {0.74f, 0}, {1, 1}, 0, 0, 0, 0);
+    RectTransform& optionsSlot = CreateBox(&top, "OptionsSlot", {0.74f, 0}, {1, 1}, 0, 0, 0, 0);
     Button& options = RowButton(optionsSlot, "OptionsButton", 0, 1, UiTheme::kButton, optionsLabel);
     OnClick(options, ui, &MainMenuUiController::OptionsButton);
-    RectTransform& nameSlot = Box(&top, "PlayerName", {0.26f, 0}, {0.74f, 1}, 12, 0, 12, 0);
+    RectTransform& nameSlot = CreateBox(&top, "PlayerName", {0.26f, 0}, {0.74f, 1}, 12, 0, 12, 0);
     ui.playerNameText = &FitText(&nameSlot, 64.0f, "PlayerNameText");
     if (GameManager* gm = GameManager::Instance(); gm && gm->currentLanguage) {
         exitLabel->SetText(gm->currentLanguage->exit);
@@ -285,7 +259,7 @@ void BuildMainMenuScene() {
     MainButtonsController::ShareFittedSize({exitLabel.get(), optionsLabel.get()}, 48.0f);
 
     // The panels share the area between the bars; one is shown at a time.
-    RectTransform& area = Box(&hubUi, "Panels", {0, 0}, {1, 1}, kMargin, kTopBar, kMargin, kBottomBar);
+    RectTransform& area = CreateBox(&hubUi, "Panels", {0, 0}, {1, 1}, kMargin, kTopBar, kMargin, kBottomBar);
     NormalMenuController& normal = BuildNormalMenu(&area);
     ui.normalMenu = &normal.gameObject();
 
@@ -313,12 +287,7 @@ void BuildMainMenuScene() {
 
     // Bottom bar: the main row, or the buttons of the preview, the results or the summary.
     auto bottomBar = [&hubUi](std::string name) -> RectTransform& {
-        RectTransform& rt = CreateUIObject(std::move(name), &hubUi);
-        rt.SetAnchors({0, 1}, {1, 1});
-        rt.SetPivot({0.5f, 1});
-        rt.SetOffsetMin({kMargin - 8, -kBottomBar + 30});
-        rt.SetOffsetMax({-(kMargin - 8), -40});
-        return rt;
+        return CreateBottomBand(&hubUi, std::move(name), 40, kBottomBar - 70, kMargin - 8, kMargin - 8);
     };
     RectTransform& mainRow = bottomBar("MainButtonsParent");
     ui.MainButtonsParent = &mainRow.gameObject();

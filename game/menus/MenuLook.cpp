@@ -8,33 +8,6 @@ using namespace mw::ui;
 
 namespace MenuLook {
 
-RectTransform& Box(mw::Transform* parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax, float left,
-                   float top, float right, float bottom) {
-    RectTransform& rt = CreateUIObject(std::move(name), parent);
-    rt.SetAnchors(anchorMin, anchorMax);
-    rt.SetOffsetMin({left, top});
-    rt.SetOffsetMax({-right, -bottom});
-    return rt;
-}
-
-RectTransform& Band(mw::Transform* parent, std::string name, float top, float height, float side) {
-    RectTransform& rt = CreateUIObject(std::move(name), parent);
-    rt.SetAnchors({0, 0}, {1, 0});
-    rt.SetPivot({0.5f, 0.0f});
-    rt.SetOffsetMin({side, top});
-    rt.SetOffsetMax({-side, top + height});
-    return rt;
-}
-
-RectTransform& BottomBand(mw::Transform* parent, std::string name, float bottom, float height, float side) {
-    RectTransform& rt = CreateUIObject(std::move(name), parent);
-    rt.SetAnchors({0, 1}, {1, 1});
-    rt.SetPivot({0.5f, 1.0f});
-    rt.SetOffsetMin({side, -bottom - height});
-    rt.SetOffsetMax({-side, -bottom});
-    return rt;
-}
-
 Panel& Screen(mw::Transform* parent, std::string name) {
     Panel& p = CreatePanel(parent, std::move(name));
     p.SetColor(kBackground);
@@ -43,21 +16,15 @@ Panel& Screen(mw::Transform* parent, std::string name) {
 }
 
 Text& FitText(mw::Transform* parent, std::string text, float size, std::string name, bool wrap, mw::TextAlign align) {
-    Text& t = CreateText(parent, std::move(text), size, std::move(name));
-    t.rectTransform().Stretch();
-    t.SetBestFit(true, size * 0.45f, size);
+    Text& t = CreateFitText(parent, std::move(text), size, size * 0.45f, std::move(name));
     t.SetWrap(wrap);
     t.SetAlignment(align);
-    t.SetRaycastTarget(false);
     return t;
 }
 
 Image& Picture(mw::Transform* parent, const mw::Texture* texture, std::string name, float inset) {
-    Image& img = CreateImage(parent, std::move(name));
+    Image& img = CreateIcon(parent, texture, std::move(name));
     img.rectTransform().Stretch(inset, inset, inset, inset);
-    img.SetSprite(texture);
-    img.SetPreserveAspect(true);
-    img.SetRaycastTarget(false);
     return img;
 }
 
@@ -93,7 +60,7 @@ Header MakeHeader(mw::Transform* screen, std::string name, bool withBack) {
         h.back = &back;
         left = 170.0f;
     }
-    RectTransform& titleBox = Box(&band, "Title", {0, 0}, {1, 1}, left, 0, left, 0);
+    RectTransform& titleBox = CreateBox(&band, "Title", {0, 0}, {1, 1}, left, 0, left, 0);
     h.title = &FitText(&titleBox, "", 80.0f, "TitleText");
     return h;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Shared pieces of the menu screens' layouts, in reference units of the 1080 × 2340 canvas:
-// full-screen navy backgrounds, a header band with a title and a back arrow, large rounded
-// buttons with bold white labels, and texts that shrink to fit in every language.
+// The game's shared look, used by the menus, the career panels and the match screens, in
+// reference units of the 1080 × 2340 canvas: the navy palette, full-screen backgrounds, a
+// header band with a title and a back arrow, large rounded buttons with bold white labels, and
+// texts that shrink to fit in every language. Plain layout (boxes, bands) is mw::ui's.
 #include <string>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/ui/UiFactory.h"
@@ -15,27 +17,29 @@ namespace MenuLook {
 
 inline constexpr mw::Color kBackground = mw::Color::Hex(0x0b1a33);
 inline constexpr mw::Color kCard = mw::Color::Hex(0x1a2f5c);
+inline constexpr mw::Color kCardAlt = mw::Color::Hex(0x152750);  // every other row, inner cards
 inline constexpr mw::Color kCardDark = mw::Color::Hex(0x0a1328);
 inline constexpr mw::Color kSubtle = mw::Color(1, 1, 1, 0.62f);
 inline constexpr mw::Color kPrimary = mw::Color::Hex(0x2f6fd8);  // the screen's main action
 inline constexpr mw::Color kStart = mw::Color::Hex(0x16a34a);    // starting a career
 inline constexpr mw::Color kDanger = mw::Color::Hex(0xd8493f);   // deleting
 inline constexpr mw::Color kWarning = mw::Color::Hex(0xffb4a8);  // a failure line on navy
-// Texts on a pure green (chosen) background turn dark navy so they stay readable.
+inline constexpr mw::Color kBoard = mw::Color::Hex(0x142850);     // the match screens' scoreboard
+inline constexpr mw::Color kGold = mw::Color::Hex(0xf5b700);      // boosts and the doubled prize
+inline constexpr mw::Color kNextBlue = mw::Color::Hex(0x3f8cff);  // the match screens' next button
+// Texts on a pure green (chosen) or gold background turn dark navy so they stay readable.
 inline constexpr mw::Color kOnGreen = mw::Color::Hex(0x0b1a33);
+inline constexpr mw::Color kOnGold = kOnGreen;
 
 inline constexpr float kMargin = 48.0f;
 inline constexpr float kHeaderHeight = 200.0f;
 
-// A rect under `parent` with the given anchors and edge insets (left, top, right, bottom).
-mw::ui::RectTransform& Box(mw::Transform* parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                           float left = 0, float top = 0, float right = 0, float bottom = 0);
-// A full-width band of fixed height, `top` units below the parent's top edge, inset at the sides.
-mw::ui::RectTransform& Band(mw::Transform* parent, std::string name, float top, float height,
-                            float side = kMargin);
-// The same, measured up from the parent's bottom edge.
-mw::ui::RectTransform& BottomBand(mw::Transform* parent, std::string name, float bottom, float height,
-                                  float side = kMargin);
+// A full-width band of fixed height, `top` units below the parent's top edge, inset at the sides
+// by the menus' margin unless told otherwise.
+inline mw::ui::RectTransform& Band(mw::Transform* parent, std::string name, float top, float height,
+                                   float side = kMargin) {
+    return mw::ui::CreateBand(parent, std::move(name), top, height, side, side);
+}
 
 // A full-screen panel in the menus' navy; hidden and shown with its object.
 mw::ui::Panel& Screen(mw::Transform* parent, std::string name);

@@ -81,7 +81,7 @@ OptionsMenuParts CreateOptionsMenu(mw::Transform* parent) {
     Panel& languageScreen = MenuLook::Screen(parent, "LanguageMenu");
     RectTransform& lrt = languageScreen.rectTransform();
     MenuLook::Header languageHeader = MenuLook::MakeHeader(&lrt, "Header", true);
-    RectTransform& listBox = MenuLook::Box(&lrt, "Languages", {0, 0}, {1, 1}, 0, MenuLook::kHeaderHeight + 40, 0, 40);
+    RectTransform& listBox = CreateBox(&lrt, "Languages", {0, 0}, {1, 1}, 0, MenuLook::kHeaderHeight + 40, 0, 40);
     CreateLanguageList(&listBox);
     languageScreen.gameObject().SetActive(false);
 
@@ -107,7 +107,7 @@ OptionsMenuParts CreateOptionsMenu(mw::Transform* parent) {
     flagBox.Place({0.0f, 0.5f}, {36.0f, 0.0f}, {180.0f, 120.0f});
     Image& flag = MenuLook::Picture(&flagBox, nullptr, "FlagImage");
     flag.SetCornerRadius(10.0f);
-    RectTransform& nameBox = MenuLook::Box(&entry, "Name", {0, 0}, {1, 1}, 250, 20, 150, 20);
+    RectTransform& nameBox = CreateBox(&entry, "Name", {0, 0}, {1, 1}, 250, 20, 150, 20);
     Text& languageName = MenuLook::FitText(&nameBox, "", 64.0f, "CurrentLanguageText", false, mw::TextAlign::Left);
     RectTransform& chevronBox = CreateUIObject("Chevron", &entry);
     chevronBox.Place({1.0f, 0.5f}, {-36.0f, 0.0f}, {90.0f, 90.0f});

@@ -55,7 +55,7 @@ Entry MakeEntry(RectTransform& screen, std::string name, float top, glm::vec2 pi
     pictureBox.Place({0.0f, 0.5f}, {36.0f, 0.0f}, pictureSize);
     e.picture = &MenuLook::Picture(&pictureBox, nullptr, "Image");
     const float left = 36.0f + pictureSize.x + 32.0f;
-    RectTransform& textBox = MenuLook::Box(&band, "Value", {0, 0}, {1, 1}, left, 14, 140, 14);
+    RectTransform& textBox = CreateBox(&band, "Value", {0, 0}, {1, 1}, left, 14, 140, 14);
     e.text = &MenuLook::FitText(&textBox, "", 60.0f, "Text", true, mw::TextAlign::Left);
     RectTransform& chevronBox = CreateUIObject("Chevron", &band);
     chevronBox.Place({1.0f, 0.5f}, {-32.0f, 0.0f}, {84.0f, 84.0f});
@@ -123,7 +123,7 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
 
     // The chosen team's kit between the entries and the start control.
     top += kEntryHeight + 50.0f;
-    RectTransform& kitArea = MenuLook::Box(&rt, "KitArea", {0, 0}, {1, 1}, 0, top, 0, 70 + kBottomButtonHeight + 50);
+    RectTransform& kitArea = CreateBox(&rt, "KitArea", {0, 0}, {1, 1}, 0, top, 0, 70 + kBottomButtonHeight + 50);
     RectTransform& kitBox = CreateUIObject("Kit", &kitArea);
     kitBox.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 620.0f});
     Image& kit = MenuLook::Picture(&kitBox, nullptr, "KitImage");

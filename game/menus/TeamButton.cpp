@@ -95,13 +95,13 @@ TeamButton& CreateTeamButton(mw::Transform* parent) {
     textBack.SetColor(kTeamTextBack);
     textBack.SetCornerRadius(UiTheme::kButtonRadius);
 
-    RectTransform& stripeBox = MenuLook::Box(&textBack.rectTransform(), "ColorStripe", {0, 0}, {0, 1}, 18, 30, 0, 30);
+    RectTransform& stripeBox = CreateBox(&textBack.rectTransform(), "ColorStripe", {0, 0}, {0, 1}, 18, 30, 0, 30);
     stripeBox.SetOffsetMax({30, -30});
     Image& stripe = stripeBox.gameObject().AddComponent<Image>();
     stripe.SetCornerRadius(6.0f);
     stripe.SetRaycastTarget(false);
 
-    RectTransform& nameBox = MenuLook::Box(&textBack.rectTransform(), "Name", {0, 0}, {1, 1}, 50, 6, 20, 6);
+    RectTransform& nameBox = CreateBox(&textBack.rectTransform(), "Name", {0, 0}, {1, 1}, 50, 6, 20, 6);
     Text& name = MenuLook::FitText(&nameBox, "", 50.0f, "TeamText", true, mw::TextAlign::Left);
 
     Text* ratingTexts[3] = {};

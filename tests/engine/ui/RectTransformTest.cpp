@@ -144,3 +144,48 @@ TEST_F(UiTest, WindowResizeLaysOutAgain) {
 }
 
 }  // namespace
+
+// The layout helpers inside a frame inset by (40, 100, 60, 200) units: 980 × 2040 units at
+// (20, 50) pixels, half a pixel per unit.
+TEST_F(UiTest, BoxesAndBandsSitWhereTheirInsetsSay) {
+    Canvas& canvas = CreateCanvas();
+    RectTransform& frame = CreateBox(&canvas.transform(), "Frame", {0, 0}, {1, 1}, 40, 100, 60, 200);
+    ASSERT_TRUE(RectNear(frame.rect(), {20, 50, 490, 1020})) << Str(frame.rect());
+
+    struct Expected {
+        const char* name;
+        RectTransform* rt;
+        Rect rect;
+        glm::vec2 pivot;
+    };
+    Panel& placed = CreatePanel(&frame, "Placed");
+    PlaceBand(placed.rectTransform(), 200, 100, 20, 40);
+    const Expected cases[] = {
+        {"box on the right half", &CreateBox(&frame, "Half", {0.5f, 0}, {1, 1}, 10, 20, 30, 40), {270, 60, 225, 990},
+         {0.5f, 0.5f}},
+        {"band from the top", &CreateBand(&frame, "Band", 200, 100, 20, 40), {30, 150, 460, 50}, {0.5f, 0}},
+        {"band placed on a panel", &placed.rectTransform(), {30, 150, 460, 50}, {0.5f, 0}},
+        {"band from the bottom", &CreateBottomBand(&frame, "Bottom", 40, 100, 20, 40), {30, 1000, 460, 50},
+         {0.5f, 1}},
+    };
+    for (const Expected& c : cases) {
+        EXPECT_TRUE(RectNear(c.rt->rect(), c.rect)) << c.name << ": " << Str(c.rt->rect());
+        EXPECT_EQ(c.rt->pivot(), c.pivot) << c.name;
+    }
+}
+
+TEST_F(UiTest, FitTextFillsItsParentShrinksToItsFloorAndLetsPressesThrough) {
+    Canvas& canvas = CreateCanvas();
+    RectTransform& box = CreateBox(&canvas.transform(), "Box", {0, 0}, {0.5f, 0.5f}, 10, 10, 10, 10);
+    Text& text = CreateFitText(&box, "A long caption", 60, 27, "Caption");
+    EXPECT_TRUE(RectNear(text.rectTransform().rect(), box.rect())) << Str(text.rectTransform().rect());
+    EXPECT_EQ(text.text(), "A long caption");
+    EXPECT_TRUE(text.bestFit());
+    EXPECT_EQ(text.minSize(), 27.0f);
+    EXPECT_EQ(text.maxSize(), 60.0f);
+    EXPECT_FALSE(text.raycastTarget());
+
+    Image& icon = CreateIcon(&box, nullptr, "Mark");
+    EXPECT_TRUE(icon.preserveAspect());
+    EXPECT_FALSE(icon.raycastTarget());
+}
