@@ -14,6 +14,7 @@
 #include "game/career/PlayerType.h"
 #include "game/career/StandingButton.h"
 #include "game/career/StandingsOrFixtureManager.h"
+#include "game/core/LanguageButton.h"
 #include "game/core/LanguageController.h"
 #include "game/match/BoostScript.h"
 #include "game/menus/LeagueButton.h"
@@ -343,6 +344,41 @@ TEST_F(CareerFlow, CareersInTwoLeaguesLoadedInTurn) {
         EXPECT_EQ(names, expected);
         ASSERT_NO_FATAL_FAILURE(ExitHub());
     }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A language chosen on the first menu's options is the game's language from then on: the
+// first menu, the slots, the hub and the match speak it, and the choice is stored.
+TEST_F(CareerFlow, LanguageChosenOnTheFirstMenuCarriesThrough) {
+    Boot();
+    const LanguagesEnum chosen = LanguagesEnum::Turkce;
+    ASSERT_NE(Manager().currentLanguage, &Content().Languages().languages[static_cast<size_t>(chosen)]);
+    ASSERT_NO_FATAL_FAILURE(TapNamed("OptionsButton"));
+    ASSERT_NO_FATAL_FAILURE(TapNamed("LanguageButton"));  // the options' language entry
+    mw::GameObject& languages = Named("LanguageMenu");
+    LanguageButton* turkish = nullptr;
+    for (LanguageButton* b : languages.GetComponentsInChildren<LanguageButton>())
+        if (b->language == chosen) turkish = b;
+    ASSERT_NE(turkish, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(*turkish));
+    const LanguageSystem& tr = Content().Languages().languages[static_cast<size_t>(chosen)];
+    ASSERT_EQ(Manager().currentLanguage, &tr);
+    EXPECT_EQ(mw::Prefs::GetInt("Language", -1), static_cast<int>(chosen));
+    Shot("language_list");
+    ASSERT_NO_FATAL_FAILURE(TapUnder(languages, "BackButton"));
+    ASSERT_NO_FATAL_FAILURE(TapUnder(Named("OptionsMenu"), "BackButton"));
+    EXPECT_EQ(Under(Named("PlayMenu"), "PlayButton")->GetComponentInChildren<mw::ui::Text>()->text(), tr.play);
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    EXPECT_EQ(Slot(0).saveSlotText->text(), tr.saveSlot + " 1");
+    EXPECT_EQ(Slot(0).CareerText->text(), tr.newCareer);
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(0, "Ada"));
+    EXPECT_EQ(Overview().seasonAndWeekText->text(), tr.season + " 1 - " + tr.week + " 1");
+    EXPECT_EQ(Under(Named("MainButtonsParent"), "PlayButton")->GetComponentInChildren<mw::ui::Text>()->text(), tr.play);
+    PlayedWeek week;
+    ASSERT_NO_FATAL_FAILURE(PlayWeek(week, false, [&](MatchMenuController& screen) {
+        EXPECT_EQ(screen.weekText->text(), tr.week + " 1");
+    }));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
