@@ -6,7 +6,8 @@
 // appear as the house card, which is closed by its own close control.
 //
 // With $MATCHWEEK_E2E_SHOTS naming a folder and a display present, the runs also render the
-// screens they pass through into that folder as PNGs.
+// screens they pass through into that folder as PNGs. $MATCHWEEK_E2E_LOG prints the warnings a
+// run logged (a failed run always does).
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,10 +149,11 @@ protected:
         return reached;
     }
 
-    // The first live object of that name on screen; fails the test when there is none.
+    // The first live object of that name on screen. None ends the test (the exception fails it
+    // with the name).
     static mw::GameObject& Named(const std::string& name) {
         mw::GameObject* go = mw::GameObject::Find(name);
-        if (!go) ADD_FAILURE() << "nothing named " << name << " is on screen";
+        if (!go) throw std::runtime_error("nothing named " + name + " is on screen");
         return *go;
     }
     static mw::GameObject* Under(const mw::GameObject& root, const std::string& name) {

@@ -1,13 +1,12 @@
-// The game played by touch alone, through the real scenes: a new career from the first menu to
-// the next season, loading and deleting slots, a broken slot file, and the ways out. The skill
-// scenes are not in this build, so every chance of the career team ends as missed and the
-// match plays on.
+// The game played by touch alone, through the real scenes: a new career from the first menu into
+// the next season, slots loaded and deleted, careers in two leagues, a bought player, the
+// boosts, a broken slot file, a chosen language, and the ways back and out. The skill scenes are
+// not in this build, so every chance of the career team ends as missed and the match plays on.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CareerFlowFixture.h"
-#include "engine/ui/InputField.h"
 #include "game/career/EndOfSeasonController.h"
 #include "game/career/FixtureButton.h"
 #include "game/career/PlayerButtonController.h"
@@ -15,11 +14,10 @@
 #include "game/career/StandingButton.h"
 #include "game/career/StandingsOrFixtureManager.h"
 #include "game/core/LanguageButton.h"
-#include "game/core/LanguageController.h"
 #include "game/match/BoostScript.h"
+#include "game/data/PlayerScriptable.h"
 #include "game/menus/LeagueButton.h"
 #include "game/menus/TeamButton.h"
-#include "game/data/PlayerScriptable.h"
 
 namespace e2e {
 namespace {
