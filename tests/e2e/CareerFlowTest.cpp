@@ -208,6 +208,16 @@ TEST_P(SeasonByTouch, NewCareerPlayedIntoTheNextSeason) {
     EXPECT_TRUE(Shown(Hub().MainButtonsParent));
     EXPECT_EQ(Overview().seasonAndWeekText->text(), Language().season + " 2 - " + Language().week + " 1");
     Shot("next_season");
+    ASSERT_NO_FATAL_FAILURE(TapNamed("LeagueButton"));
+    {
+        auto* panel = Hub().leagueMenu->GetComponent<StandingsOrFixtureManager>();
+        ASSERT_NO_FATAL_FAILURE(Tap(*panel->fixtureButton));
+        for (FixtureButton* row : panel->fixture->GetComponentsInChildren<FixtureButton>())
+            EXPECT_EQ(row->resultText->text().find('-'), std::string::npos) << "no result yet in the new season";
+        for (StandingButton* row : panel->standings->GetComponentsInChildren<StandingButton>(true))
+            EXPECT_EQ(row->pointText->text(), "0") << row->nameText->text();
+    }
+    ASSERT_NO_FATAL_FAILURE(TapNamed("HomeButton"));
 
     EXPECT_EQ(LiveCount<GameManager>(), 1);
     EXPECT_EQ(LiveCount<SoundManager>(), 1);
@@ -464,12 +474,17 @@ TEST_F(CareerFlow, BoostsPressedOnTheMatchScreen) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// A slot file that cannot be read, in the language of a first start (-1) and in English (0).
-class BrokenSlot : public CareerFlowFixture, public ::testing::WithParamInterface<int> {};
+// A slot file that cannot be loaded: cut short, or naming a league the game does not have.
+struct Broken {
+    int language;  // -1: none stored, the first start's language
+    const char* bytes;
+};
+
+class BrokenSlot : public CareerFlowFixture, public ::testing::WithParamInterface<Broken> {};
 
 TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
-    if (GetParam() >= 0) mw::Prefs::SetInt("Language", GetParam());
-    WriteFile(0, "{\"gameData\": {\"playerName\": \"Half a");
+    if (GetParam().language >= 0) mw::Prefs::SetInt("Language", GetParam().language);
+    WriteFile(0, GetParam().bytes);
     mw::Prefs::SetString(JsonData::SlotLabelKey(0), "Ada - Somewhere");
     Boot();
     ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
@@ -495,7 +510,9 @@ TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
     EXPECT_TRUE(Shown(Menu().newCareerMenu));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BrokenSlot, ::testing::Values(-1, 0));
+INSTANTIATE_TEST_SUITE_P(Files, BrokenSlot,
+                         ::testing::Values(Broken{-1, "{\"gameData\": {\"playerName\": \"Half a"},
+                                           Broken{0, "{\"gameData\": {\"playerName\": \"Ada\", \"ourLeagueId\": 99}}"}));
 
 TEST_F(CareerFlow, BackOptionsAndExitsThenExitOnTheFirstMenuQuits) {
     Boot();
