@@ -710,74 +710,70 @@ void PhysicsWorld::Impl::CollectTriggers() {
 
 // ---- events ----------------------------------------------------------------------------
 
+namespace {
+// Hands one recorded event to every active behaviour of the collider's object and, when the
+// collider rides on another object's body, of that object too. Handlers may destroy,
+// deactivate or create objects, so everything is looked at again before every call.
+template <class Event, class Notify>
+void DeliverEvent(const Event& e, Notify notify) {
+    auto* self = e.self.get();
+    if (!self || !self->isActiveAndEnabled()) return;
+    GameObject* targets[2] = {&self->gameObject(), nullptr};
+    if (auto* rb = self->state().body; rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    for (GameObject* target : targets) {
+        if (!target) continue;
+        Ref<GameObject> alive(target);
+        auto still = [&] {
+            return alive && Deliverable(*alive) && e.self && e.self->isActiveAndEnabled() && e.other &&
+                   e.other->isActiveAndEnabled() && Deliverable(e.other->gameObject());
+        };
+        if (!still()) continue;
+        alive->ForEachActiveBehaviour([&](Behaviour& b) {
+            if (still()) notify(b);
+        });
+    }
+}
+}  // namespace
+
 void PhysicsWorld::Deliver() {
     Impl& m = *impl_;
-    // Handlers may destroy, deactivate or create objects: deliver from a private list and
-    // look again before every call.
+    // Deliver from private lists: handlers may record new events.
     std::vector<Impl::Event> events;
     events.swap(m.events);
     for (const Impl::Event& e : events) {
-        Collider* self = e.self.get();
-        if (!self || !self->isActiveAndEnabled()) continue;
-        GameObject* targets[2] = {&self->gameObject(), nullptr};
-        if (Rigidbody* rb = self->state().body; rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
-        for (GameObject* target : targets) {
-            if (!target) continue;
-            Ref<GameObject> alive(target);
-            auto still = [&] {
-                return alive && Deliverable(*alive) && e.self && e.self->isActiveAndEnabled() && e.other &&
-                       e.other->isActiveAndEnabled() && Deliverable(e.other->gameObject());
-            };
-            if (!still()) continue;
-            alive->ForEachActiveBehaviour([&](Behaviour& b) {
-                if (!still()) return;
-                if (e.trigger) {
-                    b.OnTriggerEnter(*e.other);
-                } else {
-                    Collision c;
-                    c.collider = e.other.get();
-                    c.gameObject = &c.collider->gameObject();
-                    c.transform = &c.collider->transform();
-                    c.rigidbody = e.otherBody.get();
-                    c.thisCollider = e.self.get();
-                    c.point = e.point;
-                    c.normal = e.normal;
-                    c.relativeVelocity = e.relativeVelocity;
-                    b.OnCollisionEnter(c);
-                }
-            });
-        }
+        DeliverEvent(e, [&e](Behaviour& b) {
+            if (e.trigger) {
+                b.OnTriggerEnter(*e.other);
+                return;
+            }
+            Collision c;
+            c.collider = e.other.get();
+            c.gameObject = &c.collider->gameObject();
+            c.transform = &c.collider->transform();
+            c.rigidbody = e.otherBody.get();
+            c.thisCollider = e.self.get();
+            c.point = e.point;
+            c.normal = e.normal;
+            c.relativeVelocity = e.relativeVelocity;
+            b.OnCollisionEnter(c);
+        });
     }
 
     std::vector<Impl::Event2D> events2D;
     events2D.swap(m.events2D);
     for (const Impl::Event2D& e : events2D) {
-        Collider2D* self = e.self.get();
-        if (!self || !self->isActiveAndEnabled()) continue;
-        GameObject* targets[2] = {&self->gameObject(), nullptr};
-        if (Rigidbody2D* rb = self->state().body; rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
-        for (GameObject* target : targets) {
-            if (!target) continue;
-            Ref<GameObject> alive(target);
-            auto still = [&] {
-                return alive && Deliverable(*alive) && e.self && e.self->isActiveAndEnabled() && e.other &&
-                       e.other->isActiveAndEnabled() && Deliverable(e.other->gameObject());
-            };
-            if (!still()) continue;
-            alive->ForEachActiveBehaviour([&](Behaviour& b) {
-                if (!still()) return;
-                Collision2D c;
-                c.collider = e.other.get();
-                c.gameObject = &c.collider->gameObject();
-                c.transform = &c.collider->transform();
-                c.rigidbody = e.otherBody.get();
-                c.otherCollider = e.self.get();
-                c.point = e.point;
-                c.normal = e.normal;
-                c.relativeVelocity = e.relativeVelocity;
-                b.OnCollisionEnter2D(c);
-            });
-        }
+        DeliverEvent(e, [&e](Behaviour& b) {
+            Collision2D c;
+            c.collider = e.other.get();
+            c.gameObject = &c.collider->gameObject();
+            c.transform = &c.collider->transform();
+            c.rigidbody = e.otherBody.get();
+            c.otherCollider = e.self.get();
+            c.point = e.point;
+            c.normal = e.normal;
+            c.relativeVelocity = e.relativeVelocity;
+            b.OnCollisionEnter2D(c);
+        });
     }
 }
 
