@@ -5,6 +5,8 @@
 #include <optional>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -69,6 +71,12 @@ bool JsonData::Records(CareerDataScriptable*& career, AllLeaguesScriptable*& all
     career = manager->careerData;
     allLeagues = manager->allLeagues;
     return true;
+}
+
+CareerDataScriptable* JsonData::CareerRecord() const {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    return Records(career, allLeagues) ? career : nullptr;
 }
 
 std::string JsonData::CurrentPath(const CareerDataScriptable& career) const {
@@ -157,9 +165,8 @@ bool JsonData::InitLeague() {
 }
 
 bool JsonData::SaveLeague() {
-    CareerDataScriptable* career = nullptr;
-    AllLeaguesScriptable* allLeagues = nullptr;
-    if (!Records(career, allLeagues)) return false;
+    CareerDataScriptable* career = CareerRecord();
+    if (career == nullptr) return false;
     if (leagueScriptable == nullptr) {
         mw::Log::Error("JsonData: no career started or loaded; nothing to save");
         return false;
@@ -173,9 +180,8 @@ bool JsonData::SaveLeague() {
 }
 
 bool JsonData::SaveTransfer() {
-    CareerDataScriptable* career = nullptr;
-    AllLeaguesScriptable* allLeagues = nullptr;
-    if (!Records(career, allLeagues)) return false;
+    CareerDataScriptable* career = CareerRecord();
+    if (career == nullptr) return false;
     gameData.defPower = career->defPower;
     gameData.midPower = career->midPower;
     gameData.atackPower = career->attackPower;
@@ -184,17 +190,15 @@ bool JsonData::SaveTransfer() {
 }
 
 bool JsonData::SaveTactic() {
-    CareerDataScriptable* career = nullptr;
-    AllLeaguesScriptable* allLeagues = nullptr;
-    if (!Records(career, allLeagues)) return false;
+    CareerDataScriptable* career = CareerRecord();
+    if (career == nullptr) return false;
     gameData.tacticNumbers = career->tacticNumbers;
     return SaveData();
 }
 
 bool JsonData::SaveData() {
-    CareerDataScriptable* career = nullptr;
-    AllLeaguesScriptable* allLeagues = nullptr;
-    if (!Records(career, allLeagues)) return false;
+    CareerDataScriptable* career = CareerRecord();
+    if (career == nullptr) return false;
     const std::string file = CurrentPath(*career);
     if (file.empty()) return false;
     CopyMirroredArrays(*career);
@@ -210,54 +214,37 @@ bool JsonData::ReadData() {
     if (!Records(career, allLeagues)) return false;
     const std::string file = CurrentPath(*career);
     if (file.empty()) return false;
+    // Every refusal names the file and why, and leaves the record as it was.
+    auto refuse = [&file](const std::string& why) {
+        mw::Log::Error("Unable to read the save data {}: {}", file, why);
+        return false;
+    };
     if (!mw::Files::Exists(file)) {
         mw::Log::Warn("Unable to read the save data, file does not exist");
         return false;
     }
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        mw::Log::Error("Unable to read the save data {}: {}", file, ec.message());
-        return false;
-    }
-    if (size > kMaxSaveBytes) {
-        mw::Log::Error("Unable to read the save data {}: {} bytes is too large for a save", file, size);
-        return false;
-    }
+    if (ec) return refuse(ec.message());
+    if (size > kMaxSaveBytes) return refuse(fmt::format("{} bytes is too large for a save", size));
     const std::optional<std::string> text = mw::Files::ReadAllText(file);
-    if (!text) {
-        mw::Log::Error("Unable to read the save data {}: the file could not be read", file);
-        return false;
-    }
+    if (!text) return refuse("the file could not be read");
 
     const auto document = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        mw::Log::Error("Unable to read the save data {}: not valid JSON", file);
-        return false;
-    }
+    if (document.is_discarded()) return refuse("not valid JSON");
     std::string error;
     int leagueId = 0;
-    if (!savefile::PeekLeagueId(document, leagueId, error)) {
-        mw::Log::Error("Unable to read the save data {}: {}", file, error);
-        return false;
-    }
+    if (!savefile::PeekLeagueId(document, leagueId, error)) return refuse(error);
     if (leagueId < 0 || static_cast<size_t>(leagueId) >= allLeagues->leagues.size() ||
         allLeagues->leagues[static_cast<size_t>(leagueId)] == nullptr) {
-        mw::Log::Error("Unable to read the save data {}: league {} does not exist", file, leagueId);
-        return false;
+        return refuse(fmt::format("league {} does not exist", leagueId));
     }
     const LeagueScriptable& league = *allLeagues->leagues[static_cast<size_t>(leagueId)];
     const size_t n = league.teams.size();
-    if (n < 2) {
-        mw::Log::Error("Unable to read the save data {}: league {} has no season to play", file, leagueId);
-        return false;
-    }
+    if (n < 2) return refuse(fmt::format("league {} has no season to play", leagueId));
     const SaveShape shape{n, 2 * n - 2, career->tacticNumbers.size()};
     JsonWrapper parsed;
-    if (!savefile::FromJson(document, shape, parsed, error)) {
-        mw::Log::Error("Unable to read the save data {}: {}", file, error);
-        return false;
-    }
+    if (!savefile::FromJson(document, shape, parsed, error)) return refuse(error);
     gameData = std::move(parsed.gameData);
     return true;
 }

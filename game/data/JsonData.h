@@ -74,6 +74,8 @@ public:
 private:
     // The records behind GameManager; false (logged) when either is missing.
     bool Records(CareerDataScriptable*& career, AllLeaguesScriptable*& allLeagues) const;
+    // The career record alone, under the same check; null (logged) when either is missing.
+    CareerDataScriptable* CareerRecord() const;
     std::string CurrentPath(const CareerDataScriptable& career) const;
     // The live arrays that the record mirrors since the career was started or loaded.
     void CopyMirroredArrays(const CareerDataScriptable& career);
