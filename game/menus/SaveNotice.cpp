@@ -15,11 +15,13 @@ constexpr const char* kObjectName = "SaveNoticeCanvas";
 
 // Below the screens' top bars (hub 190, menus 200 units), so titles stay readable.
 constexpr float kTop = 214.0f;
-constexpr float kHeight = 230.0f;
+constexpr float kHeight = 250.0f;
+constexpr float kRim = 5.0f;
 constexpr float kSide = 40.0f;
 constexpr float kBadge = 104.0f;
 
-constexpr mw::Color kBack = mw::Color::Hex(0x2a0f14, 0.97f);  // a dark red-brown over navy
+constexpr mw::Color kBack = mw::Color::Hex(0x2a0f14);  // a dark red-brown, set off from the navy
+constexpr mw::Color kShadow = mw::Color(0, 0, 0, 0.32f);
 constexpr mw::Color kRed = MenuLook::kDanger;
 
 const LanguageSystem* Language() {
@@ -51,20 +53,22 @@ SaveNotice& SaveNotice::Build() {
     auto& notice = canvas.gameObject().AddComponent<SaveNotice>();
 
     RectTransform& card = MenuLook::Band(canvas.rectTransform(), "Card", kTop, kHeight, kSide);
-    Image& back = card.gameObject().AddComponent<Image>();
-    back.SetCornerRadius(UiTheme::kPanelRadius);
+    // A soft shadow lifts the banner off the screen under it; a red rim marks it as a warning.
+    Image& shadow = CreateImage(&card, "Shadow");
+    shadow.rectTransform().Stretch(-3, 8, -3, -10);
+    shadow.SetCornerRadius(UiTheme::kPanelRadius + 3);
+    shadow.SetRaycastTarget(false);
+    notice.shadow = &shadow;
+    Image& rim = CreateImage(&card, "Rim");
+    rim.rectTransform().Stretch();
+    rim.SetCornerRadius(UiTheme::kPanelRadius);
+    rim.SetRaycastTarget(false);
+    notice.accent = &rim;
+    Image& back = CreateImage(&card, "Back");
+    back.rectTransform().Stretch(kRim, kRim, kRim, kRim);
+    back.SetCornerRadius(UiTheme::kPanelRadius - kRim);
     back.SetRaycastTarget(false);
     notice.back = &back;
-
-    // A red edge and a round red badge with "!" mark it as a warning in every language.
-    Image& accent = CreateImage(&card, "Accent");
-    accent.rectTransform().SetAnchors({0, 0}, {0, 1});
-    accent.rectTransform().SetPivot({0, 0.5f});
-    accent.rectTransform().SetOffsetMin({0, 0});
-    accent.rectTransform().SetOffsetMax({18, 0});
-    accent.SetCornerRadius(9.0f);
-    accent.SetRaycastTarget(false);
-    notice.accent = &accent;
 
     Image& badge = CreateImage(&card, "Badge");
     badge.rectTransform().Place({0, 0.5f}, {52, 0}, {kBadge, kBadge});
@@ -78,11 +82,12 @@ SaveNotice& SaveNotice::Build() {
     notice.badgeText = &mark;
 
     RectTransform& box = CreateUIObject("MessageBox", &card);
-    box.Stretch(52 + kBadge + 34, 18, 40, 18);
+    box.Stretch(52 + kBadge + 34, 20, 40, 20);
     Text& message = MenuLook::FitText(&box, "", 46.0f, "Message", /*wrap=*/true, mw::TextAlign::Left);
     message.SetRaycastTarget(false);
     notice.message = &message;
 
+    notice.card = &card.gameObject();
     notice.SetOpacity(0.0f);
     card.gameObject().SetActive(false);
     return notice;
@@ -107,7 +112,7 @@ SaveNotice& SaveNotice::ShowNewCareerSaveFailed() {
     return Show(language ? language->newCareerSaveFailed : std::string());
 }
 
-bool SaveNotice::shown() const { return back && back->gameObject().activeInHierarchy() && opacity_ > 0.0f; }
+bool SaveNotice::shown() const { return card && card->activeInHierarchy() && opacity_ > 0.0f; }
 
 const std::string& SaveNotice::text() const {
     static const std::string none;
@@ -116,13 +121,12 @@ const std::string& SaveNotice::text() const {
 
 void SaveNotice::Play(const std::string& text) {
     if (message) message->SetText(text);
-    if (back) back->gameObject().SetActive(true);
+    if (card) card->SetActive(true);
     // A second failure while the first is still up starts the banner over from where it is,
     // so it stays for the full time after the latest failure.
     fade_.Kill();
     auto get = [this] { return opacity_; };
     auto set = [this](float v) { SetOpacity(v); };
-    mw::Ref<mw::GameObject> card = back ? &back->gameObject() : nullptr;
     // Real time: the banner must go away even while the game's clock is slowed or stopped.
     fade_ = mw::Tween::Sequence();
     fade_.Append(mw::Tween::Float(*this, get, set, 1.0f, kFadeInSeconds).SetEase(mw::Ease::OutQuad))
@@ -130,13 +134,14 @@ void SaveNotice::Play(const std::string& text) {
         .Append(mw::Tween::Float(*this, get, set, 0.0f, kFadeOutSeconds).SetEase(mw::Ease::InQuad))
         .SetTarget(*this)
         .SetUnscaled()
-        .OnComplete([card] {
-            if (card) card->SetActive(false);
+        .OnComplete([shown = card] {
+            if (shown) shown->SetActive(false);
         });
 }
 
 void SaveNotice::SetOpacity(float value) {
     opacity_ = value;
+    Fade(shadow, kShadow, value);
     Fade(back, kBack, value);
     Fade(accent, kRed, value);
     Fade(badge, kRed, value);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
@@ -19,8 +20,10 @@ public:
     static constexpr float kFadeOutSeconds = 0.6f;
     static constexpr int kSortOrder = 900;  // above the scene's own canvases
 
+    mw::Ref<mw::GameObject> card;  // shown while the banner is up
+    mw::Ref<mw::ui::Image> shadow;
+    mw::Ref<mw::ui::Image> accent;  // the red rim
     mw::Ref<mw::ui::Image> back;
-    mw::Ref<mw::ui::Image> accent;
     mw::Ref<mw::ui::Image> badge;
     mw::Ref<mw::ui::Text> badgeText;
     mw::Ref<mw::ui::Text> message;

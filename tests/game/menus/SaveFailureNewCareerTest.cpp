@@ -5,6 +5,10 @@
 #include "MenuSceneFixture.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/core/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "game/core/LanguageController.h"
 #include "game/menus/SaveNotice.h"
 
 namespace menutest {
@@ -61,6 +65,63 @@ TEST_F(SaveFailureNewCareer, TellsThePlayerTouchesNoSlotAndStartsWhenPressedAgai
     EXPECT_EQ(saved["week"], 0);
     EXPECT_EQ(ReadFile(SlotFile(1)), other);
 }
+
+// The banner over the new-career panel in a 540 × 1170 window in every language: its text fits,
+// and it leaves the panel's header and start control in sight. Set MW_MENU_SHOTS to a folder to
+// keep the frames.
+class SaveFailureNewCareerLook : public MenuSceneFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
+        std::string error;
+        window_ = mw::GLWindow::Create(540, 1170, false, "save notice", &error);
+        if (!window_) GTEST_SKIP() << error;
+        mw::Screen::SetSize(540, 1170);
+        mw::Renderer::Get();
+        MenuSceneFixture::SetUp();
+        mw::Prefs::SetInt(LanguageController::languageKey, GetParam());
+    }
+    void TearDown() override {
+        mw::Files::detail::SetInterruptBeforeRename(false);
+        MenuSceneFixture::TearDown();
+        window_.reset();
+        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+    }
+    std::unique_ptr<mw::GLWindow> window_;
+};
+
+TEST_P(SaveFailureNewCareerLook, TheBannerFitsAndLeavesHeaderAndStartInSight) {
+    StartGame();
+    OpenCareerScene();
+    Tap(*Slot(0).slotButton);
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    Tap(*Menu().startLeagueButton);
+    mw::Files::detail::SetInterruptBeforeRename(false);
+    driver.Step(30);
+    mw::Engine::Get().Render();
+    if (const char* folder = std::getenv("MW_MENU_SHOTS")) {
+        fs::create_directories(folder);
+        EXPECT_TRUE(mw::Renderer::Get().ReadPixels().WritePng(std::string(folder) + "/savenotice-newcareer-" +
+                                                              std::to_string(GetParam()) + "-540x1170.png"));
+    }
+
+    SaveNotice* notice = SaveNotice::Current();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->shown());
+    EXPECT_EQ(notice->text(), Language().newCareerSaveFailed);
+    EXPECT_TRUE(notice->message->layout().fits) << notice->text();
+    const auto rectOf = [](const mw::GameObject& go) {
+        return static_cast<const mw::ui::RectTransform&>(go.transform()).rect();
+    };
+    const mw::Rect card = rectOf(*notice->card);
+    const mw::Rect start = rectOf(Menu().startLeagueButton->gameObject());
+    const mw::Rect title = rectOf(Menu().newCareerText->gameObject());
+    EXPECT_LE(card.y + card.h, start.y) << "the banner covers the start control";
+    EXPECT_GE(card.y, title.y + title.h) << "the banner covers the panel's title";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SaveFailureNewCareerLook, ::testing::Range(0, kLanguageCount),
+                         [](const auto& info) { return "language" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace menutest
