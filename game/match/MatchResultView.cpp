@@ -7,11 +7,10 @@
 #include "game/ads/ReklamInterstitial.h"
 #include "game/ads/ReklamRewardedVideo.h"
 #include "game/art/ArtCache.h"
-#include "game/career/CareerRecords.h"
-#include "game/core/GameManager.h"
 #include "game/data/ContentStore.h"
 #include "game/match/Get2XController.h"
 #include "game/match/MatchResultController.h"
+#include "game/match/MatchWidgets.h"
 #include "game/match/TeamLogoAndNameController.h"
 #include "game/menus/MenuLook.h"
 
@@ -33,7 +32,6 @@ constexpr mw::Color kSoftText = mw::Color(1.0f, 1.0f, 1.0f, 0.7f);
 constexpr mw::Color kRule = mw::Color(1.0f, 1.0f, 1.0f, 0.14f);
 constexpr mw::Color kTotalGold = mw::Color::Hex(0xfcd34d);
 
-using CareerRecords::Word;
 
 Text& Label(mw::Transform* parent, const char* name, float fontSize, glm::vec2 anchor, glm::vec2 position,
             glm::vec2 size, mw::TextAlign align) {
@@ -63,38 +61,15 @@ void Rule(mw::Transform* parent, float y) {
     rule.SetRaycastTarget(false);
 }
 
-// One side of the board: the crest on a disc of the team colour, the name below it.
-TeamLogoAndNameController& BuildTeam(mw::Transform* board, const char* name, float anchorX) {
-    RectTransform& rt = CreateUIObject(name, board);
-    rt.SetAnchors({anchorX, 0.0f}, {anchorX, 1.0f});
-    rt.SetPivot({anchorX, 0.5f});
-    rt.SetSizeDelta({360.0f, 0.0f});
-    rt.SetAnchoredPosition({anchorX < 0.5f ? 20.0f : -20.0f, 0.0f});
-    auto& display = rt.gameObject().AddComponent<TeamLogoAndNameController>();
-    Image& back = CreateImage(&rt, "TeamBack");
-    back.rectTransform().Place({0.5f, 0.0f}, {0.0f, 24.0f}, {200.0f, 200.0f});
-    back.SetCornerRadius(100.0f);
-    back.SetRaycastTarget(false);
-    Image& logo = CreateImage(&back.rectTransform(), "TeamLogo");
-    logo.rectTransform().Stretch(30, 30, 30, 30);
-    logo.SetRaycastTarget(false);
-    Text& caption = CreateText(&rt, "", 44.0f, "TeamName");
-    caption.rectTransform().Stretch(-20, 240, -20, 16);
-    caption.SetWrap(true);
-    caption.SetBestFit(true, 24.0f);
-    caption.SetAlignment(mw::TextAlign::Center, mw::TextVAlign::Top);
-    display.teamBackImage = &back;
-    display.teamLogo = &logo;
-    display.teamName = &caption;
-    return display;
-}
+constexpr TeamDisplaySizes kTeamSizes{.discTop = 24, .discSize = 200, .crestInset = 30, .nameSize = 44,
+                                      .nameTop = 240, .nameBottom = 16, .nameOverhang = 20};
 
 // Both teams and the final score.
 void BuildBoard(MatchResultController& result, mw::Transform* view) {
     Panel& board = Band(view, "Scoreboard", kBoardTop, kBoardHeight);
     mw::Transform* b = &board.rectTransform();
-    result.team1 = &BuildTeam(b, "Team1", 0.0f);
-    result.team2 = &BuildTeam(b, "Team2", 1.0f);
+    result.team1 = &BuildTeamDisplay(b, "Team1", 0.0f, kTeamSizes);
+    result.team2 = &BuildTeamDisplay(b, "Team2", 1.0f, kTeamSizes);
     Text& score = CreateText(b, "", 130.0f, "Score");
     score.rectTransform().Place({0.5f, 0.0f}, {0.0f, 50.0f}, {300.0f, 170.0f});
     score.SetBestFit(true, 60.0f);
@@ -148,19 +123,12 @@ Button& BuildDoubleButton(mw::Transform* view) {
     return button;
 }
 
-Button& BuildNextButton(mw::Transform* view) {
-    Button& next = CreateButton(view, Word(&LanguageSystem::next), "NextButton");
+// The next button where the match screen has it.
+Button& PlaceNextButton(mw::Transform* view) {
+    Button& next = BuildNextButton(view);
     auto& rt = static_cast<RectTransform&>(next.transform());
     rt.Place({0.5f, 0.0f}, {0.0f, kNextCentre}, {700.0f, 180.0f});
     rt.SetPivot({0.5f, 0.5f});
-    if (Image* back = next.GetComponent<Image>()) back->SetColor(MenuLook::kNextBlue);
-    Image& arrow = CreateIcon(&rt, &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
-    arrow.rectTransform().Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {90.0f, 90.0f});
-    if (Text* label = ButtonLabel(next)) {
-        label->rectTransform().Stretch(60, 10, 150, 10);
-        label->SetFontSize(64.0f);
-        label->SetBestFit(true, 28.0f);
-    }
     return next;
 }
 
@@ -186,7 +154,7 @@ MatchResultController& BuildMatchResultView(RectTransform& view, mw::Transform& 
     Button& twice = BuildDoubleButton(v);
     result.Get2XButton = &twice.gameObject();
 
-    Button& next = BuildNextButton(v);
+    Button& next = PlaceNextButton(v);
     result.nextButton = &next;
     mw::Ref<MatchResultController> self(&result);
     next.onClick.AddListener([self] {

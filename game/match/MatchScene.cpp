@@ -7,7 +7,6 @@
 #include "game/art/ArtCache.h"
 #include "game/career/CareerIcons.h"
 #include "game/career/CareerPanels.h"
-#include "game/career/CareerRecords.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/match/BoostScript.h"
@@ -18,6 +17,7 @@
 #include "game/match/MatchMenuSceneManager.h"
 #include "game/match/MatchResultView.h"
 #include "game/match/MatchSound.h"
+#include "game/match/MatchWidgets.h"
 #include "game/match/PositionManager.h"
 #include "game/match/TeamLogoAndNameController.h"
 #include "game/menus/MenuLook.h"
@@ -41,41 +41,14 @@ constexpr float kBottomBottom = 40.0f;
 
 constexpr mw::Color kSoftText = mw::Color(1.0f, 1.0f, 1.0f, 0.7f);
 
-using CareerRecords::Word;
 
 // A rect across the parent's width between `top` and `top + height`, with side margins.
 RectTransform& Band(Transform* parent, std::string name, float top, float height, float margin = kMargin) {
     return CreateBand(parent, std::move(name), top, height, margin, margin);
 }
 
-// One side of the scoreboard: the crest on a disc of the team colour, the name below it.
-TeamLogoAndNameController& BuildTeamDisplay(Transform* parent, const std::string& name, float anchorX) {
-    RectTransform& rt = CreateUIObject(name, parent);
-    rt.SetAnchors({anchorX, 0.0f}, {anchorX, 1.0f});
-    rt.SetPivot({anchorX, 0.5f});
-    rt.SetSizeDelta({360.0f, 0.0f});
-    rt.SetAnchoredPosition({anchorX < 0.5f ? 20.0f : -20.0f, 0.0f});
-    auto& display = rt.gameObject().AddComponent<TeamLogoAndNameController>();
-
-    Image& back = CreateImage(&rt, "TeamBack");
-    back.rectTransform().Place({0.5f, 0.0f}, {0.0f, 30.0f}, {250.0f, 250.0f});
-    back.rectTransform().SetPivot({0.5f, 0.0f});
-    back.SetCornerRadius(125.0f);
-    back.SetRaycastTarget(false);
-    Image& logo = CreateImage(&back.rectTransform(), "TeamLogo");
-    logo.rectTransform().Stretch(38, 38, 38, 38);
-    logo.SetRaycastTarget(false);
-
-    Text& caption = CreateText(&rt, "", 46.0f, "TeamName");
-    caption.rectTransform().Stretch(0, 300, 0, 24);
-    caption.SetWrap(true);
-    caption.SetBestFit(true, 24.0f);
-    caption.SetAlignment(mw::TextAlign::Center, mw::TextVAlign::Top);
-    display.teamBackImage = &back;
-    display.teamLogo = &logo;
-    display.teamName = &caption;
-    return display;
-}
+constexpr TeamDisplaySizes kTeamSizes{.discTop = 30, .discSize = 250, .crestInset = 38, .nameSize = 46,
+                                      .nameTop = 300, .nameBottom = 24, .nameOverhang = 0};
 
 void BuildScoreboard(MatchMenuController& screen, RectTransform& view) {
     RectTransform& week = Band(&view, "WeekBand", kWeekTop, kWeekHeight);
@@ -91,8 +64,8 @@ void BuildScoreboard(MatchMenuController& screen, RectTransform& view) {
     board.SetColor(MenuLook::kBoard);
     board.SetRaycastTarget(false);
 
-    screen.team1 = &BuildTeamDisplay(&boardRect, "Team1", 0.0f);
-    screen.team2 = &BuildTeamDisplay(&boardRect, "Team2", 1.0f);
+    screen.team1 = &BuildTeamDisplay(&boardRect, "Team1", 0.0f, kTeamSizes);
+    screen.team2 = &BuildTeamDisplay(&boardRect, "Team2", 1.0f, kTeamSizes);
 
     Text& score = CreateText(&boardRect, "0 - 0", 130.0f, "Score");
     score.rectTransform().Place({0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 170.0f});
@@ -269,17 +242,8 @@ void BuildBottom(MatchMenuController& screen, RectTransform& view) {
     screen.tactisPanel = &tactics.gameObject();
 
     RectTransform& nextPanel = CreateBox(&view, "NextButtonPanel", {0, 0}, {1, 1}, kMargin, kBottomTop, kMargin, kBottomBottom);
-    Button& next = CreateButton(&nextPanel, Word(&LanguageSystem::next), "NextButton");
+    Button& next = BuildNextButton(&nextPanel);
     static_cast<RectTransform&>(next.transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 180.0f});
-    if (auto* back = next.GetComponent<Image>()) back->SetColor(MenuLook::kNextBlue);
-    Image& arrow = CreateIcon(&next.transform(), &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
-    arrow.rectTransform().Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {90.0f, 90.0f});
-    arrow.rectTransform().SetPivot({1.0f, 0.5f});
-    if (Text* label = ButtonLabel(next)) {
-        label->rectTransform().Stretch(60, 10, 150, 10);
-        label->SetFontSize(64.0f);
-        label->SetBestFit(true, 28.0f);
-    }
     MatchMenuController* controller = &screen;
     next.onClick.AddListener([controller = mw::Ref<MatchMenuController>(controller)] {
         if (controller) controller->MatchMenuNextButton();
