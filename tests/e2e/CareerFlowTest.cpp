@@ -476,9 +476,11 @@ TEST_F(CareerFlow, BoostsPressedOnTheMatchScreen) {
 
 // A slot file that cannot be loaded: cut short, or naming a league the game does not have.
 struct Broken {
+    const char* kind;
     int language;  // -1: none stored, the first start's language
     const char* bytes;
 };
+void PrintTo(const Broken& b, std::ostream* os) { *os << b.kind << " in language " << b.language; }
 
 class BrokenSlot : public CareerFlowFixture, public ::testing::WithParamInterface<Broken> {};
 
@@ -511,8 +513,8 @@ TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSlot,
-                         ::testing::Values(Broken{-1, "{\"gameData\": {\"playerName\": \"Half a"},
-                                           Broken{0, "{\"gameData\": {\"playerName\": \"Ada\", \"ourLeagueId\": 99}}"}));
+                         ::testing::Values(Broken{"cut short", -1, "{\"gameData\": {\"playerName\": \"Half a"},
+                                           Broken{"unknown league", 0, "{\"gameData\": {\"playerName\": \"Ada\", \"ourLeagueId\": 99}}"}));
 
 TEST_F(CareerFlow, BackOptionsAndExitsThenExitOnTheFirstMenuQuits) {
     Boot();
