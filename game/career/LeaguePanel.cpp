@@ -49,11 +49,9 @@ StandingButton& BuildStandingRow(mw::Transform* parent) {
     rt.SetSizeDelta({0, kStandingRowHeight});
     auto& row = rt.gameObject().AddComponent<StandingButton>();
 
-    Image& back = CreateImage(&rt, "Back");
+    // Presses reach the list behind, so the table scrolls.
+    Image& back = MenuLook::Card(&rt, "Back", kRowColor, 18.0f);
     back.rectTransform().Stretch(0, 4, 0, 4);
-    back.SetColor(kRowColor);
-    back.SetCornerRadius(18.0f);
-    back.SetRaycastTarget(false);  // presses reach the list behind, so the table scrolls
     row.buttonImage = &back;
 
     RectTransform& pos = CreateBox(&rt, "Pos", {0, 0}, {0, 1}, 8, 0, 0, 0);
@@ -114,11 +112,8 @@ FixtureButton& BuildFixtureRow(mw::Transform* parent) {
     rt.SetSizeDelta({0, kFixtureRowHeight});
     auto& row = rt.gameObject().AddComponent<FixtureButton>();
 
-    Image& back = CreateImage(&rt, "Back");
+    Image& back = MenuLook::Card(&rt, "Back", kRowColor, 20.0f);
     back.rectTransform().Stretch(0, 5, 0, 5);
-    back.SetColor(kRowColor);
-    back.SetCornerRadius(20.0f);
-    back.SetRaycastTarget(false);
 
     Image& weekBack = CreateImage(&rt, "WeekBack");
     weekBack.rectTransform().Place({0, 0.5f}, {14, 0}, {84, 84});

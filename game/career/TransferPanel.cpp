@@ -23,11 +23,8 @@ PlayerButtonController& BuildPlayerRow(mw::Transform* parent, PlayerType type) {
     auto& row = rt.gameObject().AddComponent<PlayerButtonController>();
     row.playerType = type;
 
-    Image& back = CreateImage(&rt, "Back");
+    Image& back = MenuLook::Card(&rt, "Back", kRowColor, 28.0f);
     back.rectTransform().Stretch(0, 8, 0, 8);
-    back.SetColor(kRowColor);
-    back.SetCornerRadius(28.0f);
-    back.SetRaycastTarget(false);
 
     Image& faceBack = CreateImage(&rt, "FaceBack");
     faceBack.rectTransform().Place({0, 0.5f}, {20, 0}, {kFaceSize, kFaceSize});
@@ -165,11 +162,7 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
 
     // The open line: its icon and its power.
     RectTransform& info = CreateBand(&inner, "LineInfo", 258, 120);
-    Image& infoBack = CreateImage(&info, "Back");
-    infoBack.rectTransform().Stretch();
-    infoBack.SetColor(kRowColorAlt);
-    infoBack.SetCornerRadius(28.0f);
-    infoBack.SetRaycastTarget(false);
+    MenuLook::Card(&info, "Back", kRowColorAlt, 28.0f);
     Image& typeImage = CreateImage(&info, "TransferTypeImage");
     typeImage.rectTransform().Place({0.5f, 0.5f}, {-70, 0}, {96, 96});
     typeImage.SetPreserveAspect(true);

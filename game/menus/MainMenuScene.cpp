@@ -44,15 +44,6 @@ Text& FitText(mw::Transform* parent, float size, std::string name, mw::TextAlign
     return text;
 }
 
-Image& Rounded(mw::Transform* parent, std::string name, const mw::Color& color, float radius) {
-    Image& image = CreateImage(parent, std::move(name));
-    image.rectTransform().Stretch();
-    image.SetColor(color);
-    image.SetCornerRadius(radius);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // A picture of fixed size centred at `y` units below the top of its parent.
 Image& Picture(mw::Transform* parent, std::string name, float y, float size, float radius = 0) {
     Image& image = CreateImage(parent, std::move(name));
@@ -106,7 +97,7 @@ void OnClick(Button& button, T& target, void (T::*handler)()) {
 // One line of the overview: a rounded row with its text, and room on the left for a picture.
 Text& InfoRow(mw::Transform* parent, std::string name, float top, float height, float pictureRoom) {
     RectTransform& row = CreateBand(parent, std::move(name), top, height);
-    Rounded(&row, "Back", MenuLook::kCard, 30.0f);
+    MenuLook::Card(&row, "Back", MenuLook::kCard, 30.0f);
     return FitText(&row, 54.0f, "Text", mw::TextAlign::Left, 36 + pictureRoom, 30);
 }
 
@@ -129,7 +120,7 @@ NormalMenuController& BuildNormalMenu(mw::Transform* parent) {
     for (int i = 0; i < 3; ++i) {
         const float x0 = static_cast<float>(i) / 3.0f, x1 = static_cast<float>(i + 1) / 3.0f;
         RectTransform& tile = CreateBox(&powers, names[i], {x0, 0}, {x1, 1}, i == 0 ? 0 : 12, 0, i == 2 ? 0 : 12, 0);
-        Rounded(&tile, "Back", MenuLook::kCardAlt, 30.0f);
+        MenuLook::Card(&tile, "Back", MenuLook::kCardAlt, 30.0f);
         Image& icon = Picture(&tile, "Icon", 30, 110);
         icon.SetSprite(&CareerIcons::Get(icons[i]));
         icon.SetColor(kSubtle);

@@ -15,10 +15,26 @@ Panel& Screen(mw::Transform* parent, std::string name) {
     return p;
 }
 
+Image& Card(mw::Transform* parent, std::string name, mw::Color color, float radius) {
+    Image& image = CreateImage(parent, std::move(name));
+    image.rectTransform().Stretch();
+    image.SetColor(color);
+    image.SetCornerRadius(radius);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 Text& FitText(mw::Transform* parent, std::string text, float size, std::string name, bool wrap, mw::TextAlign align) {
     Text& t = CreateFitText(parent, std::move(text), size, size * 0.45f, std::move(name));
     t.SetWrap(wrap);
     t.SetAlignment(align);
+    return t;
+}
+
+Text& EntryLabel(RectTransform& screen, std::string name, float top, float height) {
+    RectTransform& band = Band(&screen, std::move(name), top, height, kMargin + 12);
+    Text& t = FitText(&band, "", 50.0f, "Text", false, mw::TextAlign::Left);
+    t.SetColor(kSubtle);
     return t;
 }
 

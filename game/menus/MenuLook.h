@@ -44,9 +44,15 @@ inline mw::ui::RectTransform& Band(mw::Transform* parent, std::string name, floa
 // A full-screen panel in the menus' navy; hidden and shown with its object.
 mw::ui::Panel& Screen(mw::Transform* parent, std::string name);
 
+// A rounded card of the given colour filling its parent, never taking presses.
+mw::ui::Image& Card(mw::Transform* parent, std::string name, mw::Color color, float radius);
+
 // A text filling its parent that shrinks (down to 45 %) to fit, optionally on two lines.
 mw::ui::Text& FitText(mw::Transform* parent, std::string text, float size, std::string name, bool wrap = false,
                       mw::TextAlign align = mw::TextAlign::Center);
+
+// A small label in the subtle white, left-aligned in a band above an entry of a form.
+mw::ui::Text& EntryLabel(mw::ui::RectTransform& screen, std::string name, float top, float height);
 
 // A white picture filling its parent less `inset`, kept to its aspect, never taking presses.
 mw::ui::Image& Picture(mw::Transform* parent, const mw::Texture* texture, std::string name, float inset = 0);

@@ -64,13 +64,6 @@ namespace {
 constexpr float kLabelHeight = 90.0f;
 constexpr float kEntryHeight = 190.0f;
 
-// A small label above an entry, left-aligned in the subtle white.
-Text& EntryLabel(RectTransform& screen, std::string name, float top) {
-    RectTransform& band = MenuLook::Band(&screen, std::move(name), top, kLabelHeight, MenuLook::kMargin + 12);
-    Text& t = MenuLook::FitText(&band, "", 50.0f, "Text", false, mw::TextAlign::Left);
-    t.SetColor(MenuLook::kSubtle);
-    return t;
-}
 
 }  // namespace
 
@@ -95,7 +88,7 @@ OptionsMenuParts CreateOptionsMenu(mw::Transform* parent) {
 
     // The language entry: label, then a wide button with the flag and the language's name.
     float top = MenuLook::kHeaderHeight + 80.0f;
-    controller.languageText = &EntryLabel(ort, "LanguageLabel", top);
+    controller.languageText = &MenuLook::EntryLabel(ort, "LanguageLabel", top, kLabelHeight);
     top += kLabelHeight + 10.0f;
     RectTransform& entry = MenuLook::Band(&ort, "LanguageButton", top, kEntryHeight);
     Image& entryBack = entry.gameObject().AddComponent<Image>();
@@ -121,7 +114,7 @@ OptionsMenuParts CreateOptionsMenu(mw::Transform* parent) {
 
     // The sound entry: label, then the sound button.
     top += kEntryHeight + 70.0f;
-    controller.soundText = &EntryLabel(ort, "SoundLabel", top);
+    controller.soundText = &MenuLook::EntryLabel(ort, "SoundLabel", top, kLabelHeight);
     top += kLabelHeight + 10.0f;
     RectTransform& soundBand = MenuLook::Band(&ort, "Sound", top, kEntryHeight);
     SoundButton& sound = CreateSoundButton(&soundBand);

@@ -30,12 +30,6 @@ constexpr float kLabelHeight = 86.0f;
 constexpr float kEntryHeight = 180.0f;
 constexpr float kBottomButtonHeight = 190.0f;
 
-Text& EntryLabel(RectTransform& screen, std::string name, float top) {
-    RectTransform& band = MenuLook::Band(&screen, std::move(name), top, kLabelHeight, MenuLook::kMargin + 12);
-    Text& t = MenuLook::FitText(&band, "", 50.0f, "Text", false, mw::TextAlign::Left);
-    t.SetColor(MenuLook::kSubtle);
-    return t;
-}
 
 // A wide entry button: a picture at the left, a fitted text, a chevron at the right.
 struct Entry {
@@ -84,7 +78,7 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
     });
 
     float top = MenuLook::kHeaderHeight + 50.0f;
-    menu.nameText = &EntryLabel(rt, "NameLabel", top);
+    menu.nameText = &MenuLook::EntryLabel(rt, "NameLabel", top, kLabelHeight);
     top += kLabelHeight + 8.0f;
     RectTransform& fieldBand = MenuLook::Band(&rt, "NameField", top, 170.0f);
     InputField& field = CreateInputField(&fieldBand, "", "PlayerNameInput");
@@ -104,7 +98,7 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
     });
 
     top += 170.0f + 60.0f;
-    menu.LeagueText = &EntryLabel(rt, "LeagueLabel", top);
+    menu.LeagueText = &MenuLook::EntryLabel(rt, "LeagueLabel", top, kLabelHeight);
     top += kLabelHeight + 8.0f;
     Entry league = MakeEntry(rt, "LeagueEntry", top, {165.0f, 110.0f});
     menu.currentLeagueText = league.text;
@@ -113,7 +107,7 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
     });
 
     top += kEntryHeight + 60.0f;
-    menu.teamText = &EntryLabel(rt, "TeamLabel", top);
+    menu.teamText = &MenuLook::EntryLabel(rt, "TeamLabel", top, kLabelHeight);
     top += kLabelHeight + 8.0f;
     Entry team = MakeEntry(rt, "TeamEntry", top, {140.0f, 140.0f});
     menu.currentTeamText = team.text;
