@@ -1,17 +1,59 @@
-// Start-up cost of the game's sounds: synthesising all thirteen clips, which the first scene
-// does once per run before the menu music starts.
+// The game's sounds at start-up. Start-up cost: what the first scene waits for when it asks for
+// the thirteen clips (the quick ones made, the workers for the rest started). Until ready: from
+// that request until every clip is made, workers included. All on one thread: the whole work,
+// as it was when the start-up made every clip itself.
 #include "game/core/SoundClips.h"
 
 #include <benchmark/benchmark.h>
 
-static void BM_SynthesiseAllSounds(benchmark::State& state) {
+namespace {
+
+size_t SampleCount(const std::array<SoundClips::ClipSetup, SoundClips::kCount>& clips) {
+    size_t samples = 0;
+    for (const auto& c : clips) samples += c.clip->Wait()->samples().size();
+    return samples;
+}
+
+void BM_SoundStartUp(benchmark::State& state) {
     size_t samples = 0;
     for (auto _ : state) {
-        auto clips = SoundClips::Synthesise();
-        samples = 0;
-        for (const auto& c : clips) samples += c.clip->samples().size();
+        auto clips = SoundClips::Start();
         benchmark::DoNotOptimize(clips);
+        state.PauseTiming();
+        samples = SampleCount(clips);  // the workers finish outside the measured time
+        clips = {};
+        mw::PendingClip::WaitForAll();
+        state.ResumeTiming();
     }
     state.counters["samples"] = static_cast<double>(samples);
 }
-BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoundStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SoundsUntilReady(benchmark::State& state) {
+    size_t samples = 0;
+    for (auto _ : state) {
+        auto clips = SoundClips::Start();
+        SoundClips::WaitUntilReady(clips);
+        benchmark::DoNotOptimize(clips);
+        state.PauseTiming();
+        samples = SampleCount(clips);
+        clips = {};
+        mw::PendingClip::WaitForAll();
+        state.ResumeTiming();
+    }
+    state.counters["samples"] = static_cast<double>(samples);
+}
+BENCHMARK(BM_SoundsUntilReady)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SynthesiseAllSoundsOnOneThread(benchmark::State& state) {
+    size_t samples = 0;
+    for (auto _ : state) {
+        auto clips = SoundClips::Synthesise();
+        benchmark::DoNotOptimize(clips);
+        samples = SampleCount(clips);
+    }
+    state.counters["samples"] = static_cast<double>(samples);
+}
+BENCHMARK(BM_SynthesiseAllSoundsOnOneThread)->Unit(benchmark::kMillisecond);
+
+}  // namespace

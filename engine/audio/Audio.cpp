@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipChunk.h"
+#include "engine/audio/PendingClip.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -98,6 +99,8 @@ bool Audio::EnsureDevice() {
 }
 
 void Audio::Shutdown() {
+    // Clips still being made are finished first: no worker outlives the run's audio.
+    PendingClip::WaitForAll();
     Device& d = TheDevice();
     d.tried = true;  // no reopening afterwards
     if (!d.open) return;
@@ -137,29 +140,51 @@ float AudioClip::peak() const {
     return p;
 }
 
-detail::ClipChunk* AudioClip::DeviceChunk() const {
-    if (!Audio::EnsureDevice() || Audio::silent()) return nullptr;
-    if (chunk_) return chunk_.get();
-    const Device& d = TheDevice();
-    const size_t inFrames = frameCount();
-    if (inFrames == 0) return nullptr;
-    // Linear resampling to the device rate, channels spread or folded to the device's.
-    const double step = static_cast<double>(rate_) / d.rate;
+namespace {
+
+// Linear resampling to the device rate, channels spread or folded to the device's.
+std::vector<int16_t> ToDeviceFormat(const std::vector<float>& samples, int rate, int channels, int deviceRate,
+                                    int deviceChannels) {
+    const size_t inFrames = samples.size() / static_cast<size_t>(channels);
+    if (inFrames == 0 || deviceRate <= 0 || deviceChannels <= 0) return {};
+    const double step = static_cast<double>(rate) / deviceRate;
     const size_t outFrames = std::max<size_t>(1, static_cast<size_t>(inFrames / step));
-    auto made = std::unique_ptr<detail::ClipChunk, detail::ClipChunkDeleter>(new detail::ClipChunk);
-    made->pcm.resize(outFrames * d.channels);
+    std::vector<int16_t> pcm(outFrames * deviceChannels);
     for (size_t f = 0; f < outFrames; ++f) {
         const double pos = f * step;
         const size_t i0 = std::min(inFrames - 1, static_cast<size_t>(pos));
         const size_t i1 = std::min(inFrames - 1, i0 + 1);
         const float t = static_cast<float>(pos - i0);
-        for (int c = 0; c < d.channels; ++c) {
-            const int src = std::min(c, channels_ - 1);
-            const float a = samples_[i0 * channels_ + src], b = samples_[i1 * channels_ + src];
+        for (int c = 0; c < deviceChannels; ++c) {
+            const int src = std::min(c, channels - 1);
+            const float a = samples[i0 * channels + src], b = samples[i1 * channels + src];
             const float v = std::clamp(a + (b - a) * t, -1.0f, 1.0f);
-            made->pcm[f * d.channels + c] = static_cast<int16_t>(std::lround(v * 32767.0f));
+            pcm[f * deviceChannels + c] = static_cast<int16_t>(std::lround(v * 32767.0f));
         }
     }
+    return pcm;
+}
+
+}  // namespace
+
+void AudioClip::PrepareForDevice(int deviceRate, int deviceChannels) {
+    prepared_ = ToDeviceFormat(samples_, rate_, channels_, deviceRate, deviceChannels);
+    preparedRate_ = deviceRate;
+    preparedChannels_ = deviceChannels;
+}
+
+detail::ClipChunk* AudioClip::DeviceChunk() const {
+    if (!Audio::EnsureDevice() || Audio::silent()) return nullptr;
+    if (chunk_) return chunk_.get();
+    const Device& d = TheDevice();
+    auto made = std::unique_ptr<detail::ClipChunk, detail::ClipChunkDeleter>(new detail::ClipChunk);
+    if (!prepared_.empty() && preparedRate_ == d.rate && preparedChannels_ == d.channels) {
+        made->pcm = std::move(prepared_);
+    } else {
+        made->pcm = ToDeviceFormat(samples_, rate_, channels_, d.rate, d.channels);
+    }
+    prepared_ = {};
+    if (made->pcm.empty()) return nullptr;
     made->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made->pcm.data()),
                                     static_cast<Uint32>(made->pcm.size() * sizeof(int16_t)));
     if (!made->chunk) {

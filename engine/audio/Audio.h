@@ -12,7 +12,8 @@ public:
     static bool headless();
     // Opens the device if it has not been tried yet; true when sounds are really heard.
     static bool EnsureDevice();
-    // Stops every sound and closes the real device (at the end of the run); later sounds are silent.
+    // Waits for clips still being made, stops every sound and closes the real device (at the end
+    // of the run); later sounds are silent.
     static void Shutdown();
     // True when the silent device is in use (after EnsureDevice, or when headless).
     static bool silent();

@@ -15,7 +15,8 @@ struct ClipChunkDeleter {
 
 // PCM sound in memory: interleaved float samples in −1..1, a sample rate and a channel count.
 // Clips are shared (std::shared_ptr) between the sources that play them; the mixer's copy in
-// the device format is made when the clip is first played on a real device.
+// the device format is made when the clip is first played on a real device, unless it was
+// prepared beforehand (PrepareForDevice, which a worker thread can do for long clips).
 class AudioClip {
 public:
     AudioClip(std::vector<float> samples, int sampleRate, int channels = 1, std::string name = "");
@@ -39,6 +40,9 @@ public:
 
     // Mixer side: the chunk in the device format, converted on first use (null when silent).
     detail::ClipChunk* DeviceChunk() const;
+    // Converts the samples to a device format ahead of the first play, so that play does not
+    // have to. Touches no device: safe on a worker thread for a clip no other thread uses yet.
+    void PrepareForDevice(int deviceRate, int deviceChannels);
 
 private:
     std::string name_;
@@ -46,6 +50,9 @@ private:
     int rate_;
     int channels_;
     mutable std::unique_ptr<detail::ClipChunk, detail::ClipChunkDeleter> chunk_;
+    // Samples converted by PrepareForDevice, taken by the first DeviceChunk in that format.
+    mutable std::vector<int16_t> prepared_;
+    int preparedRate_ = 0, preparedChannels_ = 0;
 };
 
 }  // namespace mw

@@ -2,6 +2,7 @@
 #include "engine/audio/ClipChunk.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 #include <SDL_mixer.h>
@@ -11,12 +12,48 @@
 
 namespace mw {
 
-AudioSource::~AudioSource() { HaltChannel(); }
+namespace detail {
+
+// The sources asked to play a clip that is still being made. Before every frame's updates
+// each is checked, on the main thread, and started once its clip is ready.
+class SourcesAwaitingClips final : public EngineSystem {
+public:
+    void Add(AudioSource* s) {
+        if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+    }
+    void Remove(AudioSource* s) { std::erase(sources_, s); }
+    void PreUpdate() override {
+        if (sources_.empty()) return;
+        std::erase_if(sources_, [](AudioSource* s) { return s->StartIfClipReady(); });
+    }
+
+private:
+    std::vector<AudioSource*> sources_;
+};
+
+}  // namespace detail
+
+AudioSource::~AudioSource() {
+    Await(false);
+    HaltChannel();
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    if (clip == clip_) return;
+    if (clip == clip_ && !pending_) return;
     Stop();
+    pending_.reset();
     clip_ = std::move(clip);
+}
+
+void AudioSource::SetPendingClip(std::shared_ptr<PendingClip> clip) {
+    if (!clip || clip->ready()) {
+        SetClip(clip ? clip->clip() : nullptr);
+        return;
+    }
+    if (clip == pending_) return;
+    Stop();
+    clip_.reset();
+    pending_ = std::move(clip);
 }
 
 void AudioSource::SetVolume(float v) {
@@ -25,18 +62,63 @@ void AudioSource::SetVolume(float v) {
         Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
+bool AudioSource::TakeReadyClip() {
+    if (!pending_) return true;
+    if (!pending_->ready()) return false;
+    clip_ = pending_->clip();
+    pending_.reset();
+    return true;
+}
+
 void AudioSource::Play() {
     HaltChannel();
-    if (!clip_) {
-        playing_ = false;
+    const bool made = TakeReadyClip();
+    if (made && !clip_) {
+        Stop();
         return;
     }
     playing_ = true;
     startTime_ = Time::unscaledTime();
+    if (!made) {
+        playingClip_.reset();
+        Await(true);
+        return;
+    }
+    Await(false);
     playingClip_ = clip_;
-    if (detail::ClipChunk* c = clip_->DeviceChunk()) {
+    StartChannel();
+}
+
+void AudioSource::StartChannel() {
+    if (detail::ClipChunk* c = playingClip_->DeviceChunk()) {
         channel_ = Mix_PlayChannel(-1, c->chunk, loop_ ? -1 : 0);
         if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    }
+}
+
+bool AudioSource::StartIfClipReady() {
+    if (!awaiting_) return true;
+    if (!TakeReadyClip()) return false;
+    awaiting_ = false;
+    // A short sound whose time ran out while it was being made is over; it is not heard late.
+    if (!clip_ || (!loop_ && Time::unscaledTime() - startTime_ >= clip_->length())) {
+        playing_ = false;
+        return true;
+    }
+    // The time keeps counting from when the source was asked; the sound starts whole.
+    playingClip_ = clip_;
+    StartChannel();
+    return true;
+}
+
+void AudioSource::Await(bool on) {
+    if (awaiting_ == on) return;
+    awaiting_ = on;
+    if (!Engine::Exists()) return;
+    if (on) {
+        Engine::Get().GetSystem<detail::SourcesAwaitingClips>().Add(this);
+    } else if (auto* list = Engine::Get().FindSystem<detail::SourcesAwaitingClips>()) {
+        list->Remove(this);
     }
 }
 
@@ -51,12 +133,15 @@ void AudioSource::HaltChannel() {
 
 void AudioSource::Stop() {
     HaltChannel();
+    Await(false);
     playing_ = false;
     playingClip_.reset();
 }
 
 bool AudioSource::isPlaying() const {
-    if (!playing_ || !playingClip_) return false;
+    if (!playing_) return false;
+    if (awaiting_) return true;  // its length is not known yet
+    if (!playingClip_) return false;
     if (loop_) return true;
     return Time::unscaledTime() - startTime_ < playingClip_->length();
 }
@@ -64,6 +149,7 @@ bool AudioSource::isPlaying() const {
 double AudioSource::time() const {
     if (!isPlaying()) return 0.0;
     const double t = Time::unscaledTime() - startTime_;
+    if (awaiting_) return t;
     const double len = playingClip_->length();
     return loop_ && len > 0 ? std::fmod(t, len) : t;
 }

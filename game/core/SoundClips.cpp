@@ -453,30 +453,80 @@ Buffer SpinBallSound() {
     return b;
 }
 
+// How each sound is made and played, in Sounds order. `worker` is the worker thread that
+// makes it (0: made at once, on the caller's thread). The clips that take more than about a
+// millisecond go to workers, balanced so that each has some 25 to 35 ms to do; the menu tune
+// comes first on its worker, as it is heard as soon as the game starts. The quick ones are
+// made at once, so a button's click is always ready.
+struct Recipe {
+    Buffer (*make)();
+    const char* name;
+    bool loop;
+    float volume;
+    int worker;
+};
+constexpr int kWorkers = 3;
+constexpr Recipe kRecipes[kCount] = {
+    {MenuTune, "Menu", true, 0.5f, 1},
+    {ClickSound, "Click", false, 0.7f, 0},
+    {CrowdLoop, "Fan", true, 0.55f, 2},
+    {KickSound, "Kick", false, 0.9f, 0},
+    {CheerSound, "Cheer", false, 0.85f, 3},
+    {MissedSound, "Missed", false, 0.75f, 3},
+    {NetSound, "Net", false, 0.8f, 0},
+    {PostSound, "Post", false, 0.8f, 1},
+    {DribblingSound, "Dribbling", false, 0.6f, 0},
+    {RefereeSound, "Referee", false, 0.6f, 1},
+    {ClapSound, "Clap", false, 0.8f, 1},
+    {FallDownSound, "FallDown", false, 0.8f, 0},
+    {SpinBallSound, "SpinBall", false, 0.6f, 0},
+};
+
+std::shared_ptr<mw::AudioClip> Make(const Recipe& r) { return ToClip(r.make(), r.name); }
+
 }  // namespace
 
+std::array<ClipSetup, kCount> Start() {
+    std::array<ClipSetup, kCount> clips;
+    for (int w = 1; w <= kWorkers; ++w) {
+        std::vector<mw::PendingClip::Maker> makers;
+        std::vector<size_t> slots;
+        for (size_t i = 0; i < kCount; ++i)
+            if (kRecipes[i].worker == w) {
+                makers.push_back([&r = kRecipes[i]] { return Make(r); });
+                slots.push_back(i);
+            }
+        auto pending = mw::PendingClip::MakeInBackground(std::move(makers));
+        for (size_t k = 0; k < slots.size(); ++k) clips[slots[k]].clip = std::move(pending[k]);
+    }
+    for (size_t i = 0; i < kCount; ++i) {
+        if (kRecipes[i].worker == 0) clips[i].clip = mw::PendingClip::Ready(Make(kRecipes[i]));
+        clips[i].loop = kRecipes[i].loop;
+        clips[i].volume = kRecipes[i].volume;
+    }
+    return clips;
+}
+
 std::array<ClipSetup, kCount> Synthesise() {
-    auto clip = [](Buffer b, const char* name) { return ToClip(std::move(b), name); };
-    return {{
-        {clip(MenuTune(), "Menu"), true, 0.5f},
-        {clip(ClickSound(), "Click"), false, 0.7f},
-        {clip(CrowdLoop(), "Fan"), true, 0.55f},
-        {clip(KickSound(), "Kick"), false, 0.9f},
-        {clip(CheerSound(), "Cheer"), false, 0.85f},
-        {clip(MissedSound(), "Missed"), false, 0.75f},
-        {clip(NetSound(), "Net"), false, 0.8f},
-        {clip(PostSound(), "Post"), false, 0.8f},
-        {clip(DribblingSound(), "Dribbling"), false, 0.6f},
-        {clip(RefereeSound(), "Referee"), false, 0.6f},
-        {clip(ClapSound(), "Clap"), false, 0.8f},
-        {clip(FallDownSound(), "FallDown"), false, 0.8f},
-        {clip(SpinBallSound(), "SpinBall"), false, 0.6f},
-    }};
+    std::array<ClipSetup, kCount> clips;
+    for (size_t i = 0; i < kCount; ++i)
+        clips[i] = {mw::PendingClip::Ready(Make(kRecipes[i])), kRecipes[i].loop, kRecipes[i].volume};
+    return clips;
+}
+
+void WaitUntilReady(const std::array<ClipSetup, kCount>& clips) {
+    for (const ClipSetup& c : clips) c.clip->Wait();
+}
+
+bool Ready(const std::array<ClipSetup, kCount>& clips) {
+    return std::all_of(clips.begin(), clips.end(), [](const ClipSetup& c) { return c.clip->ready(); });
 }
 
 const std::array<ClipSetup, kCount>& All() {
-    static const std::array<ClipSetup, kCount> clips = Synthesise();
+    static const std::array<ClipSetup, kCount> clips = Start();
     return clips;
 }
+
+void WaitUntilReady() { WaitUntilReady(All()); }
 
 }  // namespace SoundClips

@@ -95,7 +95,7 @@ SoundManager& CreateSoundManager(mw::Transform* parent) {
         auto& child = mw::GameObject::Create(kSourceNames[i], &go.transform());
         auto& source = child.AddComponent<mw::AudioSource>();
         const SoundClips::ClipSetup& setup = clips[static_cast<size_t>(i)];
-        source.SetClip(setup.clip);
+        source.SetPendingClip(setup.clip);
         source.SetLoop(setup.loop);
         source.SetVolume(setup.volume);
     }

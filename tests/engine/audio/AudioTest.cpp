@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/PendingClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 using namespace mw;
 
@@ -96,6 +99,148 @@ TEST_F(AudioSourceTest, VolumesStayInRange) {
     EXPECT_TRUE(s.isPlaying());
     AudioListener::SetVolume(3.0f);
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+}
+
+// ---- clips still being made ------------------------------------------------------------
+
+std::shared_ptr<AudioClip> Beep(double seconds) {
+    return synth::ToClip(synth::Tone(synth::Wave::Sine, 440, static_cast<float>(seconds)), "beep");
+}
+
+TEST_F(AudioSourceTest, ALoopAskedForBeforeItsClipIsMadePlaysFromTheRequestAndTakesTheClipWhenReady) {
+    auto pending = std::make_shared<PendingClip>();
+    AudioSource& s = GameObject::Create("Speaker").AddComponent<AudioSource>();
+    s.SetPendingClip(pending);
+    s.SetLoop(true);
+    EXPECT_FALSE(s.clipReady());
+    EXPECT_EQ(s.clip(), nullptr);
+    s.Play();
+    driver.RunFor(0.3);
+    // Playing and counting its time, though nothing can be heard yet.
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.3, 0.051);
+
+    pending->Publish(Beep(0.25));
+    EXPECT_TRUE(s.clipReady());
+    ASSERT_NE(s.clip(), nullptr);
+    driver.Step();
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_LT(s.time(), 0.25);  // the loop's own time now: the clip was taken
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+
+    // A clip that is made already is taken at once.
+    AudioSource& other = GameObject::Create("Other").AddComponent<AudioSource>();
+    other.SetPendingClip(pending);
+    EXPECT_TRUE(other.clipReady());
+    EXPECT_EQ(other.clip(), pending->clip());
+}
+
+TEST_F(AudioSourceTest, AShortSoundAskedForBeforeItsClipIsMade) {
+    struct Case {
+        const char* what;
+        double clipSeconds, readyAfter;
+        bool stopWhileWaiting;
+        bool playsOnceReady;
+    };
+    for (const Case& c : {Case{"made in time: it ends its length after it was asked for", 1.0, 0.3, false, true},
+                          Case{"made after its time ran out: it is over, not heard late", 0.2, 0.3, false, false},
+                          Case{"stopped while it was being made: it never starts", 1.0, 0.3, true, false}}) {
+        SCOPED_TRACE(c.what);
+        auto pending = std::make_shared<PendingClip>();
+        AudioSource& s = GameObject::Create("Speaker").AddComponent<AudioSource>();
+        s.SetPendingClip(pending);
+        s.Play();
+        const double askedAt = Time::unscaledTime();
+        driver.RunFor(0.1);
+        EXPECT_TRUE(s.isPlaying());
+        if (c.stopWhileWaiting) s.Stop();
+        driver.RunFor(c.readyAfter - 0.1);
+        pending->Publish(Beep(c.clipSeconds));
+        driver.Step();
+        EXPECT_EQ(s.isPlaying(), c.playsOnceReady);
+        if (c.playsOnceReady) {
+            driver.RunUntil([&] { return !s.isPlaying(); }, 200);
+            EXPECT_NEAR(Time::unscaledTime() - askedAt, c.clipSeconds, 0.051);
+        }
+        Destroy(s.gameObject());
+        driver.Step();
+    }
+}
+
+TEST_F(AudioSourceTest, AWaitingSourceThatIsDestroyedOrGivenAnotherClipIsForgotten) {
+    auto pending = std::make_shared<PendingClip>();
+    AudioSource& gone = GameObject::Create("Gone").AddComponent<AudioSource>();
+    AudioSource& changed = GameObject::Create("Changed").AddComponent<AudioSource>();
+    for (AudioSource* s : {&gone, &changed}) {
+        s->SetPendingClip(pending);
+        s->SetLoop(true);
+        s->Play();
+    }
+    driver.Step();
+    Destroy(gone.gameObject());
+    changed.SetClip(Beep(0.5));  // a new clip stops the old request
+    EXPECT_FALSE(changed.isPlaying());
+    driver.Step();
+    pending->Publish(Beep(0.25));
+    driver.Step(3);  // the destroyed source is not touched again
+    EXPECT_FALSE(changed.isPlaying());
+    EXPECT_EQ(changed.clip()->length(), Beep(0.5)->length());
+}
+
+// Releases a worker held at a gate even when a test stops early, so no worker is left waiting.
+struct Gate {
+    std::promise<void> promise;
+    std::shared_future<void> open = promise.get_future().share();
+    bool opened = false;
+    void Open() {
+        if (!opened) promise.set_value();
+        opened = true;
+    }
+    ~Gate() { Open(); }
+};
+
+TEST(PendingClipTest, AWorkerMakesItsClipsInOrderOffTheMainThreadAndPublishesEachWhenMade) {
+    Gate gate;
+    std::thread::id makerThread;
+    auto clips = PendingClip::MakeInBackground({
+        [&makerThread] {
+            makerThread = std::this_thread::get_id();
+            return Beep(0.1);
+        },
+        [open = gate.open] {
+            open.wait();
+            return Beep(0.2);
+        },
+    });
+    ASSERT_EQ(clips.size(), 2u);
+    const std::shared_ptr<AudioClip> first = clips[0]->Wait();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->length(), 0.1, 1e-3);
+    EXPECT_NE(makerThread, std::this_thread::get_id());  // seen whole once published
+    // The second is still held at the gate: not ready, and asking does not block.
+    EXPECT_FALSE(clips[1]->ready());
+    EXPECT_EQ(clips[1]->clip(), nullptr);
+    gate.Open();
+    ASSERT_NE(clips[1]->Wait(), nullptr);
+    EXPECT_NEAR(clips[1]->clip()->length(), 0.2, 1e-3);
+
+    EXPECT_TRUE(PendingClip::Ready(first)->ready());
+    EXPECT_TRUE(PendingClip::MakeInBackground({}).empty());
+}
+
+TEST(PendingClipTest, WaitForAllFinishesWorkersWhoseClipsNobodyHoldsAnyMore) {
+    Gate gate;
+    std::atomic<int> made = 0;
+    for (int i = 0; i < 3; ++i)
+        PendingClip::MakeInBackground({[open = gate.open, &made] {
+            open.wait();
+            ++made;
+            return Beep(0.05);
+        }});  // the handles are dropped at once
+    gate.Open();
+    PendingClip::WaitForAll();
+    EXPECT_EQ(made.load(), 3);
 }
 
 // ---- synthesis --------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundButton.h"
+#include "game/core/SoundClips.h"
 #include "game/core/SoundManager.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ protected:
         });
         SceneManager::Register(1, "other", [] { GameObject::Create("Other"); });
         SceneManager::LoadSceneNow(0);
+        SoundClips::WaitUntilReady();  // the slow clips are made on workers; these tests hear them all
         driver.Step();
     }
 

@@ -1,0 +1,95 @@
+#include "engine/audio/PendingClip.h"
+
+#include "engine/audio/Audio.h"
+
+#include <cassert>
+#include <mutex>
+#include <thread>
+
+namespace mw {
+
+namespace {
+
+// A worker and what it works on. The entry, not the thread, owns the clips, and it is only
+// dropped on the main thread after the thread has been joined: so no clip can ever be
+// destroyed on a worker (a clip played on the device frees mixer memory as it goes).
+struct Worker {
+    std::vector<std::shared_ptr<PendingClip>> clips;
+    std::unique_ptr<std::atomic<bool>> done;
+    std::jthread thread;  // last, so it is joined before the rest goes
+};
+
+// Every worker started and not yet joined. A finished worker is joined when the next one is
+// started, so starting many over a run leaves no threads behind; the rest are joined by
+// WaitForAll, or at the latest when the process ends.
+struct Workers {
+    std::mutex mutex;
+    std::vector<Worker> running;
+};
+
+Workers& TheWorkers() {
+    static Workers w;
+    return w;
+}
+
+}  // namespace
+
+std::shared_ptr<PendingClip> PendingClip::Ready(std::shared_ptr<AudioClip> clip) {
+    auto p = std::make_shared<PendingClip>();
+    p->Publish(std::move(clip));
+    return p;
+}
+
+std::vector<std::shared_ptr<PendingClip>> PendingClip::MakeInBackground(std::vector<Maker> makers) {
+    std::vector<std::shared_ptr<PendingClip>> clips;
+    clips.reserve(makers.size());
+    for (size_t i = 0; i < makers.size(); ++i) clips.push_back(std::make_shared<PendingClip>());
+    if (makers.empty()) return clips;
+
+    Worker worker{clips, std::make_unique<std::atomic<bool>>(false), {}};
+    std::vector<PendingClip*> slots;
+    for (const auto& c : clips) slots.push_back(c.get());
+    // With a device open, the worker also converts each clip to its format, so that a long
+    // clip's first play does not do that on the main thread. The format is read here, on the
+    // main thread: the worker never asks the device anything.
+    const int deviceRate = Audio::deviceRate(), deviceChannels = Audio::deviceChannels();
+    worker.thread = std::jthread([makers = std::move(makers), slots = std::move(slots), done = worker.done.get(),
+                                  deviceRate, deviceChannels] {
+        for (size_t i = 0; i < makers.size(); ++i) {
+            std::shared_ptr<AudioClip> clip = makers[i]();
+            if (clip && deviceRate > 0) clip->PrepareForDevice(deviceRate, deviceChannels);
+            slots[i]->Publish(std::move(clip));
+        }
+        done->store(true, std::memory_order_release);
+    });
+
+    Workers& w = TheWorkers();
+    std::lock_guard lock(w.mutex);
+    std::erase_if(w.running, [](const Worker& r) { return r.done->load(std::memory_order_acquire); });  // joins them
+    w.running.push_back(std::move(worker));
+    return clips;
+}
+
+void PendingClip::WaitForAll() {
+    std::vector<Worker> joining;
+    {
+        Workers& w = TheWorkers();
+        std::lock_guard lock(w.mutex);
+        joining.swap(w.running);
+    }
+    joining.clear();  // each jthread joins as it goes
+}
+
+std::shared_ptr<AudioClip> PendingClip::Wait() const {
+    ready_.wait(false, std::memory_order_acquire);
+    return clip_;
+}
+
+void PendingClip::Publish(std::shared_ptr<AudioClip> clip) {
+    assert(!ready() && "a pending clip is published once");
+    clip_ = std::move(clip);
+    ready_.store(true, std::memory_order_release);
+    ready_.notify_all();
+}
+
+}  // namespace mw

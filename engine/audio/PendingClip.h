@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mw {
+
+// A clip that may still be being made on a worker thread, so long clips need not hold up the
+// start of the game. The worker publishes the clip once and never touches it again; the main
+// thread asks for it without blocking, or waits. Publishing is a release and asking an acquire,
+// so a clip seen as ready is seen whole. Workers only compute samples: nothing here touches the
+// sound device.
+class PendingClip {
+public:
+    using Maker = std::function<std::shared_ptr<AudioClip>()>;
+
+    // A clip that is made already.
+    static std::shared_ptr<PendingClip> Ready(std::shared_ptr<AudioClip> clip);
+    // Makes the clips one after another on a new worker thread, each published as soon as it is
+    // made (and, with a sound device open, converted to its format). Returns at once. Called
+    // from the main thread; the makers run, and are destroyed, on the worker.
+    static std::vector<std::shared_ptr<PendingClip>> MakeInBackground(std::vector<Maker> makers);
+    // Waits for every worker started so far to finish (Audio::Shutdown does, so no worker
+    // outlives the run's audio).
+    static void WaitForAll();
+
+    PendingClip() = default;
+    PendingClip(const PendingClip&) = delete;
+    PendingClip& operator=(const PendingClip&) = delete;
+
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
+    // The clip once it is made; null until then. Never blocks.
+    std::shared_ptr<AudioClip> clip() const { return ready() ? clip_ : nullptr; }
+    // Blocks until the clip is made, then returns it.
+    std::shared_ptr<AudioClip> Wait() const;
+
+    // The worker's side: sets the clip and wakes anyone waiting. Once only.
+    void Publish(std::shared_ptr<AudioClip> clip);
+
+private:
+    std::shared_ptr<AudioClip> clip_;  // written once, before ready_ turns true
+    std::atomic<bool> ready_{false};
+};
+
+}  // namespace mw
