@@ -1,5 +1,6 @@
 // One frame of the engine loop with 1,000 objects carrying behaviours and a few hundred
 // running tasks. Reports heap allocations per frame as a counter: steady state should be 0.
+#include "bench/AllocationCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -7,23 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -65,9 +50,9 @@ void BM_Frame(benchmark::State& state) {
     }
     for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60.0);  // settle: starts, first waits
 
-    const long before = g_allocations.load();
+    const long long before = benchalloc::Allocations();
     for (auto _ : state) engine.Frame(1.0 / 60.0);
-    const long allocs = g_allocations.load() - before;
+    const long long allocs = benchalloc::Allocations() - before;
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
     state.counters["tasks"] = static_cast<double>(engine.world().runningTaskCount());
 }

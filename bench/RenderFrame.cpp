@@ -2,6 +2,7 @@
 // a goal with a see-through net, blob shadows, an aim line and 60 UI widgets on a canvas
 // (buttons, texts, images, sliders). Needs a display (run under xvfb-run); reports draw calls
 // and heap allocations per frame, for the renderer alone and for the whole frame.
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -15,27 +16,11 @@
 #include "engine/ui/UiFactory.h"
 
 #include <benchmark/benchmark.h>
+
 #include <epoxy/gl.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that they pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -161,7 +146,7 @@ struct Fixture {
     }
 };
 
-void Report(benchmark::State& state, long allocations) {
+void Report(benchmark::State& state, long long allocations) {
     const auto& s = Renderer::Get().stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
@@ -173,11 +158,11 @@ void Report(benchmark::State& state, long allocations) {
 void BM_RenderFrame(benchmark::State& state) {
     Fixture f;
     if (!f.Open(state)) return;
-    long allocations = 0;
+    long long allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long long before = benchalloc::Allocations();
         f.engine->Render();
-        allocations += g_allocations.load() - before;
+        allocations += benchalloc::Allocations() - before;
         glFinish();
     }
     Report(state, allocations);
@@ -189,12 +174,12 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_WholeFrame(benchmark::State& state) {
     Fixture f;
     if (!f.Open(state)) return;
-    long allocations = 0;
+    long long allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long long before = benchalloc::Allocations();
         f.engine->Frame(1.0 / 60.0);
         f.engine->Render();
-        allocations += g_allocations.load() - before;
+        allocations += benchalloc::Allocations() - before;
         glFinish();
     }
     Report(state, allocations);

@@ -1,6 +1,7 @@
 // Cost of running tweens each frame. Every tween loops for ever, so the set stays the same
 // size and the numbers show the steady state; "allocs/frame" counts heap allocations made
 // while frames run (it should be 0).
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -9,27 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+
 #include <vector>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// Counting replacements of the global allocator. GCC mistakes the malloc/free pair inside
-// them for a mismatch once they are inlined, hence the pragma.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -77,10 +59,10 @@ void TweenSystemOnly(benchmark::State& state) {
     Make(static_cast<int>(state.range(0)));
     driver.Step(2);  // started, pool settled; the clock holds a 1/60 s frame
     TweenSystem& tweens = engine.GetSystem<TweenSystem>();
-    const long long before = g_allocations.load();
+    const long long before = benchalloc::Allocations();
     for (auto _ : state) tweens.LateFrame();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(benchalloc::Allocations() - before) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = tweens.ActiveCount();
 }
 
