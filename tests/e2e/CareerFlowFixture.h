@@ -7,7 +7,8 @@
 //
 // With $MATCHWEEK_E2E_SHOTS naming a folder and a display present, the runs also render the
 // screens they pass through into that folder as PNGs. $MATCHWEEK_E2E_LOG prints the warnings a
-// run logged (a failed run always does).
+// run logged (a failed run always does). $MATCHWEEK_E2E_SCREEN ("WIDTHxHEIGHT") plays on another
+// screen size than the default phone.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -113,6 +114,10 @@ protected:
         std::string error;
         ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
         GameScenes::RegisterAll();
+        if (const char* size = std::getenv("MATCHWEEK_E2E_SCREEN")) {
+            int w = 0, h = 0;
+            if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) mw::Screen::SetSize(w, h);
+        }
         shotPrefix = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(shotPrefix.begin(), shotPrefix.end(), '/', '_');
         OpenShotWindow();
@@ -123,6 +128,7 @@ protected:
         if (HasFailure() || std::getenv("MATCHWEEK_E2E_LOG"))
             for (const std::string& line : warnings) std::fprintf(stderr, "log: %s\n", line.c_str());
         window_.reset();
+        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
         MatchRecord().team1 = nullptr;
         MatchRecord().team2 = nullptr;
         Content().CareerData().fixtureTeams.clear();
@@ -412,7 +418,7 @@ private:
         shotDir_ = folder;
         fs::create_directories(shotDir_);
         std::string error;
-        window_ = mw::GLWindow::Create(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight, false, "e2e", &error);
+        window_ = mw::GLWindow::Create(mw::Screen::width(), mw::Screen::height(), false, "e2e", &error);
         if (!window_) {
             ADD_FAILURE() << "no window for the screenshots: " << error;
             return;
