@@ -16,6 +16,8 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 
 // A picture (a texture region) or a plain colour in the object's rect, optionally with rounded
 // corners, kept to the picture's aspect, or partly filled (timers, power bars).
+// mw::Image (engine/render) is the picture in memory; code that sees both namespaces (inside
+// namespace mw, or with both using-directives) names them ui::Image and mw::Image.
 class Image : public Graphic {
 public:
     Image() : Graphic(Color::White(), true) {}
