@@ -205,7 +205,8 @@ bool JsonData::SaveData() {
     JsonWrapper wrapper{gameData};
     // Files writes a temporary file and renames it over the slot, so a crash mid-save leaves
     // the previous save whole.
-    return mw::Files::WriteAllText(file, savefile::Serialize(wrapper));
+    unsavedChanges = !mw::Files::WriteAllText(file, savefile::Serialize(wrapper));
+    return !unsavedChanges;
 }
 
 bool JsonData::ReadData() {

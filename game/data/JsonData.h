@@ -58,6 +58,9 @@ public:
     bool SaveTactic();
     // Writes the record to the slot file (a temporary file renamed over it).
     bool SaveData();
+    // True after a save failed and until one succeeds: the record holds a change the slot file
+    // has not got yet, and leaving the career now would lose it.
+    bool hasUnsavedChanges() const { return unsavedChanges; }
     // Reads the slot file into the record. False, with the reason logged and the record
     // untouched, when the file is missing, unreadable, not a save, or does not fit the league.
     bool ReadData();
@@ -72,6 +75,8 @@ public:
     const LeagueScriptable* league() const { return leagueScriptable; }
 
 private:
+    bool unsavedChanges = false;
+
     // The records behind GameManager; false (logged) when either is missing.
     bool Records(CareerDataScriptable*& career, AllLeaguesScriptable*& allLeagues) const;
     // The career record alone, under the same check; null (logged) when either is missing.

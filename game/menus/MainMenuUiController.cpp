@@ -1,12 +1,15 @@
 #include "game/menus/MainMenuUiController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/core/SoundManager.h"
 #include "game/data/CareerDataScriptable.h"
+#include "game/data/JsonData.h"
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/menus/MainButtonsController.h"
+#include "game/menus/SaveNotice.h"
 
 namespace {
 
@@ -136,7 +139,20 @@ void MainMenuUiController::CloseOptionsButton() {
     Show(optionsMenu, false);
 }
 
-void MainMenuUiController::ExitButton() { mw::SceneManager::LoadScene(static_cast<int>(SceneNameEnum::FirstMenu)); }
+void MainMenuUiController::ExitButton() {
+    JsonData* json = JsonData::Instance();
+    if (json && json->hasUnsavedChanges() && !json->SaveData() && !exitWarned) {
+        exitWarned = true;
+        SaveNotice::ShowSaveFailed();
+        return;
+    }
+    mw::SceneManager::LoadScene(static_cast<int>(SceneNameEnum::FirstMenu));
+}
+
+void MainMenuUiController::OnApplicationQuit() {
+    JsonData* json = JsonData::Instance();
+    if (json && json->hasUnsavedChanges() && !json->SaveData()) mw::Log::Error("The career could not be saved before quitting");
+}
 
 void MainMenuUiController::CloseAllPanels() {
     Show(normalMenu, false);

@@ -47,10 +47,15 @@ public:
     void NextEndOfSeason();
     void OptionsButton();
     void CloseOptionsButton();
-    // Back to the first menu, loaded directly.
+    // Back to the first menu, loaded directly. When the last save failed it is tried once more first; if it
+    // fails again the player is told and stays, and a second press leaves anyway.
     void ExitButton();
+    // Quitting with a failed save still pending tries it once more.
+    void OnApplicationQuit() override;
     void CloseAllPanels();
 
 private:
     void ClosePreview();
+
+    bool exitWarned = false;  // the player has been told a save is pending
 };

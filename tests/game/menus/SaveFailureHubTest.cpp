@@ -211,5 +211,45 @@ TEST_F(SaveFailureHub, EveryFailureShowsTheBannerAgainUntilASaveWorks) {
     EXPECT_TRUE(SaveNotice::Current() == nullptr || !SaveNotice::Current()->shown());
 }
 
+// Leaving the hub with a failed save pending: exit tries the save again. While it still fails
+// the player is told and stays; a second press leaves. Once writing works, exit saves first.
+TEST_F(SaveFailureHub, ExitRetriesAPendingSaveBeforeLeavingTheCareer) {
+    StartRichCareer();
+    const std::string good = ReadFile(SaveFile());
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    PlayWeek(2, 0, 4.75f);
+    LeaveResults();
+    SaveNotice* notice = SaveNotice::Current();
+    ASSERT_NE(notice, nullptr);
+    driver.RunFor(SaveNotice::kFadeInSeconds + SaveNotice::kHoldSeconds + SaveNotice::kFadeOutSeconds + 0.5f);
+    ASSERT_FALSE(notice->shown());
+
+    TapButton("ExitButton");
+    driver.Step(3);
+    EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kHub) << "still failing: the player stays and is told";
+    EXPECT_TRUE(notice->shown());
+    EXPECT_EQ(ReadFile(SaveFile()), good);
+
+    mw::Files::detail::SetInterruptBeforeRename(false);
+    TapButton("ExitButton");
+    ASSERT_TRUE(driver.RunUntil([] { return mw::SceneManager::activeSceneIndex() == kFirstMenu; }, 10));
+    const nlohmann::json saved = SavedGame();
+    EXPECT_EQ(saved["week"], 1);
+    EXPECT_EQ(saved["scoredGoal"][0], 2);
+}
+
+// A second press leaves even while the save still fails: the player is never held hostage.
+TEST_F(SaveFailureHub, SecondExitPressLeavesEvenWhileTheSaveFails) {
+    StartRichCareer();
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    PlayWeek(1, 0, 4.75f);
+    LeaveResults();
+    TapButton("ExitButton");
+    driver.Step(3);
+    ASSERT_EQ(mw::SceneManager::activeSceneIndex(), kHub);
+    TapButton("ExitButton");
+    EXPECT_TRUE(driver.RunUntil([] { return mw::SceneManager::activeSceneIndex() == kFirstMenu; }, 10));
+}
+
 }  // namespace
 }  // namespace hubtest
