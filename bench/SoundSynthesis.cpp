@@ -1,7 +1,7 @@
 // The game's sounds at start-up. Start-up cost: what the first scene waits for when it asks for
-// the thirteen clips (the quick ones made, the workers for the rest started). Until ready: from
-// that request until every clip is made, workers included. All on one thread: the whole work,
-// as it was when the start-up made every clip itself.
+// the thirteen clips (the quick ones made, the workers for the rest started). Menu music ready
+// and until ready: from that request until the menu tune, and until every clip, is made. All on
+// one thread: the whole work, as it was when the start-up made every clip itself.
 #include "game/core/SoundClips.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +44,19 @@ void BM_SoundsUntilReady(benchmark::State& state) {
     state.counters["samples"] = static_cast<double>(samples);
 }
 BENCHMARK(BM_SoundsUntilReady)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the request until the menu tune, heard as soon as the game starts, is made.
+void BM_MenuMusicReady(benchmark::State& state) {
+    for (auto _ : state) {
+        auto clips = SoundClips::Start();
+        benchmark::DoNotOptimize(clips[0].clip->Wait());
+        state.PauseTiming();
+        clips = {};
+        mw::PendingClip::WaitForAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MenuMusicReady)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SynthesiseAllSoundsOnOneThread(benchmark::State& state) {
     size_t samples = 0;

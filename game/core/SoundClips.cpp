@@ -455,9 +455,10 @@ Buffer SpinBallSound() {
 
 // How each sound is made and played, in Sounds order. `worker` is the worker thread that
 // makes it (0: made at once, on the caller's thread). The clips that take more than about a
-// millisecond go to workers, balanced so that each has some 25 to 35 ms to do; the menu tune
-// comes first on its worker, as it is heard as soon as the game starts. The quick ones are
-// made at once, so a button's click is always ready.
+// millisecond go to three workers with about the same work each (the crowd loop alone; the
+// cheer and the "ooh"; the menu tune and three small match sounds), and the menu tune comes
+// first on its worker, as it is heard as soon as the game starts. The quick ones are made at
+// once, so a button's click is always ready.
 struct Recipe {
     Buffer (*make)();
     const char* name;
