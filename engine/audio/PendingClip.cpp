@@ -1,9 +1,11 @@
 #include "engine/audio/PendingClip.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 
 #include <cassert>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace mw {
@@ -45,6 +47,9 @@ std::vector<std::shared_ptr<PendingClip>> PendingClip::MakeInBackground(std::vec
     clips.reserve(makers.size());
     for (size_t i = 0; i < makers.size(); ++i) clips.push_back(std::make_shared<PendingClip>());
     if (makers.empty()) return clips;
+    // Made before the first worker starts, so it is also the last to go when the process ends,
+    // joining any worker still running.
+    Workers& w = TheWorkers();
 
     Worker worker{clips, std::make_unique<std::atomic<bool>>(false), {}};
     std::vector<PendingClip*> slots;
@@ -53,17 +58,24 @@ std::vector<std::shared_ptr<PendingClip>> PendingClip::MakeInBackground(std::vec
     // clip's first play does not do that on the main thread. The format is read here, on the
     // main thread: the worker never asks the device anything.
     const int deviceRate = Audio::deviceRate(), deviceChannels = Audio::deviceChannels();
-    worker.thread = std::jthread([makers = std::move(makers), slots = std::move(slots), done = worker.done.get(),
-                                  deviceRate, deviceChannels] {
+    auto work = [makers = std::move(makers), slots = std::move(slots), done = worker.done.get(), deviceRate,
+                 deviceChannels] {
         for (size_t i = 0; i < makers.size(); ++i) {
             std::shared_ptr<AudioClip> clip = makers[i]();
             if (clip && deviceRate > 0) clip->PrepareForDevice(deviceRate, deviceChannels);
             slots[i]->Publish(std::move(clip));
         }
         done->store(true, std::memory_order_release);
-    });
+    };
+    try {
+        worker.thread = std::jthread(work);  // a copy: `work` stays whole if no thread can be had
+    } catch (const std::system_error& e) {
+        // No thread to be had: the clips are made here instead, late but not lost.
+        Log::Warn("audio: no worker thread ({}); making {} clips now", e.what(), clips.size());
+        work();
+        return clips;
+    }
 
-    Workers& w = TheWorkers();
     std::lock_guard lock(w.mutex);
     std::erase_if(w.running, [](const Worker& r) { return r.done->load(std::memory_order_acquire); });  // joins them
     w.running.push_back(std::move(worker));

@@ -21,7 +21,8 @@ public:
     static std::shared_ptr<PendingClip> Ready(std::shared_ptr<AudioClip> clip);
     // Makes the clips one after another on a new worker thread, each published as soon as it is
     // made (and, with a sound device open, converted to its format). Returns at once. Called
-    // from the main thread; the makers run, and are destroyed, on the worker.
+    // from the main thread; the makers run on the worker. With no thread to be had, the clips
+    // are made before it returns.
     static std::vector<std::shared_ptr<PendingClip>> MakeInBackground(std::vector<Maker> makers);
     // Waits for every worker started so far to finish (Audio::Shutdown does, so no worker
     // outlives the run's audio).
