@@ -25,7 +25,7 @@ public:
 // made plays all the same from that moment: it reports playing and its time runs, so nothing
 // that asks about it depends on how fast the clip was made. Its sound is heard from the clip's
 // first sample as soon as the clip is ready, started from the main thread before the next
-// frame's updates.
+// frame's updates (a short sound whose time ran out meanwhile is over and is not heard late).
 class AudioSource : public Component {
 public:
     ~AudioSource() override;
@@ -47,7 +47,8 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
-    // Seconds since the clip started (wrapping for loops); 0 when stopped.
+    // Seconds since the source was asked to play (wrapping for loops once the clip is made); 0
+    // when stopped.
     double time() const;
 
     void OnEnable() override;
@@ -60,7 +61,7 @@ private:
     bool TakeReadyClip();
     // Starts the mixer on the clip from its first sample (nothing on the silent device).
     void StartChannel();
-    // Called every frame while the source waits to be heard: true once it has started.
+    // Called every frame while the source waits for its clip: true once it waits no more.
     bool StartIfClipReady();
     void Await(bool on);
 
