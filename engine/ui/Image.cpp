@@ -12,7 +12,16 @@ namespace mw::ui {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kCornerSegments = 6;
+// Arcs are cut into as many pieces as keep them within about a third of a pixel of the true
+// curve, so a small button corner costs a few triangles and a large disc stays round.
+constexpr int kMaxCornerSegments = 24;
+constexpr float kArcTolerancePixels = 0.35f;
+
+int CornerSegments(float radius) {
+    if (radius <= kArcTolerancePixels) return 1;
+    const float step = 2.0f * std::acos(1.0f - kArcTolerancePixels / radius);
+    return std::clamp(static_cast<int>(std::ceil(0.5f * kPi / step)), 2, kMaxCornerSegments);
+}
 
 glm::vec2 UvAt(glm::vec2 p, const Rect& space, glm::vec4 uv) {
     const float tx = space.w > 0 ? (p.x - space.x) / space.w : 0.0f;
@@ -43,9 +52,10 @@ void AddRoundedRect(DrawList2D& list, const Rect& r, float radius, const Color& 
         list.AddQuad(r, color, texture, {a.x, a.y, b.x, b.y});
         return;
     }
-    constexpr int kRing = 4 * (kCornerSegments + 1);
-    std::array<Vertex2D, kRing + 1> v;
-    std::array<uint32_t, kRing * 3> idx;
+    const int segments = CornerSegments(radius);
+    const int ring = 4 * (segments + 1);
+    std::array<Vertex2D, 4 * (kMaxCornerSegments + 1) + 1> v;
+    std::array<uint32_t, 4 * (kMaxCornerSegments + 1) * 3> idx;
     const glm::vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     v[0] = {centre, UvAt(centre, uvSpace, uv), color};
     // Corner centres clockwise from the top right; each arc sweeps a quarter turn.
@@ -55,19 +65,19 @@ void AddRoundedRect(DrawList2D& list, const Rect& r, float radius, const Color& 
                                            glm::vec2{r.x + radius, r.y + radius}};
     int n = 1;
     for (int c = 0; c < 4; ++c) {
-        for (int s = 0; s <= kCornerSegments; ++s) {
-            const float a = (c + static_cast<float>(s) / kCornerSegments) * 0.5f * kPi;
+        for (int s = 0; s <= segments; ++s) {
+            const float a = (c + static_cast<float>(s) / static_cast<float>(segments)) * 0.5f * kPi;
             const glm::vec2 p = corners[c] +
                                 glm::vec2{std::cos(a - 0.5f * kPi), std::sin(a - 0.5f * kPi)} * radius;
             v[n++] = {p, UvAt(p, uvSpace, uv), color};
         }
     }
-    for (int i = 0; i < kRing; ++i) {
+    for (int i = 0; i < ring; ++i) {
         idx[i * 3 + 0] = 0;
-        idx[i * 3 + 1] = 1 + i;
-        idx[i * 3 + 2] = 1 + (i + 1) % kRing;
+        idx[i * 3 + 1] = static_cast<uint32_t>(1 + i);
+        idx[i * 3 + 2] = static_cast<uint32_t>(1 + (i + 1) % ring);
     }
-    list.AddTriangles(v.data(), kRing + 1, idx.data(), kRing * 3, texture);
+    list.AddTriangles(v.data(), ring + 1, idx.data(), ring * 3, texture);
 }
 
 void AddRadialFill(DrawList2D& list, const Rect& r, float amount, FillOrigin origin, bool clockwise,
