@@ -20,13 +20,6 @@
 namespace hubtest {
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class SaveFailureHub : public HubFixture {
 protected:
     void TearDown() override {
@@ -151,7 +144,7 @@ TEST_P(SaveFailureHubCase, TellsThePlayerKeepsTheOldFileAndTheNextSaveWritesTheN
     const FailedSave& c = GetParam();
     languageIndex = c.language;
     StartRichCareer();
-    const std::string good = ReadFile(SaveFile());
+    const std::string good = mw::Files::ReadAllText(SaveFile()).value_or("");
     ASSERT_FALSE(good.empty());
     ASSERT_EQ(SaveNotice::Current(), nullptr) << "no banner before anything failed";
 
@@ -165,7 +158,7 @@ TEST_P(SaveFailureHubCase, TellsThePlayerKeepsTheOldFileAndTheNextSaveWritesTheN
     EXPECT_TRUE(notice->shown());
     EXPECT_FALSE(Language().saveFailed.empty());
     EXPECT_EQ(notice->text(), Language().saveFailed);
-    EXPECT_EQ(ReadFile(SaveFile()), good) << "the last good save is intact";
+    EXPECT_EQ(mw::Files::ReadAllText(SaveFile()).value_or(""), good) << "the last good save is intact";
 
     // The banner fades away by itself and the hub goes on.
     driver.RunFor(SaveNotice::kFadeInSeconds + SaveNotice::kHoldSeconds + SaveNotice::kFadeOutSeconds + 0.5f);
@@ -187,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Hub, SaveFailureHubCase, ::testing::ValuesIn(kFailedSav
 // failed is not marked saved by a later failure either.
 TEST_F(SaveFailureHub, EveryFailureShowsTheBannerAgainUntilASaveWorks) {
     StartRichCareer();
-    const std::string good = ReadFile(SaveFile());
+    const std::string good = mw::Files::ReadAllText(SaveFile()).value_or("");
     mw::Files::detail::SetInterruptBeforeRename(true);
     PlayWeek(1, 1, 2.0f);
     SaveNotice* first = SaveNotice::Current();
@@ -200,7 +193,7 @@ TEST_F(SaveFailureHub, EveryFailureShowsTheBannerAgainUntilASaveWorks) {
     EXPECT_TRUE(second->shown()) << "the second failure restarted the banner";
     EXPECT_FLOAT_EQ(second->opacity(), 1.0f);
     mw::Files::detail::SetInterruptBeforeRename(false);
-    EXPECT_EQ(ReadFile(SaveFile()), good);
+    EXPECT_EQ(mw::Files::ReadAllText(SaveFile()).value_or(""), good);
 
     PlayWeek(0, 2, 1.0f);
     const nlohmann::json saved = SavedGame();
@@ -215,7 +208,7 @@ TEST_F(SaveFailureHub, EveryFailureShowsTheBannerAgainUntilASaveWorks) {
 // the player is told and stays; a second press leaves. Once writing works, exit saves first.
 TEST_F(SaveFailureHub, ExitRetriesAPendingSaveBeforeLeavingTheCareer) {
     StartRichCareer();
-    const std::string good = ReadFile(SaveFile());
+    const std::string good = mw::Files::ReadAllText(SaveFile()).value_or("");
     mw::Files::detail::SetInterruptBeforeRename(true);
     PlayWeek(2, 0, 4.75f);
     LeaveResults();
@@ -228,7 +221,7 @@ TEST_F(SaveFailureHub, ExitRetriesAPendingSaveBeforeLeavingTheCareer) {
     driver.Step(3);
     EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kHub) << "still failing: the player stays and is told";
     EXPECT_TRUE(notice->shown());
-    EXPECT_EQ(ReadFile(SaveFile()), good);
+    EXPECT_EQ(mw::Files::ReadAllText(SaveFile()).value_or(""), good);
 
     mw::Files::detail::SetInterruptBeforeRename(false);
     TapButton("ExitButton");

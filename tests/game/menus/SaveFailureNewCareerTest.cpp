@@ -14,13 +14,6 @@
 namespace menutest {
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class SaveFailureNewCareer : public MenuSceneFixture {
 protected:
     void TearDown() override {
@@ -52,7 +45,7 @@ TEST_F(SaveFailureNewCareer, TellsThePlayerTouchesNoSlotAndStartsWhenPressedAgai
     EXPECT_TRUE(Shown(Menu().newCareerMenu));
     EXPECT_EQ(hubBuilds, 0);
     EXPECT_FALSE(fs::exists(SlotFile(0)));
-    EXPECT_EQ(ReadFile(SlotFile(1)), other);
+    EXPECT_EQ(mw::Files::ReadAllText(SlotFile(1)).value_or(""), other);
 
     driver.RunFor(SaveNotice::kFadeInSeconds + SaveNotice::kHoldSeconds + SaveNotice::kFadeOutSeconds + 0.5f);
     EXPECT_FALSE(notice->shown());
@@ -63,7 +56,7 @@ TEST_F(SaveFailureNewCareer, TellsThePlayerTouchesNoSlotAndStartsWhenPressedAgai
     const nlohmann::json saved = SavedGame(0);
     EXPECT_EQ(saved["playerName"], "Lucia");
     EXPECT_EQ(saved["week"], 0);
-    EXPECT_EQ(ReadFile(SlotFile(1)), other);
+    EXPECT_EQ(mw::Files::ReadAllText(SlotFile(1)).value_or(""), other);
 }
 
 // The banner over the new-career panel in a 540 × 1170 window in every language: its text fits,
