@@ -782,16 +782,23 @@ void PhysicsWorld::Deliver() {
 namespace {
 struct NearestRay : btCollisionWorld::RayResultCallback {
     uint32_t layerMask = kAllLayers;
-    bool hitTriggers = true;
+    RayTargets targets = RayTargets::SolidsAndTriggers;
     Collider* collider = nullptr;
     btVector3 normal{0, 0, 0};
 
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool Wanted(const Collider& c) const {
+        switch (targets) {
+            case RayTargets::Solids: return !c.isTrigger();
+            case RayTargets::SolidsAndTriggers: return true;
+            case RayTargets::PointerTargets: return c.takesPointer();
+        }
+        return true;
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::Impl::Resolve(r.m_collisionObject, child);
-        if (!c || (!hitTriggers && c->isTrigger()) || !(layerMask & LayerBit(c->state().layer)))
-            return m_closestHitFraction;
+        if (!c || !Wanted(*c) || !(layerMask & LayerBit(c->state().layer))) return m_closestHitFraction;
         if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
@@ -804,7 +811,7 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
 }  // namespace
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                           uint32_t layerMask, bool hitTriggers) {
+                           uint32_t layerMask, RayTargets targets) {
     const float len = glm::length(direction);
     if (!(len > 1e-9f) || !(maxDistance > 0.0f)) return false;
     impl_->Prepare3D();
@@ -813,7 +820,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const btVector3 from = ToBt(origin), to = ToBt(origin + d * reach);
     NearestRay cb;
     cb.layerMask = layerMask;
-    cb.hitTriggers = hitTriggers;
+    cb.targets = targets;
     impl_->world.rayTest(from, to, cb);
     if (!cb.collider) return false;
     hit.collider = cb.collider;
