@@ -251,7 +251,9 @@ std::shared_ptr<mw::AnimatorController> FootballerArt::OutfieldController() {
         c->AddParameter("run", AnimatorParameterType::Bool)
             .AddParameter("trip", AnimatorParameterType::Trigger)
             .AddParameter("tackle", AnimatorParameterType::Trigger)
-            .AddParameter("kick", AnimatorParameterType::Trigger);
+            .AddParameter("kick", AnimatorParameterType::Trigger)
+            .AddFloat("speed", 1.0f)
+            .SetSpeedParameter("run", "speed");
         // A fall ends everything else; a tackle or kick can start from standing or running.
         c->AddTransition({"", "trip", {{"trip", Mode::Trigger}}, 0.1f})
             .AddTransition({"idle", "tackle", {{"tackle", Mode::Trigger}}, 0.1f})

@@ -41,7 +41,8 @@ public:
     // Shared controllers.
     // Outfield: states "idle", "run" (bool "run"; a kick or a tackle ends in "run" while it is set, otherwise
     // in "idle"), "trip" (trigger "trip": falls and stays down), "tackle" (trigger "tackle"), "kick" (trigger
-    // "kick"; its clip fires the event "contact" when the foot meets the ball).
+    // "kick"; its clip fires the event "contact" when the foot meets the ball). Float "speed" (default 1)
+    // paces the run: its stride covers 5 units a second at 1, so a player moved at v runs at v / 5.
     // Keeper, standing in his goal facing -z (turned to yaw -180): "idle" (a ready crouch); dives from idle or a
     // centre save: "sag" (trigger "sag") towards world +x, which is his own left, "sol" (trigger "sol") towards
     // world -x; centre saves from idle: trigger "orta" (low) and "ortaust" (high), leaning to world +x when bool
