@@ -169,6 +169,28 @@ TEST_F(FootballerArtTest, TheKickStrikesOnItsContactAndTheRunKeepsPace) {
     EXPECT_NEAR(a.normalizedTime() - t0, 2.0f * 0.6f / FootballerClips::Run()->duration, 0.1f);
 }
 
+// A player moved by game code alone runs while he moves, at the pace he moves, and stands when he stops.
+TEST_F(FootballerArtTest, AutoRunFollowsTheMovement) {
+    FootballerLook look;
+    look.autoRun = true;
+    GameObject& f = FootballerArt::Create("Player", nullptr, look);
+    Animator& a = *f.GetComponent<Animator>();
+    ASSERT_NE(f.GetComponent<AutoRun>(), nullptr);
+    driver.RunFor(0.3);
+    EXPECT_TRUE(a.IsInState("idle"));
+    for (int i = 0; i < 60; ++i) {
+        f.transform().Translate({0, 0, 7.5f * mw::Time::deltaTime()}, true);
+        driver.Step();
+    }
+    EXPECT_TRUE(a.IsInState("run"));
+    EXPECT_NEAR(a.GetFloat("speed"), 1.5f, 0.15f);
+    driver.RunFor(0.8);
+    EXPECT_TRUE(a.IsInState("idle"));
+    EXPECT_FALSE(a.GetBool("run"));
+    // Off unless asked for.
+    EXPECT_EQ(FootballerArt::Create("Other", nullptr, FootballerLook{}).GetComponent<AutoRun>(), nullptr);
+}
+
 // The keeper's triggers come again every frame while the ball is near, the way his controller
 // fires them; each save must still play through.
 struct KeeperCase {
