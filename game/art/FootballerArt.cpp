@@ -1,5 +1,6 @@
 #include "game/art/FootballerArt.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +9,7 @@
 #include "game/art/FootballerClips.h"
 #include "game/art/LowPoly.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr float kPi = 3.14159265359f;  // hair line angles
 constexpr int kJerseyTextureSize = 256;
+constexpr float kRunClipSpeed = 5.0f;  // units a second the run clip's stride covers at speed 1
 const Color kBoot = Color::Hex(0x1a1a1e);
 const Color kEye = Color::Hex(0x20160f);
 // Points of a kit pattern (KitArt::Pattern) that are in the first colour for every pattern,
@@ -221,6 +224,7 @@ GameObject& FootballerArt::Create(const std::string& name, Transform* parent, co
     animator.controller = look.keeper ? KeeperController() : OutfieldController();
     animator.applyRootMotion = look.keeper;
 
+    if (look.autoRun && !look.keeper) root.AddComponent<AutoRun>();
     if (look.keeper) {
         GameObject& point = GameObject::Create(kHandPoint, &r);
         KeeperHands& hands = root.AddComponent<KeeperHands>();
@@ -230,6 +234,24 @@ GameObject& FootballerArt::Create(const std::string& name, Transform* parent, co
         hands.Place();
     }
     return root;
+}
+
+void AutoRun::Start() { last_ = transform().position(); }
+
+void AutoRun::LateUpdate() {
+    const float dt = mw::Time::deltaTime();
+    const glm::vec3 p = transform().position();
+    const glm::vec2 moved(p.x - last_.x, p.z - last_.z);
+    last_ = p;
+    if (dt <= 0) return;
+    // Smoothed over a few frames so one uneven physics step does not flicker the stride.
+    speed_ += (glm::length(moved) / dt - speed_) * std::min(1.0f, dt * 12.0f);
+    mw::Animator* a = gameObject().GetComponent<mw::Animator>();
+    if (!a) return;
+    if (!running_ && speed_ > runAbove) running_ = true;
+    else if (running_ && speed_ < stopBelow) running_ = false;
+    a->SetBool("run", running_);
+    if (running_) a->SetFloat("speed", std::clamp(speed_ / kRunClipSpeed, 0.5f, 2.0f));
 }
 
 void KeeperHands::Place() {
@@ -244,14 +266,16 @@ std::shared_ptr<mw::AnimatorController> FootballerArt::OutfieldController() {
         auto c = std::make_shared<mw::AnimatorController>();
         c->bones = FootballerClips::Bones();
         c->AddState("idle", FootballerClips::Idle())
-            .AddState("run", FootballerClips::Run())
+            .AddState("run", FootballerClips::Run(kRunClipSpeed))
             .AddState("trip", FootballerClips::Trip())
             .AddState("tackle", FootballerClips::Tackle())
             .AddState("kick", FootballerClips::Kick());
         c->AddParameter("run", AnimatorParameterType::Bool)
             .AddParameter("trip", AnimatorParameterType::Trigger)
             .AddParameter("tackle", AnimatorParameterType::Trigger)
-            .AddParameter("kick", AnimatorParameterType::Trigger);
+            .AddParameter("kick", AnimatorParameterType::Trigger)
+            .AddFloat("speed", 1.0f)
+            .SetSpeedParameter("run", "speed");
         // A fall ends everything else; a tackle or kick can start from standing or running.
         c->AddTransition({"", "trip", {{"trip", Mode::Trigger}}, 0.1f})
             .AddTransition({"idle", "tackle", {{"tackle", Mode::Trigger}}, 0.1f})

@@ -135,4 +135,67 @@ TEST_F(MatchLookTest, ShotFromBehindThePenaltySpot) {
     EXPECT_LT(Renderer::Get().stats().drawCalls, 40);
 }
 
+// Five players in a line, one of each kit pattern, and the keeper, seen up close: each shirt
+// shows both its colours where its pattern puts them.
+TEST_F(MatchLookTest, EveryKitPatternUpClose) {
+    GameObject& camGo = GameObject::Create("Camera");
+    Camera& cam = camGo.AddComponent<Camera>();
+    cam.backgroundColor = PitchArt::kSky;
+    cam.fieldOfView = 40.0f;
+    camGo.transform().SetPosition({0, 1.6f, -7.5f});
+    camGo.transform().LookAt({0, 1.05f, 0});
+    PitchLayout pitch;
+    pitch.goalLineZ = 30.0f;
+    PitchArt::Create(nullptr, pitch);
+
+    const KitRecipe kits[] = {{KitPattern::plain, Color::Hex(0x6cabdd), Color::White()},
+                              {KitPattern::stripes, Color::Hex(0xd81e05), Color::White()},
+                              {KitPattern::hoops, Color::Hex(0x0a7a3c), Color::White()},
+                              {KitPattern::halves, Color::Hex(0x1e4fd8), Color::Hex(0xf2c300)},
+                              {KitPattern::sash, Color::White(), Color::Hex(0xd81e05)}};
+    std::vector<GameObject*> players;
+    for (size_t i = 0; i < std::size(kits); ++i) {
+        FootballerLook look;
+        look.kit = &kits[i];
+        GameObject& p = FootballerArt::Create("Footballer", nullptr, look);
+        const float x = (static_cast<float>(i) - 2.0f) * 0.62f;
+        p.transform().SetPosition({x, 0, i % 2 ? 0.3f : 0.0f});
+        p.transform().SetRotation(EulerDegrees({0, 180, 0}));  // facing the camera
+        players.push_back(&p);
+    }
+    FootballerLook keeperLook;
+    keeperLook.keeper = true;
+    keeperLook.shirtColor = Color::Hex(0x222222);
+    keeperLook.gloves = Color::Hex(0xb6f000);
+    GameObject& keeper = FootballerArt::Create("Keeper", nullptr, keeperLook);
+    keeper.transform().SetPosition({0.4f, 0, 4.0f});
+    keeper.transform().SetRotation(EulerDegrees({0, 180, 0}));
+    driver_.Step(30);
+    const Image frame = Shoot("kits-close.png");
+
+    // Sample a column across each torso's front: both colours of the kit appear for every
+    // pattern but plain (whose shirt is one colour).
+    for (size_t i = 0; i < players.size(); ++i) {
+        Transform* spine = players[i]->transform().Find("Hips/Spine");
+        ASSERT_NE(spine, nullptr);
+        int first = 0, second = 0;
+        for (float dx = -0.14f; dx <= 0.14f; dx += 0.01f)
+            for (float dy = 0.1f; dy <= 0.45f; dy += 0.02f) {
+                const glm::vec3 sp = cam.WorldToScreenPoint(spine->TransformPoint({dx, dy, 0.12f}));
+                const Color c = frame.GetPixel(static_cast<int>(sp.x), static_cast<int>(sp.y));
+                auto near = [&](const Color& k) {
+                    // Lit colours are the kit's times the light: compare hues by normalising.
+                    const float lc = c.r + c.g + c.b + 1e-3f, lk = k.r + k.g + k.b + 1e-3f;
+                    return std::abs(c.r / lc - k.r / lk) + std::abs(c.g / lc - k.g / lk) + std::abs(c.b / lc - k.b / lk) < 0.12f &&
+                           std::abs(lc / lk - 0.9f) < 0.45f;
+                };
+                first += near(kits[i].primary);
+                second += near(kits[i].secondary);
+            }
+        EXPECT_GT(first, 10) << i;
+        if (kits[i].pattern == KitPattern::plain) EXPECT_EQ(second, 0) << i;
+        else EXPECT_GT(second, 10) << i;
+    }
+}
+
 }  // namespace
