@@ -29,12 +29,13 @@ struct Options {
     std::string contentDir;
     std::string ads;  // "on" or "off": forces the fill of every advert load; empty leaves it alone
     bool fullscreen = false;
+    long scene = -1;  // a skill scene to practise; -1 starts the game
 };
 
 void PrintUsage() {
     std::puts(
         "usage: matchweek [--headless] [--frames N] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
-        "                 [--ads on|off] [--fullscreen] [--content DIR]\n"
+        "                 [--ads on|off] [--fullscreen] [--content DIR] [--scene N]\n"
         "  --headless         no window and no sound (tests, tools)\n"
         "  --frames N         stop after N frames\n"
         "  --seed N           reproducible random draws\n"
@@ -42,7 +43,9 @@ void PrintUsage() {
         "  --screenshot FILE  write the last frame as PNG (needs a window)\n"
         "  --ads on|off       every advert load fills, or none does\n"
         "  --fullscreen       start fullscreen (F11 toggles)\n"
-        "  --content DIR      authored game data");
+        "  --content DIR      authored game data\n"
+        "  --scene N          practise skill scene N (3 dribble, 4 pass, 5 shoot, 6 overhead,\n"
+        "                     7 header, 9 volley), opened again after each result");
 }
 
 bool ParseNumber(std::string_view text, long& out) {
@@ -94,6 +97,10 @@ std::optional<Options> Parse(int argc, char** argv) {
             auto v = value();
             if (!v) return std::nullopt;
             o.contentDir = *v;
+        } else if (a == "--scene") {
+            auto v = value();
+            if (!v || !ParseNumber(*v, n)) return std::nullopt;
+            o.scene = n;
         } else if (a == "--help" || a == "-h") {
             PrintUsage();
             std::exit(0);
@@ -110,6 +117,23 @@ int RunHeadless(mw::Engine& engine, const Options& o) {
     for (long f = 0; (o.frames == 0 || f < o.frames) && !engine.quitRequested(); ++f) engine.Frame(kFrame);
     engine.Quit();
     return 0;
+}
+
+bool IsSkillScene(long scene) { return scene <= 1000 && GameScenes::IsSkillScene(static_cast<int>(scene)); }
+
+void SayNotASkillScene(long scene) {
+    std::fprintf(stderr, "matchweek: --scene takes a skill scene of this build (3 to 7 or 9); %ld is not one\n", scene);
+}
+
+// The first menu, or the practice of one skill scene.
+bool OpenFirstScene(long scene) {
+    if (scene < 0) {
+        mw::SceneManager::LoadSceneNow(0);
+        return true;
+    }
+    if (IsSkillScene(scene) && GameScenes::BeginPractice(static_cast<int>(scene))) return true;
+    SayNotASkillScene(scene);
+    return false;
 }
 
 }  // namespace
@@ -144,19 +168,23 @@ int main(int argc, char** argv) {
         if (options->headless) {
             if (!options->screenshot.empty())
                 std::fprintf(stderr, "matchweek: --screenshot needs a window; none is written with --headless\n");
-            mw::SceneManager::LoadSceneNow(0);
-            result = RunHeadless(engine, *options);
+            result = OpenFirstScene(options->scene) ? RunHeadless(engine, *options) : 2;
         } else {
             mw::InstallHouseAdCard();  // shown adverts appear as the house card over the game
             mw::WindowOptions window;
             window.frames = static_cast<int>(std::min<long>(options->frames, 1L << 30));
             window.screenshot = options->screenshot;
             window.fullscreen = options->fullscreen;
-            window.onOpen = [] {
-                mw::Audio::EnsureDevice();
-                mw::SceneManager::LoadSceneNow(0);
-            };
-            result = mw::RunWindowed(engine, window);
+            if (options->scene >= 0 && !IsSkillScene(options->scene)) {
+                SayNotASkillScene(options->scene);
+                result = 2;
+            } else {
+                window.onOpen = [scene = options->scene] {
+                    mw::Audio::EnsureDevice();
+                    OpenFirstScene(scene);
+                };
+                result = mw::RunWindowed(engine, window);
+            }
         }
     }
     mw::Audio::Shutdown();

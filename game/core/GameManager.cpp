@@ -5,12 +5,16 @@
 #include "game/core/SceneNameEnum.h"
 #include "game/match/MatchMenuController.h"
 #include "game/match/PositionManager.h"
+#include "game/scenes/SkillScenePractice.h"
 
 void GameManager::OpenScene(int buildIndex) { StartTask(Co_OpenScene(buildIndex)); }
 
 void GameManager::OpenMatchScene(int buildIndex) { StartTask(Co_OpenMatchScene(buildIndex)); }
 
-void GameManager::EndTheScene(int result, float waitTime) { StartTask(waitforanims(waitTime, result)); }
+void GameManager::EndTheScene(int result, float waitTime) {
+    onSceneEnded.Invoke(result, waitTime);
+    StartTask(waitforanims(waitTime, result));
+}
 
 void GameManager::ChanceLanguage(LanguagesEnum language) {
     if (!languagesData) {
@@ -41,6 +45,11 @@ mw::Task GameManager::Co_OpenMatchScene(int buildIndex) {
 mw::Task GameManager::waitforanims(float waitTime, int result) {
     // Always pauses at least once, so nothing changes inside the EndTheScene call itself.
     co_await mw::WaitForSeconds{waitTime};
+    if (SkillScenePractice* practice = SkillScenePractice::Instance()) {
+        gameState = GameStates::MatchMenu;
+        practice->OnSceneResult(result);
+        co_return;
+    }
     if (MatchMenuController* menu = MatchMenuController::Instance()) {
         menu->OpenMatchaMenuUI();
     } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "game/core/GameStates.h"
 #include "game/core/LanguageSystem.h"
@@ -24,6 +25,9 @@ private:
 
 public:
     GameStates gameState = GameStates::MatchMenu;
+    // Told of every EndTheScene call as it is made (result, wait), before the wait: tests and
+    // tools watch scene outcomes here.
+    mw::Event<int, float> onSceneEnded;
 
     void OpenScene(int buildIndex);
     void OpenMatchScene(int buildIndex);

@@ -11,6 +11,10 @@
 #include "game/match/MatchScene.h"
 #include "game/match/MatchSound.h"
 #include "game/menus/MenuScenes.h"
+#include "game/scenes/SkillScenePractice.h"
+
+#include <algorithm>
+#include <array>
 
 namespace GameScenes {
 
@@ -31,6 +35,22 @@ void BuildPersistentServices() {
     if (!SoundManager::Instance()) CreateSoundManager();
     MatchSound::SetPlayer([](int index) { SoundManager::Play(static_cast<Sounds>(index)); },
                           [](int index) { SoundManager::Stop(static_cast<Sounds>(index)); });
+}
+
+bool IsSkillScene(int buildIndex) {
+    constexpr std::array<SceneNameEnum, 6> kSkillScenes = {SceneNameEnum::Drippling, SceneNameEnum::Pass,
+                                                           SceneNameEnum::Shoot,     SceneNameEnum::Overhead,
+                                                           SceneNameEnum::Head,      SceneNameEnum::Vole};
+    const bool skill = std::find(kSkillScenes.begin(), kSkillScenes.end(), static_cast<SceneNameEnum>(buildIndex)) !=
+                       kSkillScenes.end();
+    return skill && mw::SceneManager::IsRegistered(buildIndex);
+}
+
+bool BeginPractice(int buildIndex) {
+    if (!IsSkillScene(buildIndex)) return false;
+    if (!GameManager::Instance()) BuildPersistentServices();
+    mw::GameObject::Create("SkillScenePractice").AddComponent<SkillScenePractice>().Begin(buildIndex);
+    return true;
 }
 
 void RegisterAll() {

@@ -18,4 +18,11 @@ void RegisterAll();
 // scene.
 void BuildPersistentServices();
 
+// Practice (`--scene N`): the persistent services, then skill scene `buildIndex` at once for a
+// match between the first two clubs of the first league, opened again after each result.
+// False when `buildIndex` is not a registered skill scene.
+bool BeginPractice(int buildIndex);
+// A skill scene (dribble, pass, shoot, overhead, header, volley) that this build has.
+bool IsSkillScene(int buildIndex);
+
 }  // namespace GameScenes
