@@ -30,6 +30,15 @@ enum RigidbodyConstraints : uint32_t {
     kFreezeAll = kFreezePosition | kFreezeRotation,
 };
 
+// How a body finds what it runs into. Discrete bodies are tested where each step leaves
+// them, so a body that moves further than about its own size in one step can pass through a
+// thin bar. A continuous body's sphere volumes are swept along the step's path before the
+// step: a hit stops the body at the touching point, where the step's own contact bounces it
+// (the rest of the step's time is then spent on the bounce). Meant for balls; other volume
+// shapes of the body stay discrete, and it costs a sweep only in steps where the body moves
+// more than half a sphere's radius.
+enum class CollisionDetection { Discrete, Continuous };
+
 // A 3D rigid body. The volumes on its object (solid ones) make its shape. Each physics step
 // the body takes its pose from the transform if code moved the object, and after the step
 // the object takes the body's pose. Bodies never fall asleep, so a ball in flight keeps
@@ -50,6 +59,9 @@ public:
 
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool on) { useGravity_ = on; }
+
+    CollisionDetection collisionDetection() const { return collisionDetection_; }
+    void SetCollisionDetection(CollisionDetection mode) { collisionDetection_ = mode; }
 
     // A kinematic body is moved only by code (transform, MovePosition) but still pushes
     // dynamic bodies and enters triggers. Making a body dynamic again starts it at rest.
@@ -95,6 +107,7 @@ private:
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
     uint32_t constraints_ = kFreezeNone;
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<detail::BodyState> state_;
