@@ -428,6 +428,13 @@ mw::SpriteRenderer& AddSprite(mw::GameObject& go, std::shared_ptr<mw::Sprite> sp
 
 }  // namespace
 
+float KickMassForPullBackSpeed(const mw::Camera& camera, const KickRigTuning& tuning, float speed) {
+    // The pull back runs along the camera's down axis; its horizontal share is what is kicked.
+    const glm::vec3 up = camera.transform().up();
+    const float horizontal = tuning.maxVectorMag * glm::length(glm::vec2(up.x, up.z));
+    return tuning.ballSpeed * horizontal * mw::Time::fixedDeltaTime() / std::max(speed, 0.01f);
+}
+
 KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning, mw::Transform* parent) {
     // The ball and the small ball are pressed through the pointer routing, canvas or not.
     mw::ui::EventSystem::Ensure();
@@ -441,12 +448,15 @@ KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning, mw::Tr
     ballGo.transform().SetPosition(tuning.ballPosition);
     mw::Physics::SetLayer(ballGo, tuning.ballLayer);
     auto& body = ballGo.AddComponent<mw::Rigidbody>();
-    body.SetMass(tuning.mass);
+    body.SetMass(tuning.fullPullBackSpeed > 0 ? KickMassForPullBackSpeed(mainCamera, tuning, tuning.fullPullBackSpeed)
+                                               : tuning.mass);
     body.SetDrag(tuning.drag);
     body.SetAngularDrag(tuning.angularDrag);
     body.SetUseGravity(false);
     body.SetIsKinematic(true);
     body.SetFreezeRotation(true);
+    // A hard shot moves half a unit a step: swept, it cannot pass through a post or a glove.
+    body.SetCollisionDetection(mw::CollisionDetection::Continuous);
     auto& collider = ballGo.AddComponent<mw::SphereCollider>();
     collider.SetCenter({0.0f, r, 0.0f});
     collider.SetRadius(r);

@@ -306,3 +306,21 @@ TEST_F(KickBallTest, InterceptionBeforeTheKickStillKnocksTheBall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KickBallTest, MassCanBeChosenForTheCamerasPitch) {
+    KickRigTuning tuning;
+    tuning.fullPullBackSpeed = 22.0f;
+    OpenKickScene(false, tuning);
+    EXPECT_NEAR(Rig().body->mass(), KickMassForPullBackSpeed(Cam(), tuning, 22.0f), 1e-6f);
+    DragAndRelease(0.0f, -3.0f);
+    driver.Step(10);
+    TapSpinBall({0.0f, 0.0f});
+    ASSERT_TRUE(driver.RunUntil([&] { return Ball().isForceApplied; }, 300));
+    ASSERT_TRUE(driver.RunUntil([&] { return glm::length(Ball().rb->velocity()) > 1.0f; }, 10));
+    const glm::vec3 v = Ball().rb->velocity();
+    EXPECT_NEAR(glm::length(glm::vec2(v.x, v.z)), 22.0f, 0.3f);  // less one step of drag
+}
+
+}  // namespace
