@@ -103,6 +103,13 @@ TEST_F(KickBallTest, FullPullBackShotLeavesAtAboutTwentyFiveUnitsPerSecond) {
     EXPECT_GT(speed, 20.0f);
     EXPECT_LT(speed, 30.0f);
     EXPECT_GT(Ball().rb->velocity().z, 0.0f);
+    // It runs along the ground like a driven shot: about 20 units in the first second.
+    const glm::vec3 from = Ball().Centre();
+    driver.RunFor(1.0);
+    const float run = Ball().Centre().z - from.z;
+    EXPECT_GT(run, 17.0f);
+    EXPECT_LT(run, 26.0f);
+    EXPECT_NEAR(Ball().Centre().y, Ball().centreHeight, 0.02f);  // on the grass, not through it
 }
 
 TEST_F(KickBallTest, TimeOutFourSecondsAfterTheKickGivesOneFailure) {
