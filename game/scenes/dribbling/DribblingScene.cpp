@@ -43,9 +43,12 @@ using namespace Drippling;
 using mw::Color;
 
 // Authored values of the scene.
-constexpr float kPlayerSpeed = 4.5f;       // footballer's chase of the ball, units a second
-constexpr float kForcingValue = 2.7f;      // length of each push
+constexpr float kPlayerSpeed = 6.0f;       // footballer's chase of the ball, units a second
+constexpr float kForcingValue = 1.6f;      // length of each push: short touches, so the stick answers often
 constexpr float kBallRadius = 0.22f;
+constexpr float kPlayerDrag = 10.0f;       // the body's pushes from the ball die out at once
+constexpr float kReachAhead = 0.7f;        // the centre of his reach, in front of him
+constexpr float kReachRadius = 0.3f;
 constexpr float kPitchHalfWidth = 16.0f;
 constexpr float kPitchStart = -20.0f;
 constexpr float kPitchEnd = 140.0f;
@@ -100,7 +103,7 @@ void BuildPitch(mw::Transform& root) {
 mw::GameObject& BuildBall(mw::Transform& root) {
     mw::GameObject& ball = mw::GameObject::Create("Ball", &root);
     ball.SetTag("ball");
-    ball.transform().SetPosition({0, kBallRadius, 1.3f});
+    ball.transform().SetPosition({0, kBallRadius, 1.6f});
     auto& body = ball.AddComponent<mw::Rigidbody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);
@@ -157,12 +160,17 @@ PlayerController& BuildFootballer(mw::Transform& root, mw::GameObject& ball) {
     auto& body = player.AddComponent<mw::Rigidbody>();
     body.SetUseGravity(false);
     body.SetConstraints(mw::kFreezeRotation | mw::kFreezePositionY);
+    body.SetDrag(kPlayerDrag);
+    // His body: the ball cannot pass through it, so he runs up to the ball, never onto it.
+    auto& capsule = player.AddComponent<mw::CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter({0.0f, 0.9f, 0.0f});
     // His reach: the ball is touched when it comes to his feet, just in front of him.
-    auto& reach = player.AddComponent<mw::CapsuleCollider>();
+    auto& reach = player.AddComponent<mw::SphereCollider>();
     reach.SetIsTrigger(true);
-    reach.SetRadius(0.35f);
-    reach.SetHeight(1.0f);
-    reach.SetCenter({0.0f, 0.5f, 0.35f});
+    reach.SetRadius(kReachRadius);
+    reach.SetCenter({0.0f, 0.25f, kReachAhead});
     auto& pc = player.AddComponent<PlayerController>();
     pc.speed = kPlayerSpeed;
     pc.forcingValue = kForcingValue;
@@ -171,7 +179,7 @@ PlayerController& BuildFootballer(mw::Transform& root, mw::GameObject& ball) {
     pc.ballTransform = &ball.transform();
     pc.playerSettings = &Content().DribblingSettings();
     pc.rb = &body;
-    pc.capsuleCollider = &reach;
+    pc.capsuleCollider = &capsule;
     if (mw::Transform* jersey = player.transform().Find("Hips/Spine/Jersey")) pc.jerseyObject = &jersey->gameObject();
     ball.AddComponent<Mover>().playerController = &pc;
     return pc;
@@ -184,8 +192,8 @@ OpponentPlayerController& MakeTackler(mw::Transform* parent) {
     body.SetUseGravity(false);
     auto& reach = go.AddComponent<mw::SphereCollider>();
     reach.SetIsTrigger(true);
-    reach.SetRadius(0.5f);
-    reach.SetCenter({0.0f, 0.3f, 0.45f});
+    reach.SetRadius(0.4f);
+    reach.SetCenter({0.0f, 0.3f, 0.35f});
     auto& opponent = go.AddComponent<OpponentPlayerController>();
     opponent.opponentAnimator = go.GetComponent<mw::Animator>();
     if (mw::Transform* jersey = go.transform().Find("Hips/Spine/Jersey")) opponent.jersey = &jersey->gameObject();

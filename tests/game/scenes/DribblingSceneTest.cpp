@@ -212,7 +212,7 @@ TEST_F(DribblingSceneTest, TheStickDecidesWhereATouchSendsTheBall) {
         for (mw::Key k : row.keys) driver.KeyDown(k);
         const glm::vec3 me = player.transform().position();
         Ball().SetPosition(me + glm::vec3(0, 0.22f, -3.0f));
-        driver.Step(3);
+        driver.RunFor(1.0);  // he turns to it; nothing is in his reach
         EXPECT_FALSE(mw::Tween::IsTweening(Ball().gameObject()));
         const glm::vec3 touch = me + glm::vec3(0, 0.22f, -0.6f);
         Ball().SetPosition(touch);

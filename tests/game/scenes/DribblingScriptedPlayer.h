@@ -3,6 +3,7 @@
 // Each frame it looks at the tacklers still in front of the ball, decides which way to steer
 // away from the nearest, and works the on-screen stick with a finger as a person would: the
 // stick it holds now is the decision it made `reactionSeconds` ago.
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -13,8 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/PlayerSettings.h"
 #include "game/scenes/dribbling/DripplingLevelManager.h"
 #include "game/scenes/dribbling/OpponentPlayerController.h"
+#include "game/scenes/dribbling/OpponentPlayerCreator.h"
 #include "game/scenes/dribbling/PlayerController.h"
 #include "game/scenes/dribbling/PoolSystem.h"
 
@@ -26,27 +29,52 @@ class ScriptedDribbler {
 public:
     explicit ScriptedDribbler(float reactionSeconds) : reaction_(reactionSeconds) {}
 
-    // The stick this player wants now, from what is on the pitch now.
-    static glm::vec2 Decide() {
+    // The stick this player wants now, from what is on the pitch now: of a few ways to push
+    // the ball, the one that leaves it furthest from every tackler still in front, a moment on.
+    glm::vec2 Decide() {
         mw::GameObject* ballGo = mw::GameObject::FindWithTag("ball");
         if (!ballGo) return {0, 0};
         const glm::vec3 ball = ballGo->transform().position();
-        float best = std::numeric_limits<float>::max();
-        glm::vec3 threat{0.0f};
+        std::vector<glm::vec2> threats;
         for (mw::GameObject* go : Tacklers()) {
             const glm::vec3 p = go->transform().position();
-            if (p.z < ball.z - 0.3f) continue;  // beaten: behind the ball
-            const float d = glm::length(glm::vec2(p.x - ball.x, p.z - ball.z));
-            if (d < best) best = d, threat = p;
+            if (p.z < ball.z - 0.5f) continue;  // beaten: behind the ball
+            if (glm::length(glm::vec2(p.x - ball.x, p.z - ball.z)) > 9.0f) continue;
+            threats.push_back({p.x, p.z});
         }
-        if (best > 7.5f) {
+        if (threats.empty()) {
+            choice_ = {0, 0};
             // Nothing close: drift back towards the middle, where there is room either side.
-            if (std::abs(ball.x) < 1.0f) return {0, 0};
-            return glm::normalize(glm::vec2(ball.x > 0 ? -0.6f : 0.6f, 1.0f));
+            if (std::abs(ball.x) < 1.5f) return {0, 0};
+            return glm::normalize(glm::vec2(ball.x > 0 ? -0.5f : 0.5f, 1.0f));
         }
-        float side = ball.x - threat.x;
-        if (std::abs(side) < 0.2f) side = ball.x > 0 ? -1.0f : 1.0f;  // head for the open middle
-        return glm::normalize(glm::vec2(side > 0 ? 1.0f : -1.0f, 0.55f));
+        const Drippling::PlayerController* pc = Player();
+        const float push = pc ? pc->forcingValue : 2.7f;
+        const float drift = pc && pc->playerSettings ? pc->playerSettings->Speed() : 3.0f;
+        const glm::vec2 options[] = {{0, 0}, {1, 0}, {-1, 0}, {1, 0.6f}, {-1, 0.6f}, {1, 1.5f}, {-1, 1.5f}};
+        glm::vec2 best{0, 0};
+        float bestScore = -std::numeric_limits<float>::max();
+        const glm::vec2 from{ball.x, ball.z};
+        for (glm::vec2 o : options) {
+            const glm::vec2 dir = (o.x == 0 && o.y == 0) ? glm::vec2(0, 1) : glm::normalize(o);
+            // The closest any tackler would come over the next second if the ball went that way.
+            float score = std::numeric_limits<float>::max();
+            for (float t = 0.15f; t <= 1.2f; t += 0.15f) {
+                const float u = std::min(t / 0.8f, 1.0f);
+                const glm::vec2 at = from + dir * push * (1.0f - (1.0f - u) * (1.0f - u)) + glm::vec2(0, drift * t);
+                for (glm::vec2 th : threats) {
+                    const glm::vec2 toward = from - th;
+                    const float len = glm::length(toward);
+                    const glm::vec2 there = th + (len > 0 ? toward / len * std::min(len, 1.6f * t) : glm::vec2(0));
+                    score = std::min(score, glm::length(at - there));
+                }
+            }
+            score -= 0.03f * std::abs(from.x + dir.x * push);  // a little preference for the middle
+            if (o == choice_) score += 0.25f;                 // a person keeps his thumb where it is
+            if (score > bestScore) bestScore = score, best = o;
+        }
+        choice_ = best;
+        return glm::length(best) > 0 ? glm::normalize(best) : best;
     }
 
     // One frame: records the decision and moves the finger to the one of `reaction` ago.
@@ -66,6 +94,7 @@ public:
         const float radius = 0.5f * std::min(rect.w, rect.h) * stick->handleRange;
         const glm::vec2 at = centre + glm::vec2(apply.x, -apply.y) * radius * 0.9f;
         const bool hold = apply.x != 0.0f || apply.y != 0.0f;
+        if (std::getenv("DRIBBLE_TRACE") && hold) std::printf("hold at %.0f %.0f down %d drag %d\n", at.x, at.y, (int)down_, (int)stick->dragging());
         if (hold && !down_) {
             driver.PointerDown(at);
             down_ = true;
@@ -93,6 +122,11 @@ public:
         }
     }
 
+    static Drippling::PlayerController* Player() {
+        mw::GameObject* player = mw::GameObject::FindWithTag("player");
+        return player ? player->GetComponent<Drippling::PlayerController>() : nullptr;
+    }
+
     static mw::ui::Joystick* Stick() {
         mw::GameObject* player = mw::GameObject::FindWithTag("player");
         auto* pc = player ? player->GetComponent<Drippling::PlayerController>() : nullptr;
@@ -101,11 +135,11 @@ public:
 
     static std::vector<mw::GameObject*> Tacklers() {
         std::vector<mw::GameObject*> out;
-        mw::GameObject* root = mw::GameObject::Find("Dribbling");
-        if (!root) return out;
-        for (mw::Transform* c : root->transform().children())
-            if (c->gameObject().activeInHierarchy() && c->gameObject().GetComponent<Drippling::OpponentPlayerController>())
-                out.push_back(&c->gameObject());
+        Drippling::OpponentPlayerCreator* creator = Drippling::OpponentPlayerCreator::Instance();
+        PoolSystem* pool = creator ? creator->poolSystem.get() : nullptr;
+        if (!pool) return out;
+        for (const auto& t : pool->depooled)
+            if (t && t->gameObject().activeInHierarchy()) out.push_back(&t->gameObject());
         return out;
     }
 
@@ -116,6 +150,7 @@ private:
     };
     float reaction_;
     std::deque<Decision> history_;
+    glm::vec2 choice_{0, 0};
     bool down_ = false;
 };
 
