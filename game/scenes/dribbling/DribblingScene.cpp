@@ -52,7 +52,7 @@ constexpr float kReachRadius = 0.3f;
 constexpr float kPitchHalfWidth = 16.0f;
 constexpr float kPitchStart = -20.0f;
 constexpr float kPitchEnd = 140.0f;
-constexpr float kStripe = 5.0f;
+constexpr float kStripe = 2.5f;
 
 const MatchData* Match() { return GameManager::Instance() ? GameManager::Instance()->matchData : nullptr; }
 
@@ -280,7 +280,7 @@ void BuildDribblingScene() {
     mw::GameObject& cameraGo = mw::GameObject::Create("Main Camera", &root.transform());
     cameraGo.SetTag("MainCamera");
     auto& camera = cameraGo.AddComponent<mw::Camera>();
-    camera.fieldOfView = 62.0f;
+    camera.fieldOfView = 64.0f;
     camera.backgroundColor = Color::Hex(0x23324F);
     cameraGo.AddComponent<FollowCamera>().target = &player.transform();
 
