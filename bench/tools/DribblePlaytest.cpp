@@ -25,7 +25,6 @@
 #include "game/data/ContentStore.h"
 #include "game/data/PlayerSettings.h"
 #include "game/scenes/SkillScenePractice.h"
-#include "game/scenes/dribbling/OpponentPlayerCreator.h"
 #include "tests/game/scenes/DribblingScriptedPlayer.h"
 
 namespace {
@@ -44,21 +43,7 @@ int PlayOne(mw::HeadlessDriver& driver, uint64_t seed, float reaction, const Ove
         if (o.forcing >= 0) pc->forcingValue = o.forcing;
     }
     driver.Step();
-    if (std::getenv("DRIBBLE_TRACE")) {
-        dribbletest::ScriptedDribbler player(reaction);
-        for (int f = 0; f < 1200 && DripplingLevelManager::Instance()->gameState == DripplingGameState::Playing; ++f) {
-            player.Step(driver);
-            if (f % 10) continue;
-            const glm::vec3 b = mw::GameObject::FindWithTag("ball")->transform().position();
-            const glm::vec3 me = mw::GameObject::FindWithTag("player")->transform().position();
-            const glm::vec2 st = player.Decide();
-            std::printf("t %.2f ball %.2f %.2f me %.2f %.2f stick %.2f %.2f |", DripplingLevelManager::Instance()->counter, b.x, b.z, me.x, me.z, st.x, st.y);
-            for (auto& t : Drippling::OpponentPlayerCreator::Instance()->poolSystem->depooled) std::printf(" (%.1f %.1f %d)", t->transform().position().x, t->transform().position().z, (int)t->gameObject().activeInHierarchy());
-            std::printf(" n=%zu js %.2f %.2f", dribbletest::ScriptedDribbler::Tacklers().size(), dribbletest::ScriptedDribbler::Stick()->Horizontal(), dribbletest::ScriptedDribbler::Stick()->Vertical());
-            std::printf("\n");
-        }
-        driver.PointerUp({0, 0});
-    } else if (reaction >= 0) {
+    if (reaction >= 0) {
         dribbletest::ScriptedDribbler(reaction).Play(driver);
     } else {
         driver.RunUntil([] { return DripplingLevelManager::Instance()->gameState == DripplingGameState::End; }, 60 * 20);

@@ -94,7 +94,6 @@ public:
         const float radius = 0.5f * std::min(rect.w, rect.h) * stick->handleRange;
         const glm::vec2 at = centre + glm::vec2(apply.x, -apply.y) * radius * 0.9f;
         const bool hold = apply.x != 0.0f || apply.y != 0.0f;
-        if (std::getenv("DRIBBLE_TRACE") && hold) std::printf("hold at %.0f %.0f down %d drag %d\n", at.x, at.y, (int)down_, (int)stick->dragging());
         if (hold && !down_) {
             driver.PointerDown(at);
             down_ = true;
