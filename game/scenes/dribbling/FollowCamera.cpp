@@ -27,7 +27,7 @@ void FollowCamera::Place(float sideways) {
     const glm::vec3 p = t->position();
     mw::Transform& self = transform();
     self.SetPosition({sideways + offset.x, p.y + offset.y, p.z + offset.z});
-    self.LookAt({sideways + (p.x - sideways) * 0.5f, 0.0f, p.z + lookAhead});
+    self.LookAt({sideways, 0.0f, p.z + lookAhead});  // square on, so the stripes stay level
 }
 
 }  // namespace Drippling
