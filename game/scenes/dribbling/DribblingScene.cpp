@@ -53,6 +53,7 @@ constexpr float kPitchHalfWidth = 16.0f;
 constexpr float kPitchStart = -20.0f;
 constexpr float kPitchEnd = 140.0f;
 constexpr float kStripe = 2.5f;
+constexpr int kCanvasOrder = -10;
 
 const MatchData* Match() { return GameManager::Instance() ? GameManager::Instance()->matchData : nullptr; }
 
@@ -286,7 +287,9 @@ void BuildDribblingScene() {
 
     BuildPitch(root.transform());
 
-    mw::ui::Canvas& canvas = mw::ui::CreateCanvas("DribblingCanvas", 0);
+    // Below the match screen: the scene stays loaded behind it after the result, and the match
+    // screen's buttons must get the presses and be drawn over the countdown and the stick.
+    mw::ui::Canvas& canvas = mw::ui::CreateCanvas("DribblingCanvas", kCanvasOrder);
     mw::Transform& canvasRect = *canvas.rectTransform();
     auto& timer = canvas.gameObject().AddComponent<TimerImageController>();
     BuildCountdown(canvasRect, timer);
