@@ -11,13 +11,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/ArtCache.h"
+#include "game/art/FootballerArt.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/data/ContentStore.h"
 #include "game/data/TeamsScriptable.h"
 #include "game/match/MatchData.h"
 #include "game/scenes/dribbling/BallController.h"
-#include "game/scenes/dribbling/DribblingFigure.h"
 #include "game/scenes/dribbling/DripplingLevelManager.h"
 #include "game/scenes/dribbling/FollowCamera.h"
 #include "game/scenes/dribbling/Mover.h"
@@ -125,38 +125,48 @@ mw::GameObject& BuildBall(mw::Transform& root) {
     return ball;
 }
 
-FigureLook HomeLook(const MatchData* match) {
-    FigureLook look;
+FootballerLook HomeLook(const MatchData* match) {
+    FootballerLook look;
+    look.autoRun = true;
     if (match && match->homeTeamJerseyTexture) {
-        look.shirt = Color::White();  // the kit texture carries the colours
+        look.kit = match->homeTeamJerseyTexture;
         look.shorts = match->homeTeamJerseyTexture->secondary;
         look.socks = match->homeTeamJerseyTexture->primary;
     } else if (match && match->team1) {
-        look.shirt = match->team1->teamColor;
+        look.shirtColor = match->team1->teamColor;
         look.shorts = match->team1->secondColor;
         look.socks = match->team1->teamColor;
     }
     return look;
 }
 
-FigureLook AwayLook(const MatchData* match) {
-    FigureLook look;
+FootballerLook AwayLook(const MatchData* match) {
+    FootballerLook look;
+    look.autoRun = true;
     look.skin = Color::Hex(0xC68E64);
     look.hair = Color::Hex(0x1A1410);
     if (match && match->awayTeamJerseyTexture) {
-        look.shirt = Color::White();
+        look.kit = match->awayTeamJerseyTexture;
         look.shorts = match->awayTeamJerseyTexture->secondary;
         look.socks = match->awayTeamJerseyTexture->primary;
     } else if (match && match->team2) {
-        look.shirt = match->team2->secondColor;
+        look.shirtColor = match->team2->secondColor;
         look.shorts = match->team2->teamColor;
         look.socks = match->team2->secondColor;
     }
     return look;
 }
 
+mw::GameObject* FindDeep(mw::Transform& t, const char* name) {
+    for (mw::Transform* c : t.children()) {
+        if (c->gameObject().name() == name) return &c->gameObject();
+        if (mw::GameObject* found = FindDeep(*c, name)) return found;
+    }
+    return nullptr;
+}
+
 PlayerController& BuildFootballer(mw::Transform& root, mw::GameObject& ball) {
-    mw::GameObject& player = MakeFootballerFigure("Player", &root, HomeLook(Match()), DribblerController());
+    mw::GameObject& player = FootballerArt::Create("Player", &root, HomeLook(Match()));
     player.SetTag("player");
     auto& body = player.AddComponent<mw::Rigidbody>();
     body.SetUseGravity(false);
@@ -181,13 +191,13 @@ PlayerController& BuildFootballer(mw::Transform& root, mw::GameObject& ball) {
     pc.playerSettings = &Content().DribblingSettings();
     pc.rb = &body;
     pc.capsuleCollider = &capsule;
-    if (mw::Transform* jersey = player.transform().Find("Hips/Spine/Jersey")) pc.jerseyObject = &jersey->gameObject();
+    pc.jerseyObject = FindDeep(player.transform(), FootballerArt::kJersey);
     ball.AddComponent<Mover>().playerController = &pc;
     return pc;
 }
 
 OpponentPlayerController& MakeTackler(mw::Transform* parent) {
-    mw::GameObject& go = MakeFootballerFigure("Tackler", parent, AwayLook(Match()), DribblerController());
+    mw::GameObject& go = FootballerArt::Create("Tackler", parent, AwayLook(Match()));
     auto& body = go.AddComponent<mw::Rigidbody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);
@@ -197,7 +207,7 @@ OpponentPlayerController& MakeTackler(mw::Transform* parent) {
     reach.SetCenter({0.0f, 0.3f, 0.35f});
     auto& opponent = go.AddComponent<OpponentPlayerController>();
     opponent.opponentAnimator = go.GetComponent<mw::Animator>();
-    if (mw::Transform* jersey = go.transform().Find("Hips/Spine/Jersey")) opponent.jersey = &jersey->gameObject();
+    opponent.jersey = FindDeep(go.transform(), FootballerArt::kJersey);
     return opponent;
 }
 

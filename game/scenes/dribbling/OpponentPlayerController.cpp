@@ -104,7 +104,6 @@ void OpponentPlayerController::ResetOpponent() {
     tackleFailed = false;
     if (mw::Animator* anim = opponentAnimator.get()) {
         anim->ResetTrigger("tackle");
-        anim->SetTrigger("reset");
     }
 }
 

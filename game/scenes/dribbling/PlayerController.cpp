@@ -6,7 +6,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Joystick.h"
-#include "game/art/ArtCache.h"
+#include "game/art/FootballerArt.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchData.h"
@@ -100,7 +100,7 @@ void PlayerController::AdjustJersey() {
     const MatchData* match = GameManager::Instance() ? GameManager::Instance()->matchData : nullptr;
     if (!jersey || !match || !match->homeTeamJerseyTexture) return;
     if (auto* renderer = jersey->GetComponent<mw::MeshRenderer>())
-        renderer->material().SetMainTexture(ArtCache::KitPattern(*match->homeTeamJerseyTexture, 128));
+        renderer->material().SetMainTexture(FootballerArt::JerseyTexture(*match->homeTeamJerseyTexture));
 }
 
 }  // namespace Drippling

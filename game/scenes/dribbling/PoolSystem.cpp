@@ -1,6 +1,6 @@
 #include "game/scenes/dribbling/PoolSystem.h"
 
-#include "game/art/ArtCache.h"
+#include "game/art/FootballerArt.h"
 #include "game/core/GameManager.h"
 #include "game/match/MatchData.h"
 #include "game/scenes/dribbling/OpponentPlayerController.h"
@@ -37,7 +37,7 @@ Drippling::OpponentPlayerController* PoolSystem::Queue::Dequeue() {
 void PoolSystem::StartPooling() {
     const MatchData* match = GameManager::Instance() ? GameManager::Instance()->matchData : nullptr;
     const KitRecipe* away = match ? match->awayTeamJerseyTexture : nullptr;
-    jerseyTexture = away ? ArtCache::KitPattern(*away, 128) : nullptr;
+    jerseyTexture = away ? FootballerArt::JerseyTexture(*away) : nullptr;
     opponentPool.Reset(static_cast<size_t>(size > 0 ? size : 0));
     depooled.clear();
     depooled.reserve(static_cast<size_t>(size > 0 ? size : 0));
