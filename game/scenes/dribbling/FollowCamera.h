@@ -12,7 +12,7 @@ namespace Drippling {
 class FollowCamera : public mw::Behaviour {
 public:
     mw::Ref<mw::Transform> target;
-    glm::vec3 offset{0.0f, 13.0f, -3.5f};
+    glm::vec3 offset{0.0f, 10.0f, -3.5f};
     float lookAhead = 2.5f;     // looks at the ground this far in front of the target
     float sideFollow = 0.6f;    // share of the target's sideways position the camera takes
     float sideSmoothing = 4.0f;  // how quickly the sideways follow catches up, per second
