@@ -101,8 +101,8 @@ std::shared_ptr<mw::AnimatorController> MakeKeeper() {
     c->bones = mw::figure::Bones();
     // Facing the shooter (-z), the keeper's own left is +x: "sag" dives to his left.
     c->AddState("idle", mw::figure::Idle())
-        .AddState("dive +x", mw::figure::Dive(true), 1.6f)
-        .AddState("dive -x", mw::figure::Dive(false), 1.6f)
+        .AddState("dive +x", mw::figure::Dive(true), 1.3f)
+        .AddState("dive -x", mw::figure::Dive(false), 1.3f)
         .AddState("save", mw::figure::Save(), 1.4f)
         .AddState("save high", mw::figure::SaveHigh(), 1.4f);
     c->defaultState = "idle";

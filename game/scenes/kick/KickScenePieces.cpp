@@ -267,7 +267,8 @@ Captions CreateCaptions(const glm::vec3& goalBurstAt, ParticleController** burst
     mw::ui::Text& passText = mw::ui::CreateText(c, lang ? lang->passCaption : std::string(), 110.0f, "Pass caption");
     passText.SetRaycastTarget(false);
     passText.SetColor(mw::Color::Hex(0xFFF3A0));
-    passText.rectTransform().SetSizeDelta({900.0f, 170.0f});
+    passText.rectTransform().SetSizeDelta({860.0f, 170.0f});
+    passText.SetBestFit(true, 60.0f, 110.0f);
     auto& passObject = mw::GameObject::Create("Pass text");
     auto& pass = passObject.AddComponent<PassText>();
     pass.passText = &passText;
