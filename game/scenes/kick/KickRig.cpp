@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
+#include "game/art/ArtPaint.h"
 #include "game/scenes/kick/ArrowPointer.h"
 #include "game/scenes/kick/BallWithSpin.h"
 #include "game/scenes/kick/Effect.h"
@@ -144,16 +145,29 @@ const std::shared_ptr<mw::Mesh>& BallMesh() {
     return mesh;
 }
 
-// The arrowhead: a flat, thick triangle whose tip points along −z (its +z faces the ball).
+// The arrowhead: a flat, thick triangle whose tip points along −z (its +z faces the ball); its
+// base sits on the object's origin, at the end of the aim line. Drawn from both sides.
 const std::shared_ptr<mw::Mesh>& ArrowMesh() {
     static const std::shared_ptr<mw::Mesh> mesh = [] {
         mw::MeshBuilder b;
-        glm::mat4 m(1.0f);
-        m = glm::rotate(m, -kPi * 0.5f, glm::vec3(1, 0, 0));  // the cone's tip (+y) to −z
-        m = glm::scale(m, glm::vec3(1.0f, 1.0f, 0.3f));
-        m = glm::translate(m, glm::vec3(0, -0.5f, 0));
-        b.AddCone(m, mw::Color::White(), 3);
-        return b.Flat().Build("KickArrow");
+        const float h = 0.08f;
+        const glm::vec3 tip(0, 0, -0.75f), left(-0.5f, 0, 0), right(0.5f, 0, 0), notch(0, 0, -0.12f);
+        const glm::vec3 up(0, h, 0);
+        auto tri = [&](glm::vec3 p0, glm::vec3 p1, glm::vec3 p2) {
+            const glm::vec3 n = glm::normalize(glm::cross(p1 - p0, p2 - p0));
+            b.AddTriangle(b.AddVertex(p0, n), b.AddVertex(p1, n), b.AddVertex(p2, n));
+        };
+        // Top and bottom: two halves either side of the notch at the back.
+        for (const glm::vec3& side : {left, right}) {
+            tri(tip + up, notch + up, side + up);
+            tri(tip - up, side - up, notch - up);
+            // The outer edge and the back edge as walls.
+            tri(tip - up, tip + up, side + up);
+            tri(tip - up, side + up, side - up);
+            tri(side - up, side + up, notch + up);
+            tri(side - up, notch + up, notch - up);
+        }
+        return b.Build("KickArrow");
     }();
     return mesh;
 }
@@ -267,8 +281,6 @@ const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::v
     for (int i = 0; i < 10; i += 2)
         pitch.FillRect(0, static_cast<int>(h * i / 10), static_cast<int>(w), static_cast<int>(h / 10) + 1,
                        mw::Color::Hex(0x248A45));
-    mw::Image mask(pitch.width(), pitch.height());
-    mask.FillPolygon({{0, 0}, {w, 0}, {w, h}, {0, h}}, mw::Color::White());
     const float radius = 34.0f;
     mw::Image rounded(pitch.width(), pitch.height());
     for (int y = 0; y < pitch.height(); ++y)
@@ -317,6 +329,20 @@ const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::v
                              corners[q] + r * glm::vec2(std::cos(t1), std::sin(t1)), 3, edge);
             }
     }
+    // Above the arena, without words: a finger tapping (tap the ball).
+    const glm::vec2 c(kBackW * 0.5f, a.y * 0.5f + 10.0f);
+    const mw::Color hand(1, 1, 1, 0.92f), ripple = mw::Color::Hex(0xFFE14D, 0.9f);
+    const glm::vec2 tipPoint = c + glm::vec2(-6.0f, -58.0f);
+    for (float radius : {24.0f, 40.0f})
+        for (int i = 0; i < 16; ++i) {
+            const float t0 = kPi * (1.1f + 0.8f * i / 16.0f), t1 = kPi * (1.1f + 0.8f * (i + 1) / 16.0f);
+            img.DrawLine(tipPoint + radius * glm::vec2(std::cos(t0), std::sin(t0)),
+                         tipPoint + radius * glm::vec2(std::cos(t1), std::sin(t1)), 5.0f, ripple);
+        }
+    ArtPaint::FillRoundedRect(img, c.x - 20, c.y - 62, 28, 86, 14, hand);          // the pointing finger
+    ArtPaint::FillRoundedRect(img, c.x - 34, c.y - 4, 80, 74, 24, hand);           // the palm
+    for (float dx : {16.0f, 30.0f, 42.0f}) img.FillCircle(c.x + dx, c.y + 2, 12, hand);  // folded fingers
+    img.DrawLine(c + glm::vec2(-30, 36), c + glm::vec2(-52, 6), 22, hand);             // the thumb
     tex = mw::Texture::Create(std::move(img));
     return tex;
 }
@@ -457,6 +483,7 @@ KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning, mw::Tr
     mw::GameObject& pointerGo = mw::GameObject::Create("AimPointer", parent);
     auto arrowMaterial = mw::Material::Create("AimPointer");
     arrowMaterial->lit = false;
+    arrowMaterial->doubleSided = true;
     arrowMaterial->SetColor(tuning.lineEndColor);
     auto& arrowMesh = pointerGo.AddComponent<mw::MeshRenderer>(ArrowMesh(), arrowMaterial);
     pointerGo.transform().SetLocalScale({tuning.pointerSize, tuning.pointerSize * 0.6f, tuning.pointerSize});

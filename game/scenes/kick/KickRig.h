@@ -71,12 +71,12 @@ struct KickRigTuning {
     // phone (540 × 1170) shows x from −2.31 to 2.31.
     float spinOrthographicSize = 5.0f;
     float spinCameraDepth = 10.0f;
-    glm::vec2 arenaMin{-2.15f, -3.2f};  // walls the small ball bounces off
-    glm::vec2 arenaMax{2.15f, 2.4f};
+    glm::vec2 arenaMin{-2.15f, -4.2f};  // walls the small ball bounces off
+    glm::vec2 arenaMax{2.15f, 2.5f};
     float spinBallRadius = 0.38f;  // about 45 pixels on a 540-pixel-wide screen
     float spinBallMass = 1.0f;
     float spinBounciness = 0.8f;
-    float minX = -1.7f, maxX = 1.7f, minY = -2.7f, maxY = 1.2f;  // start area (beyond ±1.4 sideways)
+    float minX = -1.7f, maxX = 1.7f, minY = -3.7f, maxY = 1.6f;  // start area (beyond ±1.4 sideways)
     float spinSpeed = 150.0f;  // launch force: 1.8 to 3.6 units per second across the view
     float effectDuration = 0.4f, effectMaxSize = 0.65f, effectMinSize = 0.45f;
 };

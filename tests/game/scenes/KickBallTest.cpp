@@ -236,3 +236,73 @@ TEST_F(KickBallTest, LineColourLosesGreenWithPower) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KickBallTest, BendStopsForGoodOnceTheBallIsStopped) {
+    OpenKickScene();
+    Kick(0.0f, -0.8f, {30.0f, 0.0f}, 20);
+    ASSERT_LT(Ball().rb->velocity().x, -0.05f);  // bending away from the tap
+    Ball().StopTheBall();
+    EXPECT_EQ(Ball().rb->velocity(), glm::vec3(0.0f));
+    // Fast again (a hand-back kick would do this): it flies straight.
+    Ball().rb->SetVelocity({0.0f, 0.0f, 12.0f});
+    driver.Step(30);
+    EXPECT_NEAR(Ball().rb->velocity().x, 0.0f, 1e-4f);
+}
+
+TEST_F(KickBallTest, BendActsOnlyAboveThreeUnitsPerSecond) {
+    OpenKickScene();
+    Kick(0.0f, -0.8f, {30.0f, 0.0f}, 2);
+    ASSERT_TRUE(Ball().keepSpin);
+    struct Case {
+        float speed;
+        bool bends;
+    };
+    for (const Case c : {Case{2.9f, false}, Case{3.0f, false}, Case{3.2f, true}, Case{10.0f, true}}) {
+        // Set between frames and looked at after one physics step (drag alone cannot push sideways).
+        Ball().rb->SetVelocity({0.0f, 0.0f, c.speed});
+        driver.RunUntil([&] { return Ball().rb->velocity().z < c.speed; }, 5);
+        EXPECT_EQ(std::abs(Ball().rb->velocity().x) > 1e-5f, c.bends) << c.speed;
+    }
+}
+
+TEST_F(KickBallTest, RestartAimsAgainFromWhereTheBallStoppedKeepingSpinOffAndTheClock) {
+    OpenKickScene();
+    Kick(0.0f, -0.8f, {20.0f, 0.0f}, 60);
+    Ball().StopTheBall();
+    const float clock = Ball().afterStopTiming;
+    ASSERT_GT(clock, 0.9f);
+    Ball().Restart();
+    EXPECT_FALSE(Ball().isForceApplied);
+    EXPECT_FALSE(Ball().afterActive);
+    EXPECT_FALSE(Ball().isDirectionDetermined);
+    EXPECT_FALSE(Ball().keepSpin);
+    EXPECT_FLOAT_EQ(Ball().afterStopTiming, clock);
+    EXPECT_EQ(Ball().forceVector, glm::vec3(0.0f));
+    EXPECT_NEAR(glm::distance(Ball().startPosForForceVector, Ball().Centre()), 0.0f, 1e-5f);
+    EXPECT_TRUE(Rig().line->lineRenderer->enabled());
+}
+
+TEST_F(KickBallTest, InterceptedBallIsKnockedBackTowardsTheKicker) {
+    OpenKickScene();
+    Kick(0.0f, -0.8f, {20.0f, 0.0f}, 10);
+    Ball().ForceTheBall();
+    EXPECT_FALSE(Ball().keepSpin);
+    driver.Step(2);
+    const glm::vec3 v = Ball().rb->velocity();
+    EXPECT_LT(v.z, -10.0f);
+    EXPECT_GT(v.z, -30.0f);
+    EXPECT_GT(v.y, 0.0f);
+}
+
+TEST_F(KickBallTest, InterceptionBeforeTheKickStillKnocksTheBall) {
+    OpenKickScene();
+    DragAndRelease(0.0f, -0.6f);
+    ASSERT_TRUE(Rig().body->isKinematic());  // resting through the spin stage
+    Ball().ForceTheBall();
+    driver.Step(2);
+    EXPECT_LT(Ball().rb->velocity().z, -10.0f);
+}
+
+}  // namespace
