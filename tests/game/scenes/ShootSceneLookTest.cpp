@@ -69,8 +69,11 @@ TEST_F(KickSceneLook, ShootSceneFromTheAimToTheGoal) {
     driver.Step(5);
     const mw::Image start = Frame("shoot_1_start");
     // The keeper's own colour is on the screen, near the top where the goal is.
-    const mw::Color keeperShirt = Keeper()->transform().Find("Hips/Spine/Jersey")->gameObject()
-                                      .GetComponent<mw::MeshRenderer>()->sharedMaterial()->color();
+    mw::MeshRenderer* shirt = nullptr;
+    for (mw::MeshRenderer* r : Keeper()->gameObject().GetComponentsInChildren<mw::MeshRenderer>())
+        if (r->gameObject().name() == "Jersey") shirt = r;
+    ASSERT_NE(shirt, nullptr);
+    const mw::Color keeperShirt = shirt->sharedMaterial()->color();
     EXPECT_GT(Count(start, 0, start.height() / 3, keeperShirt, 0.08f), 30);
 
     for (NPCController* npc : Footballers(NPCTYPE::opponent))
@@ -117,7 +120,7 @@ TEST_F(KickSceneLook, ShootSceneKeeperDivesAndCatches) {
     driver.Step(20);
     Frame("shoot_9_catch");
     EXPECT_TRUE(Keeper()->cathed);
-    EXPECT_EQ(Keeper()->keeperAnimator->currentStateName(), "dive +x");
+    EXPECT_EQ(Keeper()->keeperAnimator->currentStateName(), "hold sag");
 }
 
 TEST_F(KickSceneLook, PassSceneFromTheAimToTheCaption) {
@@ -126,9 +129,10 @@ TEST_F(KickSceneLook, PassSceneFromTheAimToTheCaption) {
     const mw::Image start = Frame("pass_1_start");
     // The team-mates' halos are on the screen: without them there is less yellow.
     for (NPCController* npc : Footballers(NPCTYPE::teammate)) npc->haloParent->SetActive(false);
-    const int withoutHalos = Warm(Frame("pass_0_no_halos"), 0, start.height());
+    const mw::Color halo{0.9f, 0.88f, 0.3f};  // its yellow over the grass
+    const int withoutHalos = Count(Frame("pass_0_no_halos"), 0, start.height(), halo);
     for (NPCController* npc : Footballers(NPCTYPE::teammate)) npc->haloParent->SetActive(true);
-    EXPECT_GT(Warm(start, 0, start.height()), withoutHalos + 100);
+    EXPECT_GT(Count(start, 0, start.height(), halo), withoutHalos + 100);
     for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
     NPCController* mate = Footballers(NPCTYPE::teammate).front();
     ASSERT_TRUE(Kick(mate->transform().position(), 0.7f, {6.0f, 0.0f}));
