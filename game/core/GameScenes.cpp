@@ -13,6 +13,7 @@
 #include "game/menus/MenuScenes.h"
 #include "game/scenes/SkillScenePractice.h"
 #include "game/scenes/dribbling/DribblingScene.h"
+#include "game/scenes/kick/KickScenes.h"
 
 #include <algorithm>
 #include <array>
@@ -63,6 +64,7 @@ void RegisterAll() {
     SceneManager::Register(static_cast<int>(SceneNameEnum::StartMenu), "StartMenu", [] { BuildStartMenuScene(); });
     RegisterMatchScene();
     RegisterDribblingScene();
+    RegisterKickScenes();
     SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] { BuildMainMenuScene(); });
 }
 
