@@ -116,6 +116,18 @@ public:
     // career did not start, the start control can be pressed again).
     std::string saveFailed;
     std::string newCareerSaveFailed;
+    // Also ours: the question asked before the hub is left (by its exit or by closing the
+    // window) while the career could not be saved, and its two choices.
+    std::string unsavedLeaveTitle;
+    std::string unsavedLeaveMessage;
+    std::string unsavedLeaveRetry;
+    std::string unsavedLeaveAnyway;
+    // Also ours: the question asked before a career slot is deleted; the career's name, team,
+    // league and season are shown above deleteCareerMessage.
+    std::string deleteCareerTitle;
+    std::string deleteCareerMessage;
+    std::string deleteCareerKeep;
+    std::string deleteCareerConfirm;
 
     // Draws one line of the pool of messageType with mw::Random, every line equally likely and
     // each draw independent of the last. Yields "" for a value outside the eleven pools and
