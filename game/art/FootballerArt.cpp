@@ -1,14 +1,15 @@
 #include "game/art/FootballerArt.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/ArtCache.h"
 #include "game/art/ArtPaint.h"
 #include "game/art/FootballerClips.h"
+#include "game/art/LowPoly.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -22,8 +23,9 @@ using mw::Transform;
 
 namespace {
 
-constexpr float kPi = 3.14159265359f;
+constexpr float kPi = 3.14159265359f;  // hair line angles
 constexpr int kJerseyTextureSize = 256;
+constexpr float kRunClipSpeed = 5.0f;  // units a second the run clip's stride covers at speed 1
 const Color kBoot = Color::Hex(0x1a1a1e);
 const Color kEye = Color::Hex(0x20160f);
 // Points of a kit pattern (KitArt::Pattern) that are in the first colour for every pattern,
@@ -31,85 +33,19 @@ const Color kEye = Color::Hex(0x20160f);
 constexpr glm::vec2 kPrimaryUv{0.3f, 0.04f};
 constexpr glm::vec2 kRightHalfUv{0.58f, 0.04f};
 
-// Adds a triangle facing away from `inside` (a point inside the shape).
-void Tri(MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec2 t0, glm::vec2 t1, glm::vec2 t2,
-         glm::vec3 inside, const Color& c) {
-    glm::vec3 n = glm::cross(p1 - p0, p2 - p0);
-    if (glm::dot(n, (p0 + p1 + p2) / 3.0f - inside) < 0) std::swap(p1, p2), std::swap(t1, t2), n = -n;
-    const float l = glm::length(n);
-    if (l < 1e-9f) return;
-    n /= l;
-    b.AddTriangle(b.AddVertex(p0, n, t0, c), b.AddVertex(p1, n, t1, c), b.AddVertex(p2, n, t2, c));
-}
+using Ring = LowPoly::Ring;
 
-// A closed tube through rings of an upright shape: each ring is (height, half width across x,
-// half depth along z); `sides` facets round. u runs round the body from the back (0) through
-// the front (0.5) and the right side (0.75), v down from the last ring (0) to the first (1):
-// a kit pattern wraps on with its left half on the body's left.
-struct Ring {
-    float y, rx, rz;
-    float z = 0;  // the ring's centre, forward
-};
 void Loft(MeshBuilder& b, const std::vector<Ring>& rings, int sides, const Color& c, bool capTop = true,
-          bool capBottom = true, float phase = 0.5f) {
-    const float v0 = rings.front().y, v1 = rings.back().y;
-    auto point = [&](const Ring& r, int j) {
-        const float a = 2 * kPi * (static_cast<float>(j) + phase) / static_cast<float>(sides);
-        return glm::vec3(r.rx * std::sin(a), r.y, r.z + r.rz * std::cos(a));
-    };
-    auto uv = [&](const Ring& r, int j) {
-        const float a = (static_cast<float>(j) + phase) / static_cast<float>(sides);
-        return glm::vec2(std::fmod(a + 0.5f, 1.0f), (v1 - r.y) / (v1 - v0));
-    };
-    for (size_t i = 0; i + 1 < rings.size(); ++i) {
-        const Ring &r0 = rings[i], &r1 = rings[i + 1];
-        const glm::vec3 inside(0, (r0.y + r1.y) * 0.5f, (r0.z + r1.z) * 0.5f);
-        for (int j = 0; j < sides; ++j) {
-            const glm::vec3 a = point(r0, j), bb = point(r1, j), cc = point(r1, j + 1), d = point(r0, j + 1);
-            glm::vec2 ta = uv(r0, j), tb = uv(r1, j), tc = uv(r1, j + 1), td = uv(r0, j + 1);
-            // The facet that crosses the back seam takes u past 1 rather than back to 0.
-            if (tc.x < tb.x) tc.x += 1, td.x += 1;
-            Tri(b, a, bb, cc, ta, tb, tc, inside, c);
-            Tri(b, a, cc, d, ta, tc, td, inside, c);
-        }
-    }
-    auto cap = [&](const Ring& r, float dir) {
-        const glm::vec3 centre(0, r.y, r.z);
-        for (int j = 0; j < sides; ++j)
-            Tri(b, centre, point(r, j), point(r, j + 1), kPrimaryUv, kPrimaryUv, kPrimaryUv,
-                centre - glm::vec3(0, dir, 0), c);
-    };
-    if (capTop) cap(rings.back(), rings.back().y > rings.front().y ? 1.0f : -1.0f);
-    if (capBottom) cap(rings.front(), rings.back().y > rings.front().y ? -1.0f : 1.0f);
+          bool capBottom = true) {
+    LowPoly::Loft(b, rings, sides, c, capTop, capBottom, kPrimaryUv);
 }
-
-// A ball of `stacks` bands and `slices` facets, centre c, radii r; with maxPolar < pi it is a cap
-// from the top down to that polar angle (hair).
 void Ball(MeshBuilder& b, glm::vec3 centre, glm::vec3 r, const Color& c, int slices = 10, int stacks = 7,
           const std::function<float(float)>& maxPolar = nullptr) {
-    auto point = [&](int i, int j) {
-        const float az = 2 * kPi * static_cast<float>(j) / static_cast<float>(slices);
-        const float limit = maxPolar ? maxPolar(az) : kPi;
-        const float pol = limit * static_cast<float>(i) / static_cast<float>(stacks);
-        return centre + r * glm::vec3(std::sin(pol) * std::sin(az), std::cos(pol), std::sin(pol) * std::cos(az));
-    };
-    for (int i = 0; i < stacks; ++i)
-        for (int j = 0; j < slices; ++j) {
-            const glm::vec3 a = point(i, j), bb = point(i + 1, j), cc = point(i + 1, j + 1), d = point(i, j + 1);
-            const glm::vec2 t(0.5f, 0.5f);
-            Tri(b, a, bb, cc, t, t, t, centre, c);
-            Tri(b, a, cc, d, t, t, t, centre, c);
-        }
+    LowPoly::Ball(b, centre, r, c, slices, stacks, maxPolar);
 }
-
-void Box(MeshBuilder& b, glm::vec3 centre, glm::vec3 size, const Color& c) {
-    b.AddBox(glm::scale(glm::translate(glm::mat4(1), centre), size), c);
-}
-
+void Box(MeshBuilder& b, glm::vec3 centre, glm::vec3 size, const Color& c) { LowPoly::Box(b, centre, size, c); }
 std::shared_ptr<Mesh> Make(const char* name, const std::function<void(MeshBuilder&)>& build) {
-    MeshBuilder b;
-    build(b);
-    return b.Build(name);
+    return LowPoly::Make(name, build);
 }
 
 // The same mesh with every texture coordinate at one point: a part in one colour of the kit.
@@ -288,6 +224,7 @@ GameObject& FootballerArt::Create(const std::string& name, Transform* parent, co
     animator.controller = look.keeper ? KeeperController() : OutfieldController();
     animator.applyRootMotion = look.keeper;
 
+    if (look.autoRun && !look.keeper) root.AddComponent<AutoRun>();
     if (look.keeper) {
         GameObject& point = GameObject::Create(kHandPoint, &r);
         KeeperHands& hands = root.AddComponent<KeeperHands>();
@@ -297,6 +234,24 @@ GameObject& FootballerArt::Create(const std::string& name, Transform* parent, co
         hands.Place();
     }
     return root;
+}
+
+void AutoRun::Start() { last_ = transform().position(); }
+
+void AutoRun::LateUpdate() {
+    const float dt = mw::Time::deltaTime();
+    const glm::vec3 p = transform().position();
+    const glm::vec2 moved(p.x - last_.x, p.z - last_.z);
+    last_ = p;
+    if (dt <= 0) return;
+    // Smoothed over a few frames so one uneven physics step does not flicker the stride.
+    speed_ += (glm::length(moved) / dt - speed_) * std::min(1.0f, dt * 12.0f);
+    mw::Animator* a = gameObject().GetComponent<mw::Animator>();
+    if (!a) return;
+    if (!running_ && speed_ > runAbove) running_ = true;
+    else if (running_ && speed_ < stopBelow) running_ = false;
+    a->SetBool("run", running_);
+    if (running_) a->SetFloat("speed", std::clamp(speed_ / kRunClipSpeed, 0.5f, 2.0f));
 }
 
 void KeeperHands::Place() {
@@ -311,14 +266,16 @@ std::shared_ptr<mw::AnimatorController> FootballerArt::OutfieldController() {
         auto c = std::make_shared<mw::AnimatorController>();
         c->bones = FootballerClips::Bones();
         c->AddState("idle", FootballerClips::Idle())
-            .AddState("run", FootballerClips::Run())
+            .AddState("run", FootballerClips::Run(kRunClipSpeed))
             .AddState("trip", FootballerClips::Trip())
             .AddState("tackle", FootballerClips::Tackle())
             .AddState("kick", FootballerClips::Kick());
         c->AddParameter("run", AnimatorParameterType::Bool)
             .AddParameter("trip", AnimatorParameterType::Trigger)
             .AddParameter("tackle", AnimatorParameterType::Trigger)
-            .AddParameter("kick", AnimatorParameterType::Trigger);
+            .AddParameter("kick", AnimatorParameterType::Trigger)
+            .AddFloat("speed", 1.0f)
+            .SetSpeedParameter("run", "speed");
         // A fall ends everything else; a tackle or kick can start from standing or running.
         c->AddTransition({"", "trip", {{"trip", Mode::Trigger}}, 0.1f})
             .AddTransition({"idle", "tackle", {{"tackle", Mode::Trigger}}, 0.1f})

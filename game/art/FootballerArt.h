@@ -17,6 +17,7 @@ struct FootballerLook {
     mw::Color shorts{0.1f, 0.1f, 0.15f, 1}, socks{1, 1, 1, 1}, skin{0.85f, 0.65f, 0.5f, 1}, hair{0.15f, 0.1f, 0.05f, 1};
     bool keeper = false;                // gloves, keeper build
     mw::Color gloves{0.95f, 0.95f, 0.9f, 1};  // the keeper's gloves
+    bool autoRun = false;               // an AutoRun on the root drives "run" and "speed" from his movement
 };
 
 // The game's footballers, built of simple flat-shaded shapes on the bones FootballerClips
@@ -41,7 +42,8 @@ public:
     // Shared controllers.
     // Outfield: states "idle", "run" (bool "run"; a kick or a tackle ends in "run" while it is set, otherwise
     // in "idle"), "trip" (trigger "trip": falls and stays down), "tackle" (trigger "tackle"), "kick" (trigger
-    // "kick"; its clip fires the event "contact" when the foot meets the ball).
+    // "kick"; its clip fires the event "contact" when the foot meets the ball). Float "speed" (default 1)
+    // paces the run: its stride covers 5 units a second at 1, so a player moved at v runs at v / 5.
     // Keeper, standing in his goal facing -z (turned to yaw -180): "idle" (a ready crouch); dives from idle or a
     // centre save: "sag" (trigger "sag") towards world +x, which is his own left, "sol" (trigger "sol") towards
     // world -x; centre saves from idle: trigger "orta" (low) and "ortaust" (high), leaning to world +x when bool
@@ -57,6 +59,22 @@ public:
     static constexpr const char* kHandR = "HandR";
     static constexpr const char* kHandPoint = "HandPoint";
     static constexpr float kHeight = 1.8f;
+};
+
+// Sets an outfield animator's "run" and "speed" from how fast its object actually moves over the
+// ground, for players moved by game code that never says whether they run.
+class AutoRun : public mw::Behaviour {
+public:
+    float runAbove = 0.6f;   // units a second: starts running above this
+    float stopBelow = 0.3f;  // and stops below this
+    void Start() override;
+    void LateUpdate() override;
+    float measuredSpeed() const { return speed_; }
+
+private:
+    glm::vec3 last_{0.0f};
+    float speed_ = 0;
+    bool running_ = false;
 };
 
 // Keeps the keeper's "HandPoint" between his two hands after the animator has posed them.

@@ -38,6 +38,11 @@ void Lean(Pose& p, const char* bone, float forward, float left = 0.0f, float tur
     p.Rotate(bone, glm::vec3(forward, turn, left));
 }
 
+std::shared_ptr<AnimationClip> WithEvent(std::shared_ptr<AnimationClip> clip, const char* name, float time) {
+    clip->AddEvent(name, time);
+    return clip;
+}
+
 }  // namespace
 
 const std::vector<std::string>& FootballerClips::Bones() {
@@ -104,18 +109,18 @@ std::shared_ptr<AnimationClip> FootballerClips::Tackle() {
 }
 
 std::shared_ptr<AnimationClip> FootballerClips::Kick() {
-    return AnimationClip::Create("kick", 0.7f, false, [](float t, Pose& p) {
+    return WithEvent(AnimationClip::Create("kick", 0.7f, false, [](float t, Pose& p) {
         Swing(p, kLegR, Keys(t, {{0.0f, 0.0f}, {0.2f, -55.0f}, {kKickContact, 20.0f}, {0.5f, 75.0f}, {0.7f, 10.0f}}));
         Swing(p, kLegL, -6.0f * Smooth(Segment(t, 0.0f, 0.2f)));
         Lean(p, kSpine, Keys(t, {{0.0f, 0.0f}, {0.2f, -8.0f}, {kKickContact, 6.0f}, {0.5f, -10.0f}, {0.7f, 0.0f}}));
         const float balance = Keys(t, {{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 1.0f}, {0.7f, 0.3f}});
         Swing(p, kArmL, 15.0f * balance, -45.0f * balance);  // arms out for balance
         Swing(p, kArmR, -10.0f * balance, 35.0f * balance);
-    });
+    }), kContactEvent, kKickContact);
 }
 
 std::shared_ptr<AnimationClip> FootballerClips::Throw() {
-    return AnimationClip::Create("throw", 0.9f, false, [](float t, Pose& p) {
+    return WithEvent(AnimationClip::Create("throw", 0.9f, false, [](float t, Pose& p) {
         const float arms =
             Keys(t, {{0.0f, 0.0f}, {0.3f, 200.0f}, {kThrowRelease, 150.0f}, {0.6f, 80.0f}, {0.9f, 20.0f}});
         Swing(p, kArmL, arms, 8.0f);
@@ -123,12 +128,12 @@ std::shared_ptr<AnimationClip> FootballerClips::Throw() {
         Lean(p, kSpine, Keys(t, {{0.0f, 0.0f}, {0.3f, -15.0f}, {kThrowRelease, 5.0f}, {0.6f, 15.0f}, {0.9f, 3.0f}}));
         Swing(p, kLegL, Keys(t, {{0.0f, 0.0f}, {0.3f, 12.0f}, {0.9f, 8.0f}}));
         Swing(p, kLegR, Keys(t, {{0.0f, 0.0f}, {0.3f, -12.0f}, {0.9f, -8.0f}}));
-    });
+    }), kReleaseEvent, kThrowRelease);
 }
 
 std::shared_ptr<AnimationClip> FootballerClips::Dive(bool toTheLeft) {
     const float side = toTheLeft ? 1.0f : -1.0f;  // leaning left is a positive roll
-    return AnimationClip::Create(toTheLeft ? "dive left" : "dive right", 1.0f, false, [side](float t, Pose& p) {
+    return WithEvent(AnimationClip::Create(toTheLeft ? "dive left" : "dive right", 1.0f, false, [side](float t, Pose& p) {
         const float crouch = Smooth(Segment(t, 0.0f, 0.12f)) * (1.0f - Smooth(Segment(t, 0.12f, 0.3f)));
         const float fly = Smooth(Segment(t, 0.1f, 0.45f));
         const float land = Smooth(Segment(t, 0.55f, 0.8f));
@@ -140,11 +145,11 @@ std::shared_ptr<AnimationClip> FootballerClips::Dive(bool toTheLeft) {
         Swing(p, kLegL, -5.0f * fly, -12.0f * fly);
         Swing(p, kLegR, -5.0f * fly, 12.0f * fly);
         p.SetRootMotion({-side * 2.2f * EaseOut(Segment(t, 0.05f, 0.6f)), 0.0f, 0.0f});
-    });
+    }), kCatchEvent, kDiveReach);
 }
 
 std::shared_ptr<AnimationClip> FootballerClips::Save() {
-    return AnimationClip::Create("save", 0.6f, false, [](float t, Pose& p) {
+    return WithEvent(AnimationClip::Create("save", 0.6f, false, [](float t, Pose& p) {
         const float c = Smooth(Segment(t, 0.0f, 0.25f));
         const float hold = 1.0f - 0.3f * Smooth(Segment(t, 0.35f, 0.6f));
         Swing(p, kArmL, 85.0f * c * hold, 12.0f * c);  // hands together in front of the chest
@@ -153,12 +158,12 @@ std::shared_ptr<AnimationClip> FootballerClips::Save() {
         Swing(p, kLegL, 10.0f * c, -6.0f * c);
         Swing(p, kLegR, 10.0f * c, 6.0f * c);
         p.Offset(kHips, {0.0f, -0.1f * c, 0.0f});
-    });
+    }), kCatchEvent, kSaveReach);
 }
 
 std::shared_ptr<AnimationClip> FootballerClips::SaveLow(float toTheLeft) {
     const float side = std::clamp(toTheLeft, -1.0f, 1.0f);
-    return AnimationClip::Create(side > 0 ? "save low left" : side < 0 ? "save low right" : "save low", 0.6f, false,
+    return WithEvent(AnimationClip::Create(side > 0 ? "save low left" : side < 0 ? "save low right" : "save low", 0.6f, false,
                                  [side](float t, Pose& p) {
         const float down = Smooth(Segment(t, 0.0f, 0.3f));
         // A low lunge: one leg forward, one back, so the hips come down with the feet on the
@@ -170,12 +175,12 @@ std::shared_ptr<AnimationClip> FootballerClips::SaveLow(float toTheLeft) {
         Lean(p, kSpine, 38.0f * down, 10.0f * side * down);
         Swing(p, kArmL, 40.0f * down, (10.0f - 25.0f * side) * down);
         Swing(p, kArmR, 40.0f * down, (-10.0f - 25.0f * side) * down);
-    });
+    }), kCatchEvent, kSaveReach);
 }
 
 std::shared_ptr<AnimationClip> FootballerClips::SaveHigh(float toTheLeft) {
     const float side = std::clamp(toTheLeft, -1.0f, 1.0f);
-    return AnimationClip::Create(side > 0 ? "save high left" : side < 0 ? "save high right" : "save high", 0.8f, false,
+    return WithEvent(AnimationClip::Create(side > 0 ? "save high left" : side < 0 ? "save high right" : "save high", 0.8f, false,
                                  [side](float t, Pose& p) {
         const float crouch = Smooth(Segment(t, 0.0f, 0.12f)) * (1.0f - Smooth(Segment(t, 0.12f, 0.25f)));
         const float jump = Smooth(Segment(t, 0.12f, 0.35f)) * (1.0f - Smooth(Segment(t, 0.5f, 0.8f)));
@@ -187,7 +192,7 @@ std::shared_ptr<AnimationClip> FootballerClips::SaveHigh(float toTheLeft) {
         Lean(p, kSpine, -6.0f * reach);
         Swing(p, kLegL, -8.0f * jump, -6.0f * side * jump);
         Swing(p, kLegR, 12.0f * jump, -6.0f * side * jump);
-    });
+    }), kCatchEvent, kSaveHighReach);
 }
 
 std::shared_ptr<AnimationClip> FootballerClips::KeeperReady() {

@@ -47,10 +47,15 @@ public:
                                                                         // toTheLeft (-1..1) leans the save to one side
     static std::shared_ptr<mw::AnimationClip> Hold();                   // standing with the ball held at the chest
 
-    // Seconds into Kick and Throw at which the foot meets the ball or the ball leaves the hands.
+    // Clip events: the kick's "contact" when the foot meets the ball, the throw's "release", and
+    // "catch" on the dives and saves when the hands reach where the ball is taken; at these
+    // seconds into their clips.
+    static constexpr const char* kContactEvent = "contact";
+    static constexpr const char* kReleaseEvent = "release";
+    static constexpr const char* kCatchEvent = "catch";
     static constexpr float kKickContact = 0.35f;
     static constexpr float kThrowRelease = 0.45f;
-    // Seconds into a dive or a centre save at which the hands are where the ball is taken.
     static constexpr float kDiveReach = 0.45f;
     static constexpr float kSaveReach = 0.25f;
+    static constexpr float kSaveHighReach = 0.35f;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/FootballerClips.h"
@@ -144,6 +145,52 @@ TEST_F(FootballerArtTest, OutfieldPlayerRunsKicksAndFalls) {
     EXPECT_LT(FindDeep(f.transform(), FootballerClips::kHead)->position().y, 0.8f);  // down and staying down
 }
 
+TEST_F(FootballerArtTest, TheKickStrikesOnItsContactAndTheRunKeepsPace) {
+    GameObject& f = FootballerArt::Create("Player", nullptr, FootballerLook{});
+    Animator& a = *f.GetComponent<Animator>();
+    std::vector<float> contacts;
+    float kickedAt = -1;
+    a.onClipEvent.AddListener([&](const std::string& state, const AnimationEvent& e) {
+        if (state == "kick" && e.name == FootballerClips::kContactEvent) contacts.push_back(mw::Time::time() - kickedAt);
+    });
+    driver.RunFor(0.2);
+    a.SetTrigger("kick");
+    kickedAt = mw::Time::time();
+    driver.RunFor(1.5);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_NEAR(contacts[0], FootballerClips::kKickContact, 0.05f);
+
+    // "speed" paces the run clip: at 2 its strides come twice as often.
+    a.SetBool("run", true);
+    driver.RunFor(0.5);
+    a.SetFloat("speed", 2.0f);
+    const float t0 = a.normalizedTime();
+    driver.RunFor(0.6);
+    EXPECT_NEAR(a.normalizedTime() - t0, 2.0f * 0.6f / FootballerClips::Run()->duration, 0.1f);
+}
+
+// A player moved by game code alone runs while he moves, at the pace he moves, and stands when he stops.
+TEST_F(FootballerArtTest, AutoRunFollowsTheMovement) {
+    FootballerLook look;
+    look.autoRun = true;
+    GameObject& f = FootballerArt::Create("Player", nullptr, look);
+    Animator& a = *f.GetComponent<Animator>();
+    ASSERT_NE(f.GetComponent<AutoRun>(), nullptr);
+    driver.RunFor(0.3);
+    EXPECT_TRUE(a.IsInState("idle"));
+    for (int i = 0; i < 60; ++i) {
+        f.transform().Translate({0, 0, 7.5f * mw::Time::deltaTime()}, true);
+        driver.Step();
+    }
+    EXPECT_TRUE(a.IsInState("run"));
+    EXPECT_NEAR(a.GetFloat("speed"), 1.5f, 0.15f);
+    driver.RunFor(0.8);
+    EXPECT_TRUE(a.IsInState("idle"));
+    EXPECT_FALSE(a.GetBool("run"));
+    // Off unless asked for.
+    EXPECT_EQ(FootballerArt::Create("Other", nullptr, FootballerLook{}).GetComponent<AutoRun>(), nullptr);
+}
+
 // The keeper's triggers come again every frame while the ball is near, the way his controller
 // fires them; each save must still play through.
 struct KeeperCase {
@@ -162,9 +209,11 @@ TEST_P(KeeperTest, SavePlaysThroughWhileItsTriggerRepeatsThenHolds) {
     GameObject& k = FootballerArt::Create("Keeper", nullptr, look);
     k.transform().SetRotation(EulerDegrees({0, -180, 0}));
     Animator& a = *k.GetComponent<Animator>();
+    int catches = 0;
+    a.onClipEvent.AddListener([&](const std::string&, const AnimationEvent& e) { catches += e.name == FootballerClips::kCatchEvent; });
     driver.RunFor(0.2);
     EXPECT_TRUE(a.IsInState("idle"));
-    for (int i = 0; i < 25; ++i) {  // half a second of frames
+    for (int i = 0; i < 40; ++i) {  // two thirds of a second of frames
         if (c.sagorta) a.SetBool("sagorta", true);
         a.SetTrigger(c.trigger);
         driver.Step();
@@ -180,6 +229,8 @@ TEST_P(KeeperTest, SavePlaysThroughWhileItsTriggerRepeatsThenHolds) {
     Transform* hp = FindDeep(k.transform(), FootballerArt::kHandPoint);
     ASSERT_TRUE(l && r && hp);
     EXPECT_LT(glm::distance(hp->position(), (l->position() + r->position()) * 0.5f), 0.01f);
+
+    EXPECT_EQ(catches, 1);  // the save reached its catching moment once
 
     a.SetBool("tuttu", true);
     driver.RunFor(0.6);
