@@ -45,6 +45,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "game/menus/ConfirmDialog.h"
 #include "game/career/CareerButtonController.h"
 #include "game/career/CareerController.h"
 #include "game/core/GameManager.h"
@@ -183,6 +184,17 @@ protected:
         driver.Tap(centre);
     }
     void Tap(const mw::Component& c) { Tap(c.gameObject()); }
+    // A slot's delete control asks first, in the game's language, naming the career by its
+    // label; the player confirms with a press.
+    void ConfirmDelete(const std::string& label) {
+        ConfirmDialog* question = ConfirmDialog::Current();
+        ASSERT_TRUE(question && question->shown());
+        EXPECT_EQ(question->title->text(), Language().deleteCareerTitle);
+        EXPECT_EQ(question->message->text().rfind(label + "\n", 0), 0u) << question->message->text();
+        EXPECT_EQ(question->secondLabel->text(), Language().deleteCareerConfirm);
+        ASSERT_NO_FATAL_FAILURE(Tap(*question->secondButton));
+        EXPECT_FALSE(question->shown());
+    }
     void TapNamed(const std::string& name) {
         mw::GameObject* go = mw::GameObject::Find(name);
         ASSERT_NE(go, nullptr) << "nothing named " << name << " is on screen";
