@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/art/ArtCache.h"
 #include "game/art/FootballerArt.h"
+#include "game/art/PitchArt.h"
 #include "game/data/ArtRecipes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -21,11 +22,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-glm::mat4 Place(const glm::vec3& at, const glm::vec3& scale, const glm::vec3& eulerDegrees = glm::vec3(0.0f)) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), at);
-    m *= glm::mat4_cast(mw::EulerDegrees(eulerDegrees));
-    return glm::scale(m, scale);
-}
 
 // One lit material per colour, shared by every figure that wears it.
 std::shared_ptr<mw::Material> Painted(const mw::Color& c) {
@@ -66,54 +62,6 @@ const std::shared_ptr<mw::Mesh>& RingMesh() {
         return b.Build("Halo");
     }();
     return mesh;
-}
-
-std::shared_ptr<mw::Material> LineMaterial() {
-    static const auto m = [] {
-        auto mat = mw::Material::Create("Pitch lines");
-        mat->SetColor(mw::Color::Hex(0xF4F6F0));
-        return mat;
-    }();
-    return m;
-}
-
-// A thin white strip on the grass from a to b.
-void AddLine(mw::MeshBuilder& b, glm::vec2 a, glm::vec2 c, float width = 0.12f) {
-    const glm::vec2 d = glm::normalize(c - a);
-    const glm::vec2 n = glm::vec2(-d.y, d.x) * (width * 0.5f);
-    constexpr float y = 0.012f;
-    const glm::vec3 p0{a.x - n.x, y, a.y - n.y}, p1{a.x + n.x, y, a.y + n.y};
-    const glm::vec3 p2{c.x + n.x, y, c.y + n.y}, p3{c.x - n.x, y, c.y - n.y};
-    // Face up whichever way the strip runs.
-    if (glm::cross(p1 - p0, p2 - p0).y > 0) b.AddQuad(p0, p1, p2, p3);
-    else b.AddQuad(p0, p3, p2, p1);
-}
-
-void AddArc(mw::MeshBuilder& b, glm::vec2 centre, float radius, float from, float to, int steps = 48) {
-    for (int i = 0; i < steps; ++i) {
-        const float a0 = from + (to - from) * i / steps, a1 = from + (to - from) * (i + 1) / steps;
-        AddLine(b, centre + radius * glm::vec2(std::sin(a0), std::cos(a0)),
-                centre + radius * glm::vec2(std::sin(a1), std::cos(a1)));
-    }
-}
-
-void AddRect(mw::MeshBuilder& b, float x0, float z0, float x1, float z1) {
-    AddLine(b, {x0, z0}, {x1, z0});
-    AddLine(b, {x1, z0}, {x1, z1});
-    AddLine(b, {x1, z1}, {x0, z1});
-    AddLine(b, {x0, z1}, {x0, z0});
-}
-
-// The marks of one half, seen from its goal line at z = g, the pitch lying towards z = g + dir·length.
-void AddPenaltyMarks(mw::MeshBuilder& b, float g, float dir) {
-    AddRect(b, -20.16f, g, 20.16f, g + dir * 16.5f);
-    AddRect(b, -9.16f, g, 9.16f, g + dir * 5.5f);
-    const glm::vec2 spot{0.0f, g + dir * 11.0f};
-    AddArc(b, spot, 0.11f, 0, 2 * kPi, 8);
-    // The arc outside the area: 9.15 from the spot, beyond the area's edge 5.5 from the spot.
-    const float half = std::acos(5.5f / 9.15f);
-    const float facing = dir > 0 ? 0.0f : kPi;
-    AddArc(b, spot, 9.15f, facing - half, facing + half, 32);
 }
 
 std::shared_ptr<mw::Texture> NetTexture() {
@@ -171,63 +119,15 @@ mw::GameObject& CreateHalo(mw::Transform* parent) {
 }
 
 mw::GameObject& CreatePitch(mw::Transform* parent, const PitchLayout& layout) {
-    auto& root = mw::GameObject::Create("Pitch", parent);
-    const float g = layout.goalLineZ, far = g - layout.length, hw = layout.halfWidth;
+    ::PitchLayout art;
+    art.width = 2.0f * layout.halfWidth;
+    art.goalLineZ = layout.goalLineZ;
+    art.direction = -1.0f;
+    art.length = layout.length;
+    art.stripeWidth = layout.stripe;
+    mw::GameObject& root = *PitchArt::Create(parent, art).root;
 
-    // Grass: mown stripes inside the lines and a little beyond them, plainer grass further out.
-    mw::MeshBuilder grass;
-    const mw::Color light = mw::Color::Hex(0x4E9A3A), dark = mw::Color::Hex(0x3F8530), outer = mw::Color::Hex(0x3A7A2C);
-    const float reach = 4.0f;
-    int stripe = 0;
-    for (float z = g + reach; z > far - reach; z -= layout.stripe, ++stripe) {
-        const float z1 = std::max(z - layout.stripe, far - reach);
-        grass.AddQuad({-hw - reach, 0, z1}, {-hw - reach, 0, z}, {hw + reach, 0, z}, {hw + reach, 0, z1},
-                      stripe % 2 ? dark : light);
-    }
-    const float m = layout.margin;
-    auto band = [&](float x0, float z0, float x1, float z1) {
-        grass.AddQuad({x0, -0.01f, z0}, {x0, -0.01f, z1}, {x1, -0.01f, z1}, {x1, -0.01f, z0}, outer);
-    };
-    band(-hw - m, g + reach, hw + m, g + m);
-    band(-hw - m, far - m, hw + m, far - reach);
-    band(-hw - m, far - reach, -hw - reach, g + reach);
-    band(hw + reach, far - reach, hw + m, g + reach);
-    auto grassMat = mw::Material::Create("Grass");
-    auto& turf = mw::GameObject::Create("Grass", &root.transform());
-    turf.AddComponent<mw::MeshRenderer>(grass.Build("Grass"), grassMat);
-
-    mw::MeshBuilder lines;
-    AddRect(lines, -hw, far, hw, g);
-    AddLine(lines, {-hw, g - layout.length / 2}, {hw, g - layout.length / 2});
-    AddArc(lines, {0, g - layout.length / 2}, 9.15f, 0, 2 * kPi, 72);
-    AddArc(lines, {0, g - layout.length / 2}, 0.15f, 0, 2 * kPi, 8);
-    AddPenaltyMarks(lines, g, -1.0f);
-    AddPenaltyMarks(lines, far, 1.0f);
-    auto& marks = mw::GameObject::Create("Lines", &root.transform());
-    marks.AddComponent<mw::MeshRenderer>(lines.Build("Lines"), LineMaterial());
-
-    // Advertising boards and the stands behind them.
-    mw::MeshBuilder stands;
-    const mw::Color board = mw::Color::Hex(0x1D3F8C), board2 = mw::Color::Hex(0xD8D8D8);
-    const float off = 6.0f;
-    for (int i = 0; i < 12; ++i) {
-        const float x0 = -hw - 2 + i * (2 * hw + 4) / 12.0f;
-        stands.AddBox(Place({x0 + (2 * hw + 4) / 24.0f, 0.5f, g + off}, {(2 * hw + 4) / 12.0f, 1.0f, 0.2f}),
-                      i % 2 ? board : board2);
-    }
-    const mw::Color seats[3] = {mw::Color::Hex(0x3B4256), mw::Color::Hex(0x333A4D), mw::Color::Hex(0x2B3144)};
-    for (int tier = 0; tier < 3; ++tier) {
-        const float t = static_cast<float>(tier);
-        stands.AddBox(Place({0, 2.0f + 2.5f * t, g + off + 4 + 4 * t}, {2 * hw + 60, 4.0f + 5.0f * t, 4.0f}),
-                      seats[tier]);
-        for (float sx : {-1.0f, 1.0f})
-            stands.AddBox(Place({sx * (hw + off + 4 + 4 * t), 2.0f + 2.5f * t, g - layout.length / 2},
-                                {4.0f, 4.0f + 5.0f * t, layout.length + 20}),
-                          seats[tier]);
-    }
-    auto& stand = mw::GameObject::Create("Stands", &root.transform());
-    stand.AddComponent<mw::MeshRenderer>(stands.Build("Stands"), mw::Material::Create("Stands"));
-
+    const float m = layout.margin, hw = layout.halfWidth, g = layout.goalLineZ;
     auto& ground = mw::GameObject::Create("Ground", &root.transform());
     ground.transform().SetPosition({0, -0.5f, g - layout.length / 2});
     auto& collider = ground.AddComponent<mw::BoxCollider>();

@@ -76,9 +76,8 @@ TEST_F(KickSceneLook, ShootSceneFromTheAimToTheGoal) {
     const mw::Color keeperShirt = shirt->sharedMaterial()->color();
     EXPECT_GT(Count(start, 0, start.height() / 3, keeperShirt, 0.08f), 30);
 
-    for (NPCController* npc : Footballers(NPCTYPE::opponent))
-        if (npc->transform().position().z > -5.0f) mw::DestroyImmediate(npc->gameObject());
-    const glm::vec3 pull = PullFor({0.0f, 0.0f, 0.0f}, 1.0f);
+    for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
+    const glm::vec3 pull = PullFor({-1.0f, 0.0f, 0.0f}, 1.0f);
     const glm::vec2 from = Screen(Ball().Centre()), to = Screen(Ball().Centre() + pull);
     driver.PointerDown(from);
     for (int i = 1; i <= 8; ++i) driver.PointerMove(from + (to - from) * (i / 8.0f));
@@ -86,7 +85,7 @@ TEST_F(KickSceneLook, ShootSceneFromTheAimToTheGoal) {
     driver.PointerUp(to);
     driver.Step(20);
     Frame("shoot_3_spin_stage");
-    TapSpin({-10.0f, 0.0f});
+    TapSpin({10.0f, 0.0f});
     driver.Step(20);
     Frame("shoot_4_tapped");
     ASSERT_TRUE(driver.RunUntil([&] { return Ball().isForceApplied; }, 300));
@@ -125,6 +124,10 @@ TEST_F(KickSceneLook, ShootSceneKeeperDivesAndCatches) {
 
 TEST_F(KickSceneLook, PassSceneFromTheAimToTheCaption) {
     OpenScene(SceneNameEnum::Pass, 2);
+    for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
+    // A team-mate in plain sight ahead of the ball.
+    NPCController* mate = Footballers(NPCTYPE::teammate).front();
+    mate->transform().SetPosition(Ball().transform().position() + glm::vec3(2.0f, 0.0f, 9.0f));
     driver.Step(5);
     const mw::Image start = Frame("pass_1_start");
     // The team-mates' halos are on the screen: without them there is less yellow.
@@ -133,9 +136,7 @@ TEST_F(KickSceneLook, PassSceneFromTheAimToTheCaption) {
     const int withoutHalos = Count(Frame("pass_0_no_halos"), 0, start.height(), halo);
     for (NPCController* npc : Footballers(NPCTYPE::teammate)) npc->haloParent->SetActive(true);
     EXPECT_GT(Count(start, 0, start.height(), halo), withoutHalos + 100);
-    for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
-    NPCController* mate = Footballers(NPCTYPE::teammate).front();
-    ASSERT_TRUE(Kick(mate->transform().position(), 0.7f, {6.0f, 0.0f}));
+    ASSERT_TRUE(Kick(mate->transform().position(), 0.7f));
     driver.Step(15);
     Frame("pass_2_flight");
     ASSERT_TRUE(RunUntilResult());

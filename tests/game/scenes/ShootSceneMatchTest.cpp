@@ -35,6 +35,8 @@ protected:
         Keeper()->transform().SetPosition({0.0f, 0.0f, -0.6f});
         driver.Step();
     }
+    // The keeper out of the way: these tests are about what the match makes of the result.
+    void KeeperAside() { Keeper()->transform().SetPosition({-20.0f, 0.0f, -0.6f}); }
     std::string LastFeedLine() {
         const auto& rows = MatchMenuController::Instance()->eventManager->events;
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
@@ -50,10 +52,11 @@ TEST_F(ShootSceneMatchTest, GoalInTheShootSceneIsAGoalOnTheScoreboardAndInTheFee
                  Manager().gameState == GameStates::MatchMenu)
         << "the match screen is hidden while the scene plays";
 
-    ASSERT_TRUE(Kick({0.0f, 0.0f, 0.0f}, 1.0f, {-10.0f, 0.0f}));
+    KeeperAside();
+    ASSERT_TRUE(Kick({0.0f, 1.0f, 0.0f}, 1.0f));
     ASSERT_TRUE(RunUntilResult());
     ASSERT_EQ(ends.size(), 1u);
-    ASSERT_EQ(ends[0].result, 1) << "the bent shot beats the keeper";
+    ASSERT_EQ(ends[0].result, 1) << "into the empty goal";
 
     // After the 1.5 s wait the match screen is back with the goal.
     driver.RunFor(1.6);

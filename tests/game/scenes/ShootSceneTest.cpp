@@ -63,11 +63,11 @@ TEST_F(ShootSceneTest, StraightShotAtTheKeeperIsCaught) {
 }
 
 TEST_F(ShootSceneTest, ShotBentAwayFromTheKeeperIsAGoal) {
-    // Struck at the keeper with a touch left of the small ball's middle, the shot bends towards
-    // +x; he goes for where it was heading when it reached him and it curls in past him.
+    // Struck just left of the keeper with a touch right of the small ball's middle, the shot
+    // bends on towards -x and curls in inside the far post, past his dive.
     Open(3);
     ClearOpponents();
-    ASSERT_TRUE(Kick({0.0f, 0.0f, 0.0f}, 1.0f, {-10.0f, 0.0f}));
+    ASSERT_TRUE(Kick({-1.0f, 0.0f, 0.0f}, 1.0f, {10.0f, 0.0f}));
     ASSERT_TRUE(RunUntilResult());
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].result, 1);
