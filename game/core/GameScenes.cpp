@@ -12,6 +12,7 @@
 #include "game/match/MatchSound.h"
 #include "game/menus/MenuScenes.h"
 #include "game/scenes/SkillScenePractice.h"
+#include "game/scenes/kick/KickScenes.h"
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,7 @@ void RegisterAll() {
     });
     SceneManager::Register(static_cast<int>(SceneNameEnum::StartMenu), "StartMenu", [] { BuildStartMenuScene(); });
     RegisterMatchScene();
+    RegisterKickScenes();
     SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] { BuildMainMenuScene(); });
 }
 

@@ -176,6 +176,8 @@ std::string ReadLanguage(const json& entry, int index, LanguageSystem& lang) {
     r.String("slotLoadFailed", lang.slotLoadFailed);
     r.String("saveFailed", lang.saveFailed);
     r.String("newCareerSaveFailed", lang.newCareerSaveFailed);
+    r.String("passCaption", lang.passCaption);
+    r.String("goalCaption", lang.goalCaption);
     return r.Fault();
 }
 

@@ -116,6 +116,10 @@ public:
     // career did not start, the start control can be pressed again).
     std::string saveFailed;
     std::string newCareerSaveFailed;
+    // Ours too: the captions of the kick scenes, over a team-mate who receives the pass and
+    // over the goal when the ball goes in.
+    std::string passCaption;
+    std::string goalCaption;
 
     // Draws one line of the pool of messageType with mw::Random, every line equally likely and
     // each draw independent of the last. Yields "" for a value outside the eleven pools and

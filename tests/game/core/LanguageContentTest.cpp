@@ -111,6 +111,8 @@ const std::vector<TextField> kTextFields = {
     {"slotLoadFailed", &LanguageSystem::slotLoadFailed},
     {"saveFailed", &LanguageSystem::saveFailed},
     {"newCareerSaveFailed", &LanguageSystem::newCareerSaveFailed},
+    {"passCaption", &LanguageSystem::passCaption},
+    {"goalCaption", &LanguageSystem::goalCaption},
 };
 
 // ---- The shipped file ----
