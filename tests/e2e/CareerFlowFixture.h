@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SkillSceneStandIns.h"
 #include "engine/ads/HouseAdCard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -114,6 +115,7 @@ protected:
         std::string error;
         ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
         GameScenes::RegisterAll();
+        StandInForSkillScenes();
         if (const char* size = std::getenv("MATCHWEEK_E2E_SCREEN")) {
             int w = 0, h = 0;
             if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) mw::Screen::SetSize(w, h);
@@ -379,7 +381,8 @@ protected:
             ASSERT_TRUE(driver.RunUntil([] { return mw::AdService::IsShowingAdvert(); }, 120))
                 << "the interstitial is shown on the way to the hub";
             driver.Step(30);
-            EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kMatch) << "the hub waits for the advert to close";
+            // The match screen is up over the match or over the last skill scene played.
+            EXPECT_NE(mw::SceneManager::activeSceneIndex(), kHub) << "the hub waits for the advert to close";
             Shot("interstitial");
             ASSERT_NO_FATAL_FAILURE(CloseAdvert());
         }
