@@ -34,7 +34,7 @@ protected:
         if (!WaitForDelivery()) return 0;
         const float keeperX = Keeper().transform().position().x;
         // A careful player picks the corner the keeper is not at; a careless one aims anywhere.
-        const float corner = style.pickCorner ? (keeperX > 0 ? -2.6f : 2.6f) : 0.0f;
+        const float corner = style.pickCorner ? (keeperX > 0 ? -3.1f : 3.1f) : 0.0f;
         const glm::vec3 target{corner + aimErr(rng), 0.0f, 0.0f};
         Pull(PullFor(target, power(rng)));
         driver.Step(3);

@@ -23,8 +23,8 @@ struct FinishSceneTuning {
     // commits later, or no shot into a corner would ever beat him.
     KickScenePieces::KeeperTuning keeper = [] {
         KickScenePieces::KeeperTuning k;
-        k.keeperSpeed = 2.5f;
-        k.keeperAnimationDistance = 3.5f;
+        k.keeperSpeed = 1.5f;
+        k.keeperAnimationDistance = 2.2f;
         return k;
     }();
     KickSceneArt::PitchLayout pitch;

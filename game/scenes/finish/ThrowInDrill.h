@@ -9,7 +9,7 @@
 struct ThrowInDrillTuning {
     KickRigTuning rig;
     glm::vec3 throwerAt{-34.4f, 0.0f, -30.0f};  // just outside the touchline, facing into the pitch
-    float ballSpeed = 30.0f;
+    float ballSpeed = 60.0f;  // a full throw leaves at about 24 units a second
     float minimunDirectionY = 0.2f;
     float maximumLineVectorMag = 15.0f;
     float maximumForceVectorMag = 3.0f;

@@ -106,9 +106,10 @@ TEST_F(DragReleaseBallTest, ALongPullThrowsLikeTheLongestAim) {
         Release(to);
         return B().forceVector;
     };
-    const glm::vec3 longer = throwFor(3.0f), longest = throwFor(6.0f);
+    const glm::vec3 longer = throwFor(3.0f), longest = throwFor(4.0f);
     EXPECT_NEAR(glm::length(longer), B().maximumForceVectorMag, 1e-3f);
-    EXPECT_LT(glm::distance(longer, longest), 1e-3f);
+    EXPECT_NEAR(glm::length(longest), B().maximumForceVectorMag, 1e-3f);
+    EXPECT_GT(glm::dot(glm::normalize(longer), glm::normalize(longest)), 0.9995f);
 }
 
 // The thrower turns to the aim and throws; a second release throws nothing more.

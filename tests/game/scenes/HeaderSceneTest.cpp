@@ -19,7 +19,7 @@ TEST_F(HeaderSceneTest, TheBallComesDownToHeadHeightAndHangsThere) {
     ASSERT_NE(Hanging(), nullptr);
     const glm::vec3 k = KickPoint().position();
     EXPECT_GT(k.y, Head().position().y);  // above his head while he waits
-    EXPECT_GT(Hanging()->offset.y, k.y);  // from higher up
+    EXPECT_GT((k + Hanging()->offset).y, k.y + 1.5f);  // from higher up
     ASSERT_TRUE(WaitForDelivery());
     EXPECT_LT(glm::distance(BallObject().transform().position(), k), 1e-3f);
 }

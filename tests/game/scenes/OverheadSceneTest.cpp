@@ -21,7 +21,7 @@ protected:
     glm::vec3 Target(Aim aim) {
         const glm::vec3 keeper = Keeper().transform().position();
         switch (aim) {
-            case Aim::Goal: return {keeper.x > 0 ? -2.9f : 2.9f, 0.0f, 0.0f};  // the corner he is not at
+            case Aim::Goal: return {keeper.x > 0 ? -3.3f : 3.3f, 0.0f, 0.0f};  // the corner he is not at
             case Aim::Keeper: return {keeper.x, 0.0f, keeper.z};
             case Aim::Wide: return {9.0f, 0.0f, 0.0f};
         }
@@ -31,10 +31,14 @@ protected:
 
 TEST_P(FinishOutcomeTest, EndsOnceWithItsResult) {
     const OutcomeCase c = GetParam();
-    Open(c.scene, 5);
+    Open(c.scene, 1);
     ASSERT_TRUE(WaitForDelivery());
     ASSERT_TRUE(Kick(Target(c.aim), c.aim == Aim::Keeper ? 0.6f : 0.9f));
+    const glm::vec3 kickedAt = Centre(), v = Body().velocity(), keeperAt = Keeper().transform().position();
     ASSERT_TRUE(RunUntilResult(4.0));
+    SCOPED_TRACE(::testing::Message() << "from " << kickedAt.x << "," << kickedAt.y << "," << kickedAt.z << " v " << v.x << ","
+                                      << v.y << "," << v.z << " keeper " << keeperAt.x << " ball at end " << Centre().x << ","
+                                      << Centre().y << "," << Centre().z);
     driver.Step(120);  // nothing else is reported afterwards
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].result, c.result);
