@@ -1,9 +1,10 @@
 // Cost of one physics step (0.02 s of game time) in a scene as busy as the shoot scene: a
-// ball in flight (continuous, so swept along its path while it is fast), 28 opponents and a keeper as capsule bodies (half of them walked by code
-// each step, half standing under physics), a trigger on every footballer and the goal,
-// net and boundary zones: 30 bodies and 40 triggers in all. The 2D bench is the spin
-// stage: one ball bouncing between four walls. Heap allocations per step are counted:
-// steady state should be 0.
+// ball in flight (continuous, so swept along its path while it is fast), 28 opponents and a
+// keeper as capsule bodies (half of them walked by code each step, half standing under
+// physics), a trigger on every footballer and the goal, net and boundary zones: 30 bodies and
+// 40 triggers in all. Each step is followed by the end of a frame, where the bodies' drawn
+// poses between steps are set. The 2D bench is the spin stage: one ball bouncing between four
+// walls. Heap allocations per step are counted: steady state should be 0.
 #include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -109,6 +110,7 @@ void BM_PhysicsStep3D(benchmark::State& state) {
         if (++step % 100 == 0) scene.Kick();  // back for another shot before the ball settles
         scene.Walk(step);
         world.FixedStep();
+        world.EndOfFrame();  // the poses the frame is drawn with
     }
     const long long allocs = benchalloc::Allocations() - before;
     state.counters["allocs/step"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());

@@ -77,6 +77,11 @@ struct BodyState {
     // touch (1 when it was not stopped) and where it touched.
     btScalar sweptFraction = 1;
     btVector3 sweptOrigin{0, 0, 0};
+    // Drawing between steps: the object's pose before and after the last step, and its
+    // transform's version when `to` was taken (another version means code moved it since).
+    glm::vec3 fromPosition{0.0f}, toPosition{0.0f};
+    glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f}, toRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint32_t drawnVersion = kNeverSynced;
 };
 
 struct Collider2DState {
@@ -232,6 +237,10 @@ struct PhysicsWorld::Impl {
     btTransform RiderPose(Collider& c);
     void Refresh(btCollisionObject& o, bool stepFollows);
     void SweepAhead(Rigidbody& rb, float dt, const btVector3& gravity);
+    // Drawing between steps (see Rigidbody::interpolate).
+    static void Jump(Rigidbody& rb);
+    void JumpMovedBodies();
+    void SetRenderOffsets(float blend);
     void CollectPairs();
     void CollectTriggers();
     void AddPair(Collider* c0, Collider* c1, float distance, const glm::vec3& point, const glm::vec3& normal01);

@@ -214,6 +214,46 @@ void PhysicsWorld::FixedStep() {
     Step3D(dt);
     Step2D(dt);
     Deliver();
+    // Handlers that put a body somewhere made it jump.
+    impl_->JumpMovedBodies();
+}
+
+void PhysicsWorld::EndOfFrame() {
+    Impl& m = *impl_;
+    m.JumpMovedBodies();
+    const double step = Time::fixedDeltaTime();
+    m.SetRenderOffsets(static_cast<float>(std::clamp(Engine::Get().clock().fixedAccumulator / step, 0.0, 1.0)));
+}
+
+// ---- drawing between steps -------------------------------------------------------------
+
+void PhysicsWorld::Impl::Jump(Rigidbody& rb) {
+    auto& s = rb.state();
+    const Transform& t = rb.transform();
+    s.fromPosition = s.toPosition = t.position();
+    s.fromRotation = s.toRotation = t.rotation();
+    s.drawnVersion = t.version();
+}
+
+void PhysicsWorld::Impl::JumpMovedBodies() {
+    for (Rigidbody* rb : bodies)
+        if (rb->transform().version() != rb->state().drawnVersion) Jump(*rb);
+}
+
+void PhysicsWorld::Impl::SetRenderOffsets(float blend) {
+    for (Rigidbody* rb : bodies) {
+        auto& s = rb->state();
+        Transform& t = rb->transform();
+        if (!rb->interpolate() || !s.inWorld || (s.fromPosition == s.toPosition && s.fromRotation == s.toRotation)) {
+            t.ClearRenderOffset();
+            continue;
+        }
+        // The object is at `to`; the offset takes it (and its children) to the blended pose.
+        const glm::vec3 p = glm::mix(s.fromPosition, s.toPosition, blend);
+        const glm::quat q = glm::slerp(s.fromRotation, s.toRotation, blend);
+        const glm::quat turn = glm::normalize(q * glm::inverse(s.toRotation));
+        t.SetRenderOffset(turn, p - turn * s.toPosition);
+    }
 }
 
 void PhysicsWorld::Prepare() {
@@ -276,6 +316,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
 void PhysicsWorld::Remove(Rigidbody& rb) {
     auto& s = rb.state();
     if (!s.registered) return;
+    rb.transform().ClearRenderOffset();
     impl_->DetachBody(rb);
     // Its volumes become static (or join a body further up) before the next step.
     for (Collider* c : impl_->colliders)
@@ -461,6 +502,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     b.forceActivationState(DISABLE_DEACTIVATION);
     s.inWorld = true;
     s.dirty = false;
+    Jump(rb);
 }
 
 void PhysicsWorld::Impl::Prepare3D(bool stepFollows) {
@@ -545,6 +587,15 @@ btTransform PhysicsWorld::Impl::RiderPose(Collider& c) {
 
 void PhysicsWorld::Step3D(float dt) {
     Impl& m = *impl_;
+    // This step is drawn from where the last one left each body. A dynamic body that code
+    // put somewhere since (in FixedUpdate) jumped there; a kinematic one moved by code in
+    // FixedUpdate is on its way, and that motion is drawn with the step's.
+    for (Rigidbody* rb : m.bodies) {
+        auto& s = rb->state();
+        if (!rb->isKinematic() && rb->transform().version() != s.drawnVersion) Impl::Jump(*rb);
+        s.fromPosition = s.toPosition;
+        s.fromRotation = s.toRotation;
+    }
     // A move asked of a body goes through its object, so volumes on its children come along
     // in the same step; a kinematic body then travels there, a dynamic one is placed there.
     for (Rigidbody* rb : m.bodies) {
@@ -554,6 +605,7 @@ void PhysicsWorld::Step3D(float dt) {
         t.SetPositionAndRotation(s.hasMovePosition ? s.movePosition : t.position(),
                                  s.hasMoveRotation ? s.moveRotation : t.rotation());
         s.hasMovePosition = s.hasMoveRotation = false;
+        if (!rb->isKinematic()) Impl::Jump(*rb);
     }
     m.Prepare3D(true);
     const btVector3 g = ToBt(gravity_);
@@ -604,6 +656,13 @@ void PhysicsWorld::Step3D(float dt) {
         Transform& t = rb->transform();
         t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
         s.syncedVersion = t.version();
+    }
+    for (Rigidbody* rb : m.bodies) {
+        auto& s = rb->state();
+        const Transform& t = rb->transform();
+        s.toPosition = t.position();
+        s.toRotation = t.rotation();
+        s.drawnVersion = t.version();
     }
     m.CollectPairs();
 }

@@ -37,6 +37,8 @@ public:
     ~PhysicsWorld() override;
 
     void FixedStep() override;
+    // Sets the render offsets of interpolated bodies for the frame about to be drawn.
+    void EndOfFrame() override;
     int order() const override { return -1000; }  // before systems that read poses
 
     // 3D membership (OnEnable / OnDisable) and change notices.

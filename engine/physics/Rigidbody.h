@@ -63,6 +63,17 @@ public:
     CollisionDetection collisionDetection() const { return collisionDetection_; }
     void SetCollisionDetection(CollisionDetection mode) { collisionDetection_ = mode; }
 
+    // Drawn between steps (on unless switched off). Steps come every 0.02 s of game time, not
+    // every frame, so a body drawn where the last step left it stutters; an interpolated body
+    // (and everything below it) is drawn at the pose blended between the last two steps by how
+    // far the frame is into the next one, about one step behind. Only drawing changes: the
+    // transform keeps the stepped pose for game code. Motion the step makes is blended, and so
+    // is a kinematic body's motion made in FixedUpdate or by MovePosition. A pose set by code
+    // anywhere else, and any pose set on a dynamic body (MovePosition included), is a jump:
+    // the body is drawn there at once and blends on from there.
+    bool interpolate() const { return interpolate_; }
+    void SetInterpolate(bool on) { interpolate_ = on; }
+
     // A kinematic body is moved only by code (transform, MovePosition) but still pushes
     // dynamic bodies and enters triggers. Making a body dynamic again starts it at rest.
     bool isKinematic() const { return isKinematic_; }
@@ -108,6 +119,7 @@ private:
     bool useGravity_ = true;
     bool isKinematic_ = false;
     CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
+    bool interpolate_ = true;
     uint32_t constraints_ = kFreezeNone;
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<detail::BodyState> state_;

@@ -1,6 +1,7 @@
 // The look of a finishing scene at the phone's size: the pitch, a goal, footballers in every kit
 // pattern and a diving keeper seen from behind the penalty spot. The PNG is kept
 // (matchweek-render/match-look.png in the temporary folder) for a look.
+#include "game/art/BallArt.h"
 #include "game/art/FootballerArt.h"
 #include "game/art/GoalArt.h"
 #include "game/art/PitchArt.h"
@@ -105,6 +106,9 @@ TEST_F(MatchLookTest, ShotFromBehindThePenaltySpot) {
     keeper.transform().SetPosition({0, 0, -0.6f});
     keeper.transform().SetRotation(EulerDegrees({0, -180, 0}));
 
+    GameObject& ball = BallArt::Create("Ball", nullptr, 0.24f);
+    ball.transform().SetPosition({0, 0.12f, -11.0f});
+
     driver_.Step(10);
     keeper.GetComponent<Animator>()->SetTrigger("sag");
     driver_.RunFor(0.42);
@@ -119,9 +123,9 @@ TEST_F(MatchLookTest, ShotFromBehindThePenaltySpot) {
         const Color c = at(p);
         EXPECT_GT(Luma(c), 0.75f) << p.x << "," << p.y;
     }
-    // The lines are white on the grass: the six-yard line, the penalty spot.
+    // The lines are white on the grass: the six-yard line.
     EXPECT_GT(Luma(at({-2.6f, 0, -5.5f})), 0.7f);
-    EXPECT_GT(Luma(at({0, 0, -11.0f})), 0.7f);
+    EXPECT_GT(Luma(at({1.5f, 0, -5.5f})), 0.7f);
     // The mown bands alternate light and dark across the pitch.
     const Color bandA = at({-1.2f, 0, -13.0f}), bandB = at({-1.2f, 0, -7.9f});
     EXPECT_GT(bandA.g, bandA.r + 0.1f);
@@ -133,6 +137,14 @@ TEST_F(MatchLookTest, ShotFromBehindThePenaltySpot) {
     EXPECT_GT(keeper.transform().position().x, 0.4f);
     // A whole scene in few draw calls.
     EXPECT_LT(Renderer::Get().stats().drawCalls, 40);
+
+    // The same from high up the pitch, as a build-up scene looks: the box, the arc and the
+    // stands beyond (kept for a look).
+    camGo.transform().SetPosition({-9.0f, 11.0f, -36.0f});
+    camGo.transform().LookAt({-2.0f, 0, -8.0f});
+    const Image high = Shoot("match-look-high.png");
+    const glm::vec3 arc = cam.WorldToScreenPoint({-4.575f, 0, -18.924f});  // on the penalty arc
+    EXPECT_GT(Luma(high.GetPixel(static_cast<int>(arc.x), static_cast<int>(arc.y))), 0.6f);
 }
 
 // Five players in a line, one of each kit pattern, and the keeper, seen up close: each shirt

@@ -92,7 +92,9 @@ TEST_F(KickBallLook, AimSpinStageAndFlight) {
     ASSERT_TRUE(driver.RunUntil([&] { return Ball().isForceApplied; }, 200));
     driver.Step(6);
     const mw::Image flight = Shoot("5_flight");
-    const glm::vec3 onScreen = Cam().WorldToScreenPoint(Ball().Centre());
+    // The ball is drawn between its last two physics steps, not where the last step left it.
+    const mw::Transform& t = Ball().transform();
+    const glm::vec3 onScreen = Cam().WorldToScreenPoint(Ball().Centre() + t.renderPosition() - t.position());
     ASSERT_TRUE(onScreen.x > 0 && onScreen.x < 540 && onScreen.y > 0 && onScreen.y < 1170);
     EXPECT_FALSE(IsGrass(At(flight, glm::vec2(onScreen))));
 }

@@ -103,6 +103,13 @@ TEST_F(KickBallTest, FullPullBackShotLeavesAtAboutTwentyFiveUnitsPerSecond) {
     EXPECT_GT(speed, 20.0f);
     EXPECT_LT(speed, 30.0f);
     EXPECT_GT(Ball().rb->velocity().z, 0.0f);
+    // It runs along the ground like a driven shot: about 20 units in the first second.
+    const glm::vec3 from = Ball().Centre();
+    driver.RunFor(1.0);
+    const float run = Ball().Centre().z - from.z;
+    EXPECT_GT(run, 17.0f);
+    EXPECT_LT(run, 26.0f);
+    EXPECT_NEAR(Ball().Centre().y, Ball().centreHeight, 0.02f);  // on the grass, not through it
 }
 
 TEST_F(KickBallTest, TimeOutFourSecondsAfterTheKickGivesOneFailure) {
@@ -233,6 +240,94 @@ TEST_F(KickBallTest, LineColourLosesGreenWithPower) {
         EXPECT_FLOAT_EQ(lc.lineRenderer->endColor.b, KickRigTuning{}.lineEndColor.b);
     }
     EXPECT_FLOAT_EQ(LineController::Remap(5.0f, 0.0f, 10.0f, 100.0f, 200.0f), 150.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KickBallTest, BendStopsForGoodOnceTheBallIsStopped) {
+    OpenKickScene();
+    Kick(0.0f, -0.8f, {30.0f, 0.0f}, 20);
+    ASSERT_LT(Ball().rb->velocity().x, -0.05f);  // bending away from the tap
+    Ball().StopTheBall();
+    EXPECT_EQ(Ball().rb->velocity(), glm::vec3(0.0f));
+    // Fast again (a hand-back kick would do this): it flies straight.
+    Ball().rb->SetVelocity({0.0f, 0.0f, 12.0f});
+    driver.Step(30);
+    EXPECT_NEAR(Ball().rb->velocity().x, 0.0f, 1e-4f);
+}
+
+TEST_F(KickBallTest, BendActsOnlyAboveThreeUnitsPerSecond) {
+    OpenKickScene();
+    Kick(0.0f, -0.8f, {30.0f, 0.0f}, 2);
+    ASSERT_TRUE(Ball().keepSpin);
+    struct Case {
+        float speed;
+        bool bends;
+    };
+    for (const Case c : {Case{2.9f, false}, Case{3.0f, false}, Case{3.2f, true}, Case{10.0f, true}}) {
+        // Set between frames and looked at after one physics step (drag alone cannot push sideways).
+        Ball().rb->SetVelocity({0.0f, 0.0f, c.speed});
+        driver.RunUntil([&] { return Ball().rb->velocity().z < c.speed; }, 5);
+        EXPECT_EQ(std::abs(Ball().rb->velocity().x) > 1e-5f, c.bends) << c.speed;
+    }
+}
+
+TEST_F(KickBallTest, RestartAimsAgainFromWhereTheBallStoppedKeepingSpinOffAndTheClock) {
+    OpenKickScene();
+    Kick(0.0f, -0.8f, {20.0f, 0.0f}, 60);
+    Ball().StopTheBall();
+    const float clock = Ball().afterStopTiming;
+    ASSERT_GT(clock, 0.9f);
+    Ball().Restart();
+    EXPECT_FALSE(Ball().isForceApplied);
+    EXPECT_FALSE(Ball().afterActive);
+    EXPECT_FALSE(Ball().isDirectionDetermined);
+    EXPECT_FALSE(Ball().keepSpin);
+    EXPECT_FLOAT_EQ(Ball().afterStopTiming, clock);
+    EXPECT_EQ(Ball().forceVector, glm::vec3(0.0f));
+    EXPECT_NEAR(glm::distance(Ball().startPosForForceVector, Ball().Centre()), 0.0f, 1e-5f);
+    EXPECT_TRUE(Rig().line->lineRenderer->enabled());
+}
+
+TEST_F(KickBallTest, InterceptedBallIsKnockedBackTowardsTheKicker) {
+    OpenKickScene();
+    Kick(0.0f, -0.8f, {20.0f, 0.0f}, 10);
+    Ball().ForceTheBall();
+    EXPECT_FALSE(Ball().keepSpin);
+    driver.Step(2);
+    const glm::vec3 v = Ball().rb->velocity();
+    EXPECT_LT(v.z, -10.0f);
+    EXPECT_GT(v.z, -30.0f);
+    EXPECT_GT(v.y, 0.0f);
+}
+
+TEST_F(KickBallTest, InterceptionBeforeTheKickStillKnocksTheBall) {
+    OpenKickScene();
+    DragAndRelease(0.0f, -0.6f);
+    ASSERT_TRUE(Rig().body->isKinematic());  // resting through the spin stage
+    Ball().ForceTheBall();
+    driver.Step(2);
+    EXPECT_LT(Ball().rb->velocity().z, -10.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KickBallTest, MassCanBeChosenForTheCamerasPitch) {
+    KickRigTuning tuning;
+    tuning.fullPullBackSpeed = 22.0f;
+    OpenKickScene(false, tuning);
+    EXPECT_NEAR(Rig().body->mass(), KickMassForPullBackSpeed(Cam(), tuning, 22.0f), 1e-6f);
+    DragAndRelease(0.0f, -3.0f);
+    driver.Step(10);
+    TapSpinBall({0.0f, 0.0f});
+    ASSERT_TRUE(driver.RunUntil([&] { return Ball().isForceApplied; }, 300));
+    ASSERT_TRUE(driver.RunUntil([&] { return glm::length(Ball().rb->velocity()) > 1.0f; }, 10));
+    const glm::vec3 v = Ball().rb->velocity();
+    EXPECT_NEAR(glm::length(glm::vec2(v.x, v.z)), 22.0f, 0.3f);  // less one step of drag
 }
 
 }  // namespace
