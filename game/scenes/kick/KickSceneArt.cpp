@@ -1,12 +1,12 @@
 #include "game/scenes/kick/KickSceneArt.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/FigureClips.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/ArtCache.h"
+#include "game/art/FootballerArt.h"
 #include "game/data/ArtRecipes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -49,23 +49,6 @@ mw::GameObject& Part(const char* name, mw::Transform& parent, const std::shared_
     return go;
 }
 
-mw::GameObject& Bone(const char* name, mw::Transform& parent, const glm::vec3& at) {
-    auto& go = mw::GameObject::Create(name, &parent);
-    go.transform().SetLocalPosition(at);
-    return go;
-}
-
-// The shirt: a torso with shoulders, its texture wrapping round it once.
-const std::shared_ptr<mw::Mesh>& ShirtMesh() {
-    static const std::shared_ptr<mw::Mesh> mesh = [] {
-        mw::MeshBuilder b;
-        b.AddCylinder(Place({0, 0.3f, 0}, {0.44f, 0.3f, 0.27f}), mw::Color::White(), 16);
-        b.AddSphere(Place({-0.2f, 0.55f, 0}, {0.19f, 0.16f, 0.2f}), mw::Color::White(), 10, 6);
-        b.AddSphere(Place({0.2f, 0.55f, 0}, {0.19f, 0.16f, 0.2f}), mw::Color::White(), 10, 6);
-        return b.Build("Shirt");
-    }();
-    return mesh;
-}
 
 const std::shared_ptr<mw::Mesh>& RingMesh() {
     static const std::shared_ptr<mw::Mesh> mesh = [] {
@@ -83,39 +66,6 @@ const std::shared_ptr<mw::Mesh>& RingMesh() {
         return b.Build("Halo");
     }();
     return mesh;
-}
-
-std::shared_ptr<mw::AnimatorController> MakeOutfield() {
-    auto c = std::make_shared<mw::AnimatorController>();
-    c->bones = mw::figure::Bones();
-    c->AddState("idle", mw::figure::Idle()).AddState("run", mw::figure::Run(6.0f));
-    c->defaultState = "idle";
-    c->AddParameter("run", mw::AnimatorParameterType::Bool);
-    c->AddTransition({"idle", "run", {{"run", mw::AnimatorCondition::Mode::IsTrue}}, 0.15f});
-    c->AddTransition({"run", "idle", {{"run", mw::AnimatorCondition::Mode::IsFalse}}, 0.2f});
-    return c;
-}
-
-std::shared_ptr<mw::AnimatorController> MakeKeeper() {
-    auto c = std::make_shared<mw::AnimatorController>();
-    c->bones = mw::figure::Bones();
-    // Facing the shooter (-z), the keeper's own left is +x: "sag" dives to his left.
-    c->AddState("idle", mw::figure::Idle())
-        .AddState("dive +x", mw::figure::Dive(true), 1.6f)
-        .AddState("dive -x", mw::figure::Dive(false), 1.6f)
-        .AddState("save", mw::figure::Save(), 1.4f)
-        .AddState("save high", mw::figure::SaveHigh(), 1.4f);
-    c->defaultState = "idle";
-    using P = mw::AnimatorParameterType;
-    c->AddParameter("sag", P::Trigger).AddParameter("sol", P::Trigger).AddParameter("orta", P::Trigger);
-    c->AddParameter("ortaust", P::Trigger).AddParameter("sagorta", P::Bool).AddParameter("tuttu", P::Bool);
-    using M = mw::AnimatorCondition::Mode;
-    c->AddTransition({"idle", "dive +x", {{"sag", M::Trigger}}, 0.05f});
-    c->AddTransition({"idle", "dive -x", {{"sol", M::Trigger}}, 0.05f});
-    c->AddTransition({"idle", "save", {{"orta", M::Trigger}}, 0.08f});
-    c->AddTransition({"idle", "save high", {{"ortaust", M::Trigger}}, 0.08f});
-    c->AddTransition({"idle", "save", {{"tuttu", M::IsTrue}}, 0.08f});
-    return c;
 }
 
 std::shared_ptr<mw::Material> LineMaterial() {
@@ -184,61 +134,27 @@ std::shared_ptr<mw::Texture> NetTexture() {
 }  // namespace
 
 const std::shared_ptr<mw::AnimatorController>& OutfieldController() {
-    static const auto c = MakeOutfield();
+    static const auto c = FootballerArt::OutfieldController();
     return c;
 }
 
 const std::shared_ptr<mw::AnimatorController>& KeeperController() {
-    static const auto c = MakeKeeper();
+    static const auto c = FootballerArt::KeeperController();
     return c;
 }
 
-std::shared_ptr<mw::Texture> JerseyTexture(const KitRecipe& kit) { return ArtCache::KitPattern(kit, 128); }
+std::shared_ptr<mw::Texture> JerseyTexture(const KitRecipe& kit) { return FootballerArt::JerseyTexture(kit); }
 
 mw::GameObject& CreateFigure(std::string name, mw::Transform* parent, const FigureLook& look) {
-    auto& root = mw::GameObject::Create(std::move(name), parent);
-    mw::Transform& r = root.transform();
-    const auto& capsule = mw::Mesh::Capsule();
-    const auto& sphere = mw::Mesh::Sphere();
-    const auto& cylinder = mw::Mesh::Cylinder();
-    const auto& box = mw::Mesh::Box();
-    const auto skin = Painted(look.skin), shorts = Painted(look.shorts), socks = Painted(look.socks);
-    const auto boots = Painted(mw::Color::Hex(0x1A1A1A)), hair = Painted(look.hair);
-
-    mw::Transform& hips = Bone(mw::figure::kHips, r, {0, 0.95f, 0}).transform();
-    mw::Transform& spine = Bone(mw::figure::kSpine, hips, {0, 0.02f, 0}).transform();
-    auto shirt = mw::Material::Create("Shirt");
-    if (look.kit) {
-        shirt->SetMainTexture(JerseyTexture(*look.kit));
-    } else {
-        shirt->SetColor(look.shirtColor);
-    }
-    Part("Jersey", spine, ShirtMesh(), shirt, {0, 0, 0}, {1, 1, 1});
-    mw::Transform& head = Bone(mw::figure::kHead, spine, {0, 0.62f, 0}).transform();
-    Part("Neck", head, cylinder, skin, {0, 0.03f, 0}, {0.11f, 0.05f, 0.11f});
-    Part("Face", head, sphere, skin, {0, 0.17f, 0}, {0.23f, 0.26f, 0.24f});
-    Part("Hair", head, sphere, hair, {0, 0.23f, -0.02f}, {0.245f, 0.17f, 0.25f});
-
-    for (int side = 0; side < 2; ++side) {
-        const float sx = side == 0 ? -1.0f : 1.0f;
-        mw::Transform& arm =
-            Bone(side == 0 ? mw::figure::kArmL : mw::figure::kArmR, spine, {sx * 0.27f, 0.52f, 0}).transform();
-        Part("Arm", arm, capsule, skin, {sx * 0.02f, -0.3f, 0}, {0.1f, 0.3f, 0.1f});
-        if (look.keeper) Part("Glove", arm, box, Painted(mw::Color::Hex(0xF2F2F2)), {sx * 0.02f, -0.6f, 0}, {0.13f, 0.14f, 0.09f});
-        mw::Transform& leg =
-            Bone(side == 0 ? mw::figure::kLegL : mw::figure::kLegR, hips, {sx * 0.11f, 0, 0}).transform();
-        Part("Shorts", leg, cylinder, shorts, {0, -0.1f, 0}, {0.2f, 0.13f, 0.21f});
-        Part("Thigh", leg, capsule, skin, {0, -0.36f, 0}, {0.13f, 0.2f, 0.13f});
-        Part("Sock", leg, capsule, socks, {0, -0.68f, 0}, {0.12f, 0.2f, 0.12f});
-        Part("Boot", leg, box, boots, {0, -0.9f, 0.05f}, {0.12f, 0.08f, 0.26f});
-    }
-
-    auto& shadow = root.AddComponent<mw::BlobShadow>();
-    shadow.radius = 0.5f;
-    auto& animator = root.AddComponent<mw::Animator>();
-    animator.controller = look.keeper ? KeeperController() : OutfieldController();
-    animator.applyRootMotion = look.keeper;
-    return root;
+    FootballerLook art;
+    art.kit = look.kit;
+    art.shirtColor = look.shirtColor;
+    art.shorts = look.shorts;
+    art.socks = look.socks;
+    art.skin = look.skin;
+    art.hair = look.hair;
+    art.keeper = look.keeper;
+    return FootballerArt::Create(name, parent, art);
 }
 
 mw::GameObject& CreateHalo(mw::Transform* parent) {

@@ -28,13 +28,14 @@ struct FigureLook {
 
 // A footballer about 1.8 units tall, feet at the root, facing +z: the bones the football
 // clips pose, a child "Jersey" (the shirt, with its own material), a blob shadow and an
-// Animator on the root (outfield or keeper controller).
+// Animator on the root (outfield or keeper controller); a keeper has "HandPoint" between his
+// gloves.
 mw::GameObject& CreateFigure(std::string name, mw::Transform* parent, const FigureLook& look);
 
 // idle and run ("run" bool).
 const std::shared_ptr<mw::AnimatorController>& OutfieldController();
-// idle, dives on "sag" (towards +x when facing -z) and "sol", saves on "orta", "ortaust" and
-// "tuttu", "sagorta" kept for the animation data.
+// idle, dives on "sag" (towards +x when facing -z) and "sol", saves on "orta" and "ortaust"
+// (leaning to +x with "sagorta"), holding the ball on "tuttu".
 const std::shared_ptr<mw::AnimatorController>& KeeperController();
 
 // The wrap-round shirt pattern of a kit.

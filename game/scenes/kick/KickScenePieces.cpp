@@ -1,11 +1,11 @@
 #include "game/scenes/kick/KickScenePieces.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/FigureClips.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiFactory.h"
@@ -50,6 +50,15 @@ KickSceneArt::FigureLook OutfieldLook(bool teammate) {
 }
 
 void OnLayer(mw::GameObject& go, int layer) { mw::Physics::SetLayer(go, layer); }
+
+// A named object anywhere below `root`.
+mw::Transform* FindBelow(mw::Transform& root, std::string_view name) {
+    for (mw::Transform* child : root.children()) {
+        if (child->gameObject().name() == name) return child;
+        if (mw::Transform* deeper = FindBelow(*child, name)) return deeper;
+    }
+    return nullptr;
+}
 
 mw::Color KeeperShirt(const std::vector<mw::Color>& shirts) {
     if (shirts.empty()) return mw::Color::Hex(0xFF8A1F);
@@ -99,7 +108,7 @@ mw::Prefab<NPCController> FootballerTemplate(bool teammate, const FootballerTuni
         npc.awareDistance = tuning.awareDistance;
         npc.animator = root.GetComponent<mw::Animator>();
         npc.rb = &rb;
-        if (mw::Transform* jersey = root.transform().Find("Hips/Spine/Jersey")) npc.jersey = &jersey->gameObject();
+        if (mw::Transform* jersey = FindBelow(root.transform(), "Jersey")) npc.jersey = &jersey->gameObject();
         if (teammate) {
             mw::GameObject& halo = KickSceneArt::CreateHalo(&root.transform());
             halo.SetActive(false);
@@ -126,8 +135,7 @@ GoalKeeperController& CreateKeeper(mw::Transform* parent, mw::GameObject& ball, 
     hands.SetIsTrigger(true);
     hands.SetSize(tuning.bodyReach);
     hands.SetCenter({0, tuning.bodyReach.y / 2, 0});
-    mw::Transform* hips = root.transform().Find(mw::figure::kHips);
-    mw::Transform* spine = root.transform().Find("Hips/Spine");
+    mw::Transform* hips = FindBelow(root.transform(), "Hips");
     if (hips) {
         auto& reach = mw::GameObject::Create("Dive reach", hips);
         OnLayer(reach, kFootballerLayer);
@@ -136,13 +144,12 @@ GoalKeeperController& CreateKeeper(mw::Transform* parent, mw::GameObject& ball, 
         box.SetSize(tuning.diveReach);
         box.SetCenter({0, tuning.diveReach.y / 2 - 0.3f, 0});
     }
-    auto& handPos = mw::GameObject::Create("Hand pos", spine ? spine : &root.transform());
-    handPos.transform().SetLocalPosition({0, 0.4f, 0.35f});
+    mw::Transform* handPos = FindBelow(root.transform(), "HandPoint");
 
     auto& keeper = root.AddComponent<GoalKeeperController>();
     keeper.ball = &ball;
     keeper.keeperAnimator = root.GetComponent<mw::Animator>();
-    keeper.handPos = &handPos.transform();
+    keeper.handPos = handPos ? handPos : &root.transform();
     keeper.keeperSpeed = tuning.keeperSpeed;
     keeper.keeperAnimationDistance = tuning.keeperAnimationDistance;
     return keeper;
@@ -267,7 +274,8 @@ Captions CreateCaptions(const glm::vec3& goalBurstAt, ParticleController** burst
     mw::ui::Text& passText = mw::ui::CreateText(c, lang ? lang->passCaption : std::string(), 110.0f, "Pass caption");
     passText.SetRaycastTarget(false);
     passText.SetColor(mw::Color::Hex(0xFFF3A0));
-    passText.rectTransform().SetSizeDelta({900.0f, 170.0f});
+    passText.rectTransform().SetSizeDelta({860.0f, 170.0f});
+    passText.SetBestFit(true, 60.0f, 110.0f);
     auto& passObject = mw::GameObject::Create("Pass text");
     auto& pass = passObject.AddComponent<PassText>();
     pass.passText = &passText;

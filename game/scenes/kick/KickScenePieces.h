@@ -41,7 +41,7 @@ struct KeeperTuning {
     glm::vec3 position{0.0f, 0.0f, -0.6f};
     float keeperSpeed = 5.0f;
     float keeperAnimationDistance = 5.0f;
-    glm::vec3 bodyReach{1.3f, 2.15f, 0.8f};  // the standing keeper's hands, around his middle
+    glm::vec3 bodyReach{1.1f, 2.15f, 0.8f};  // the standing keeper's hands, around his middle
     glm::vec3 diveReach{0.7f, 2.1f, 0.7f};   // along his body from the hips up, turning with a dive
     // The keeper's shirt: the first of these far enough from both clubs' colours.
     std::vector<mw::Color> shirts{mw::Color::Hex(0xFF8A1F), mw::Color::Hex(0xE8348C), mw::Color::Hex(0x22C6DB),

@@ -1,6 +1,9 @@
 #include "game/scenes/kick/PassText.h"
 
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+
+#include <algorithm>
 #include "engine/ui/Canvas.h"
 
 void PassText::Awake() {
@@ -34,5 +37,11 @@ void PassText::LateUpdate() {
     // Screen pixels to the canvas's reference units, measured from its top left corner.
     rect.SetAnchorMin({0.0f, 0.0f});
     rect.SetAnchorMax({0.0f, 0.0f});
-    rect.SetAnchoredPosition(glm::vec2(screen.x, screen.y) / scale + screenOffset);
+    glm::vec2 at = glm::vec2(screen.x, screen.y) / scale + screenOffset;
+    // Kept whole on the screen when the team-mate stands near its edge.
+    const float half = rect.sizeDelta().x * 0.5f;
+    const float width = canvas && canvas->rectTransform() ? canvas->rectTransform()->sizeDelta().x : 0.0f;
+    const float screenWidth = width > 0.0f ? width : static_cast<float>(mw::Screen::width()) / scale;
+    if (screenWidth > 2.0f * half) at.x = std::clamp(at.x, half, screenWidth - half);
+    rect.SetAnchoredPosition(at);
 }

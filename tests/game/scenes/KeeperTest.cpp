@@ -77,15 +77,15 @@ TEST_P(KeeperDiveTable, PredictedPointPicksDiveOrSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, KeeperDiveTable,
-    ::testing::Values(DiveCase{0.0f, 0.5f, "save", true},         // at him
-                      DiveCase{0.9f, 0.5f, "save", true},         // exactly 0.9 to +x: still a save
-                      DiveCase{-0.9f, 0.5f, "save", true},        // exactly 0.9 to -x
-                      DiveCase{0.91f, 0.5f, "dive +x", false},    // "sag"
-                      DiveCase{-0.91f, 0.5f, "dive -x", false},   // "sol"
-                      DiveCase{3.0f, 1.5f, "dive +x", false},     // far to +x, any height
-                      DiveCase{0.3f, 2.59f, "save", true},        // just under the high save
-                      DiveCase{0.3f, 2.6f, "save high", true},    // exactly 2.6: "ortaust"
-                      DiveCase{-0.3f, 3.2f, "save high", true}));
+    ::testing::Values(DiveCase{0.0f, 0.5f, "orta", true},         // at him
+                      DiveCase{0.9f, 0.5f, "orta", true},         // exactly 0.9 to +x: still a save
+                      DiveCase{-0.9f, 0.5f, "orta", true},        // exactly 0.9 to -x
+                      DiveCase{0.91f, 0.5f, "sag", false},    // "sag"
+                      DiveCase{-0.91f, 0.5f, "sol", false},   // "sol"
+                      DiveCase{3.0f, 1.5f, "sag", false},     // far to +x, any height
+                      DiveCase{0.3f, 2.59f, "orta", true},        // just under the high save
+                      DiveCase{0.3f, 2.6f, "ortaust", true},    // exactly 2.6: "ortaust"
+                      DiveCase{-0.3f, 3.2f, "ortaust", true}));
 
 TEST_F(KeeperTest, CentreSaveOnThePlusXSideSetsItsFlag) {
     Open({0.5f, 0.5f, -3.0f});
