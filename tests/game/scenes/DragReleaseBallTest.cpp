@@ -131,3 +131,8 @@ TEST_F(DragReleaseBallTest, TheThrowerTurnsToTheAimAndThrowsOnce) {
 }
 
 }  // namespace
+
+namespace {
+// The drill is a scene that --scene can open, like the skill scenes.
+TEST_F(DragReleaseBallTest, TheDrillCanBePractised) { EXPECT_TRUE(GameScenes::IsSkillScene(static_cast<int>(SceneNameEnum::ThrowIn))); }
+}  // namespace
