@@ -45,7 +45,7 @@ void PrintUsage() {
         "  --fullscreen       start fullscreen (F11 toggles)\n"
         "  --content DIR      authored game data\n"
         "  --scene N          practise skill scene N (3 dribble, 4 pass, 5 shoot, 6 overhead,\n"
-        "                     7 header, 9 volley), opened again after each result");
+        "                     7 header, 9 volley, 10 throw-in drill), opened again after each result");
 }
 
 bool ParseNumber(std::string_view text, long& out) {
@@ -122,7 +122,7 @@ int RunHeadless(mw::Engine& engine, const Options& o) {
 bool IsSkillScene(long scene) { return scene <= 1000 && GameScenes::IsSkillScene(static_cast<int>(scene)); }
 
 void SayNotASkillScene(long scene) {
-    std::fprintf(stderr, "matchweek: --scene takes a skill scene of this build (3 to 7 or 9); %ld is not one\n", scene);
+    std::fprintf(stderr, "matchweek: --scene takes a skill scene of this build (3 to 7, 9 or 10); %ld is not one\n", scene);
 }
 
 // The first menu, or the practice of one skill scene.

@@ -13,6 +13,7 @@
 #include "game/menus/MenuScenes.h"
 #include "game/scenes/SkillScenePractice.h"
 #include "game/scenes/dribbling/DribblingScene.h"
+#include "game/scenes/finish/FinishScenes.h"
 #include "game/scenes/kick/KickScenes.h"
 
 #include <algorithm>
@@ -40,9 +41,10 @@ void BuildPersistentServices() {
 }
 
 bool IsSkillScene(int buildIndex) {
-    constexpr std::array<SceneNameEnum, 6> kSkillScenes = {SceneNameEnum::Drippling, SceneNameEnum::Pass,
+    constexpr std::array<SceneNameEnum, 7> kSkillScenes = {SceneNameEnum::Drippling, SceneNameEnum::Pass,
                                                            SceneNameEnum::Shoot,     SceneNameEnum::Overhead,
-                                                           SceneNameEnum::Head,      SceneNameEnum::Vole};
+                                                           SceneNameEnum::Head,      SceneNameEnum::Vole,
+                                                           SceneNameEnum::ThrowIn};
     const bool skill = std::find(kSkillScenes.begin(), kSkillScenes.end(), static_cast<SceneNameEnum>(buildIndex)) !=
                        kSkillScenes.end();
     return skill && mw::SceneManager::IsRegistered(buildIndex);
@@ -65,6 +67,7 @@ void RegisterAll() {
     RegisterMatchScene();
     RegisterDribblingScene();
     RegisterKickScenes();
+    RegisterFinishScenes();
     SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] { BuildMainMenuScene(); });
 }
 

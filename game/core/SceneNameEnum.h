@@ -12,4 +12,5 @@ enum class SceneNameEnum : int {
     Head = 7,
     MainMenu = 8,
     Vole = 9,
+    ThrowIn = 10,  // a throw-in drill; no chance of a match opens it
 };

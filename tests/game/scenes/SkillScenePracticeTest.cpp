@@ -40,7 +40,7 @@ TEST_F(SkillScenePracticeTest, EachResultIsCountedAndTheSceneOpensAgain) {
 }
 
 TEST_F(SkillScenePracticeTest, OnlySkillScenesCanBePractised) {
-    for (int index : {-1, 0, 1, 2, 8, 10, 99}) EXPECT_FALSE(GameScenes::BeginPractice(index)) << index;
+    for (int index : {-1, 0, 1, 2, 8, 11, 99}) EXPECT_FALSE(GameScenes::BeginPractice(index)) << index;
 }
 
 }  // namespace
