@@ -24,7 +24,7 @@ void PlayerButtonController::SetPlayerButtonController(PlayerScriptable& record,
     if (playerNameText) playerNameText->SetText(record.playerName);
     if (ratingImage) ratingImage->SetFillAmount(static_cast<float>(record.rating) * 0.01f);
     if (ratingText) ratingText->SetText(std::to_string(record.rating));
-    if (priceText) priceText->SetText(mw::NumberFormat::ShortestFloat(record.price) + "M");
+    if (priceText) priceText->SetText(mw::NumberFormat::ShortestCents(record.price) + "M");
     if (!buttonActive) {
         if (transferButton) transferButton->SetInteractable(false);
         if (priceText) priceText->SetColor(mw::Color::Red());

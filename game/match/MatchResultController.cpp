@@ -49,7 +49,7 @@ void LeaveForHub() {
 
 }  // namespace
 
-std::string MatchResultController::Money(float millions) { return mw::NumberFormat::ShortestFloat(millions) + "M $"; }
+std::string MatchResultController::Money(float millions) { return mw::NumberFormat::ShortestCents(millions) + "M $"; }
 
 void MatchResultController::Start() { matchData = RecordOfGame(); }
 

@@ -124,6 +124,38 @@ TEST_F(TransferPanel, OpensOnDefenceWithTitleAndShortestBudget) {
     EXPECT_TRUE(Clicked());  // opening on the defence tab is its press
 }
 
+TEST_F(TransferPanel, BudgetAndPricesShowTheirAmountToTheCentWithoutTheFloatsNoise) {
+    struct Case {
+        float budget, startingPrice;
+        const char* budgetText;
+        const char* firstPrice;
+    };
+    const Case cases[] = {
+        {2.1400003f, 250.0f, "2.14 M", "250M"},
+        {262.5f, 2.2f - 0.05f, "262.5 M", "2.15M"},
+        {0.1f + 0.2f, 1.1f * 3.0f, "0.3 M", "3.3M"},
+        {4.75f, 12.345678f, "4.75 M", "12.35M"},
+        {19.999f, 250.0f, "20 M", "250M"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.budgetText);
+        StartCareer(0);
+        SetLines(72, 75, 81);
+        career.budget = c.budget;
+        panel = &BuildTransferPanel(Parent());
+        panel->defensePlayerController->startingPrice = c.startingPrice;
+        panel->gameObject().SetActive(false);
+        panel->InitTransferButtons();
+        driver.Step();
+        panel->gameObject().SetActive(true);
+        driver.Step();
+        EXPECT_EQ(panel->budgetText->text(), c.budgetText);
+        ASSERT_FALSE(Shown(Line(PlayerType::defense)).empty());
+        EXPECT_EQ(Shown(Line(PlayerType::defense)).front()->priceText->text(), c.firstPrice);
+        mw::DestroyImmediate(panel->gameObject());
+    }
+}
+
 using Panel = TransferPanelController;
 
 struct Tab {
