@@ -16,16 +16,11 @@ std::string EndOfSeasonController::MoodWords(const LanguageSystem& language, int
 
 void EndOfSeasonController::SetEndOfSeasonMenu() {
     GameManager* gm = GameManager::Instance();
-    if (!gm || !gm->careerData || !gm->careerData->team || !gm->currentLanguage) return;
-    const LanguageSystem& language = *gm->currentLanguage;
+    if (!gm || !gm->careerData || !gm->careerData->team) return;
     const TeamsScriptable& team = *gm->careerData->team;
-
-    if (endOfSeasonText) endOfSeasonText->SetText(language.endOfTheSeason);
-    if (positionText) positionText->SetText(language.position + " : " + std::to_string(team.position));
-    if (goalScoredText) goalScoredText->SetText(language.goalScored + " : " + std::to_string(team.goalScored));
-    if (concededGoalText)
-        concededGoalText->SetText(language.concededGoal + " : " + std::to_string(team.concededGoal));
-    if (supporterText) supporterText->SetText(language.supporter + " : " + MoodWords(language, team.position));
+    position = team.position;
+    goalScored = team.goalScored;
+    concededGoal = team.concededGoal;
 
     if (teamLogo) {
         teamLogo->SetSprite(&ArtCache::Crest(team.logo, 256));
@@ -33,4 +28,16 @@ void EndOfSeasonController::SetEndOfSeasonMenu() {
     }
     if (teamNameText) teamNameText->SetText(team.teamName);
     if (teamColorImage) teamColorImage->SetColor(team.teamColor);
+    WriteTexts();
+}
+
+void EndOfSeasonController::WriteTexts() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->currentLanguage) return;
+    const LanguageSystem& language = *gm->currentLanguage;
+    if (endOfSeasonText) endOfSeasonText->SetText(language.endOfTheSeason);
+    if (positionText) positionText->SetText(language.position + " : " + std::to_string(position));
+    if (goalScoredText) goalScoredText->SetText(language.goalScored + " : " + std::to_string(goalScored));
+    if (concededGoalText) concededGoalText->SetText(language.concededGoal + " : " + std::to_string(concededGoal));
+    if (supporterText) supporterText->SetText(language.supporter + " : " + MoodWords(language, position));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,16 @@ class AllLeaguesScriptable;
 class CareerDataScriptable;
 class CareerSceneManager;
 class LeagueScriptable;
+
+// What a slot card shows of a saved career, read from its file: the league and club, the
+// season and week to be played (both from 0) and the club's place in the saved table.
+struct SlotSummary {
+    int leagueId = 0;
+    int teamId = 0;
+    int season = 0;
+    int week = 0;
+    int position = 0;
+};
 
 // The save service: holds the in-memory save record and moves data between it and the live
 // records (the career record and the league's teams, reached through GameManager). Each of the
@@ -67,6 +78,9 @@ public:
     // Reads the slot file and puts it into the live records. False when ReadData failed: then
     // nothing at all has changed and the caller should stay where it is.
     bool LoadLeague();
+    // The summary of slot careerNumber's career, read and checked like a load but changing
+    // nothing; none when the file is missing or does not load.
+    std::optional<SlotSummary> ReadSlotSummary(int careerNumber) const;
     void SetPaths(std::vector<std::string> slotPaths) { paths = std::move(slotPaths); }
 
     // Read-only views for screens and tests.
@@ -82,6 +96,10 @@ private:
     // The career record alone, under the same check; null (logged) when either is missing.
     CareerDataScriptable* CareerRecord() const;
     std::string CurrentPath(const CareerDataScriptable& career) const;
+    // Reads and checks `file` against the content into `out`; false (logged) and `out`
+    // untouched when it does not load.
+    static bool ReadFile(const std::string& file, const CareerDataScriptable& career,
+                         const AllLeaguesScriptable& allLeagues, GameData& out);
     // The live arrays that the record mirrors since the career was started or loaded.
     void CopyMirroredArrays(const CareerDataScriptable& career);
 };

@@ -120,6 +120,7 @@ void MatchResultController::InitMatchResultMenu() {
 
     const bool rewardedReady = rewardedAd && rewardedAd->reklamObjesi && rewardedAd->reklamObjesi->IsLoaded();
     if (!rewardedReady && Get2XButton) Get2XButton->SetActive(false);
+    if (layoutOffer) layoutOffer(rewardedReady);
 }
 
 void MatchResultController::EditResultText(const std::string& result, const mw::Color& color) {

@@ -33,6 +33,7 @@ public:
     void Awake() override;
     // Captions of the back and next buttons.
     void Start() override;
+    void SetButtonTexts();
 
     void OpenNormalMenu();
     void OpenLeaguePanel();
