@@ -1,8 +1,11 @@
 // Cost of one physics step (0.02 s of game time) in a scene as busy as the shoot scene: a
-// ball in flight, 28 opponents and a keeper as capsule bodies (half of them walked by code
-// each step, half standing under physics), a trigger on every footballer and the goal,
-// net and boundary zones: 30 bodies and 40 triggers in all. The 2D bench is the spin
-// stage: one ball bouncing between four walls.
+// ball in flight (continuous, so swept along its path while it is fast), 28 opponents and a
+// keeper as capsule bodies (half of them walked by code each step, half standing under
+// physics), a trigger on every footballer and the goal, net and boundary zones: 30 bodies and
+// 40 triggers in all. Each step is followed by the end of a frame, where the bodies' drawn
+// poses between steps are set. The 2D bench is the spin stage: one ball bouncing between four
+// walls. Heap allocations per step are counted: steady state should be 0.
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -73,6 +76,7 @@ struct ShootScene {
         g.AddComponent<SphereCollider>().SetRadius(0.15f);
         ball = &g.AddComponent<Rigidbody>();
         ball->SetMass(0.45f);
+        ball->SetCollisionDetection(CollisionDetection::Continuous);  // swept while it flies fast
         ++bodies;
         Kick();
     }
@@ -101,11 +105,15 @@ void BM_PhysicsStep3D(benchmark::State& state) {
     driver.Step(5);
     PhysicsWorld& world = engine.GetSystem<PhysicsWorld>();
     int step = 0;
+    const long long before = benchalloc::Allocations();
     for (auto _ : state) {
         if (++step % 100 == 0) scene.Kick();  // back for another shot before the ball settles
         scene.Walk(step);
         world.FixedStep();
+        world.EndOfFrame();  // the poses the frame is drawn with
     }
+    const long long allocs = benchalloc::Allocations() - before;
+    state.counters["allocs/step"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
     state.counters["bodies"] = scene.bodies;
     state.counters["triggers"] = scene.triggers;
 }
@@ -129,10 +137,13 @@ void BM_PhysicsStep2D(benchmark::State& state) {
     driver.Step(5);
     PhysicsWorld& world = engine.GetSystem<PhysicsWorld>();
     int step = 0;
+    const long long before = benchalloc::Allocations();
     for (auto _ : state) {
         if (++step % 500 == 0) rb.SetVelocity({6, 1});
         world.FixedStep();
     }
+    const long long allocs = benchalloc::Allocations() - before;
+    state.counters["allocs/step"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep2D);
 

@@ -1,4 +1,4 @@
-// One match frame: 30 footballers built of simple shapes (own shirt colours), a striped pitch,
+// One match frame: 30 animated footballers in two kits, a striped pitch,
 // a goal with a see-through net, blob shadows, an aim line and 60 UI widgets on a canvas
 // (buttons, texts, images, sliders). Needs a display (run under xvfb-run); reports draw calls
 // and heap allocations per frame, for the renderer alone and for the whole frame.
@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/FootballerArt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,26 +63,15 @@ void BuildScene() {
     net->doubleSided = true;
     Part(goal.transform(), "Net", Mesh::Quad(), net, {0, 1.2f, 1.5f}, {7.2f, 2.4f, 1});
 
-    auto skin = Material::Create("Skin");
-    skin->SetColor(Color::Hex(0xE0B090));
-    auto shorts = Material::Create("Shorts");
-    shorts->SetColor(Color::White());
-    auto shirt = Material::Create("Shirt");
+    // Two teams of fifteen in their kits, every part of every player drawn from shared meshes.
+    static const KitRecipe home{KitPattern::stripes, Color::Red(), Color::White()};
+    static const KitRecipe away{KitPattern::hoops, Color::Blue(), Color::White()};
     for (int i = 0; i < 30; ++i) {
-        GameObject& p = GameObject::Create("Footballer");
+        FootballerLook look;
+        look.kit = i < 15 ? &home : &away;
+        GameObject& p = FootballerArt::Create("Footballer", nullptr, look);
         p.transform().SetPosition({-12 + (i % 6) * 5.0f, 0, -15 + (i / 6) * 7.0f});
-        Transform& t = p.transform();
-        Part(t, "Torso", Mesh::Box(), shirt, {0, 1.25f, 0}, {0.5f, 0.6f, 0.3f});
-        Part(t, "Head", Mesh::Sphere(), skin, {0, 1.8f, 0}, {0.3f, 0.3f, 0.3f});
-        Part(t, "ArmL", Mesh::Capsule(), shirt, {-0.33f, 1.25f, 0}, {0.14f, 0.28f, 0.14f});
-        Part(t, "ArmR", Mesh::Capsule(), shirt, {0.33f, 1.25f, 0}, {0.14f, 0.28f, 0.14f});
-        Part(t, "Shorts", Mesh::Box(), shorts, {0, 0.85f, 0}, {0.5f, 0.25f, 0.3f});
-        Part(t, "LegL", Mesh::Capsule(), skin, {-0.13f, 0.4f, 0}, {0.16f, 0.3f, 0.16f});
-        Part(t, "LegR", Mesh::Capsule(), skin, {0.13f, 0.4f, 0}, {0.16f, 0.3f, 0.16f});
-        // Each team's shirt is its own colour: instances on the shirt parts.
-        for (MeshRenderer* r : p.GetComponentsInChildren<MeshRenderer>())
-            if (r->sharedMaterial() == shirt) r->material().SetColor(i < 15 ? Color::Red() : Color::Blue());
-        p.AddComponent<BlobShadow>();
+        p.GetComponent<Animator>()->SetBool("run", i % 2 == 0);
     }
     GameObject& lineGo = GameObject::Create("Aim");
     LineRenderer& line = lineGo.AddComponent<LineRenderer>();

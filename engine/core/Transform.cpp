@@ -148,6 +148,30 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     SetRotation(LookRotation(dir, worldUp));
 }
 
+void Transform::SetRenderOffset(const glm::quat& rotation, const glm::vec3& translation) {
+    if (!hasRenderOffset_) ++renderOffsets_;
+    hasRenderOffset_ = true;
+    renderRotation_ = rotation;
+    renderTranslation_ = translation;
+}
+
+void Transform::ClearRenderOffset() {
+    if (hasRenderOffset_) --renderOffsets_;
+    hasRenderOffset_ = false;
+}
+
+glm::mat4 Transform::renderMatrix() const {
+    const glm::mat4& m = localToWorldMatrix();
+    if (renderOffsets_ == 0) return m;
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (!t->hasRenderOffset_) continue;
+        glm::mat4 offset = glm::mat4_cast(t->renderRotation_);
+        offset[3] = glm::vec4(t->renderTranslation_, 1.0f);
+        return offset * m;
+    }
+    return m;
+}
+
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -21,7 +21,7 @@ class GameObject;
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
-    ~Transform() override = default;
+    ~Transform() override { ClearRenderOffset(); }
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -79,6 +79,17 @@ public:
 
     uint32_t version() const { return version_; }
 
+    // Drawing only. A rigid offset in world space that the renderer applies to this object and
+    // everything below it; physics sets one on an interpolated body between steps. The pose
+    // above (what game code reads and writes) is untouched by it.
+    void SetRenderOffset(const glm::quat& rotation, const glm::vec3& translation);
+    void ClearRenderOffset();
+    bool hasRenderOffset() const { return hasRenderOffset_; }
+    // Where the renderer draws this object: its world matrix moved by the render offset of the
+    // nearest object on the way up (itself included) that has one.
+    glm::mat4 renderMatrix() const;
+    glm::vec3 renderPosition() const { return glm::vec3(renderMatrix()[3]); }
+
 protected:
     // Called after the pose of this transform (or an ancestor) changed.
     virtual void OnPoseChanged() {}
@@ -98,6 +109,11 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
     uint32_t version_ = 0;
+    bool hasRenderOffset_ = false;
+    glm::quat renderRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 renderTranslation_{0.0f};
+    // Offsets alive in the process: with none the renderer's walk up the tree is skipped.
+    static inline int renderOffsets_ = 0;
 };
 
 // Quaternion helpers with degrees, so game code never converts by hand.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -52,6 +53,11 @@ public:
     const PhysicMaterial& material() const { return material_; }
     void SetMaterial(const PhysicMaterial& material);
 
+    // Whether pointer presses land on this volume. Solid volumes take them unless switched
+    // off; trigger volumes (zones, reach volumes) let them through unless switched on.
+    bool takesPointer() const { return takesPointer_.value_or(!isTrigger_); }
+    void SetTakesPointer(bool takes) { takesPointer_ = takes; }
+
     // The body this volume belongs to (on its object or a parent), or null for a static one.
     Rigidbody* attachedRigidbody() const;
     int layer() const;
@@ -70,6 +76,7 @@ protected:
 
 private:
     bool isTrigger_ = false;
+    std::optional<bool> takesPointer_;  // unset: solid volumes take presses, triggers do not
     glm::vec3 center_{0.0f};
     PhysicMaterial material_;
     PhysicsWorld* world_ = nullptr;

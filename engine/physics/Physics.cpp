@@ -19,12 +19,13 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) { return !Sim().LayersMeet(a
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       uint32_t layerMask, bool hitTriggers) {
-    return Sim().Raycast(origin, direction, hit, maxDistance, layerMask, hitTriggers);
+    return Sim().Raycast(origin, direction, hit, maxDistance, layerMask,
+                         hitTriggers ? RayTargets::SolidsAndTriggers : RayTargets::Solids);
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, uint32_t layerMask) {
     RaycastHit hit;
-    return Sim().Raycast(origin, direction, hit, maxDistance, layerMask, true);
+    return Sim().Raycast(origin, direction, hit, maxDistance, layerMask, RayTargets::SolidsAndTriggers);
 }
 
 glm::vec2 Physics2D::gravity() { return Sim().gravity2D(); }

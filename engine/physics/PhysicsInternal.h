@@ -73,6 +73,15 @@ struct BodyState {
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 preStepVelocity{0.0f};
     btTransform preStepPose = btTransform::getIdentity();
+    // A continuous body stopped by its sweep: the share of the step it travelled before the
+    // touch (1 when it was not stopped) and where it touched.
+    btScalar sweptFraction = 1;
+    btVector3 sweptOrigin{0, 0, 0};
+    // Drawing between steps: the object's pose before and after the last step, and its
+    // transform's version when `to` was taken (another version means code moved it since).
+    glm::vec3 fromPosition{0.0f}, toPosition{0.0f};
+    glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f}, toRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint32_t drawnVersion = kNeverSynced;
 };
 
 struct Collider2DState {
@@ -187,6 +196,7 @@ struct PhysicsWorld::Impl {
     std::vector<PairKey> touching;  // pairs in touch after the last step, sorted
     std::vector<PairKey> nextTouching;
     std::vector<Event> events;
+    std::vector<Event> delivering;  // the events being delivered; kept to reuse its storage
 
     // Box2D.
     b2World world2D;
@@ -196,6 +206,7 @@ struct PhysicsWorld::Impl {
     std::vector<Collider2D*> colliders2D;
     bool structureDirty2D = false;
     std::vector<Event2D> events2D;
+    std::vector<Event2D> delivering2D;
     // Box2D reports each pair of fixtures; a volume may be several (an edge of many
     // segments), and rebuilding a volume ends and restarts its contacts. So touches are
     // counted per pair of volumes, and a begin goes out only for a pair that touches after
@@ -207,7 +218,10 @@ struct PhysicsWorld::Impl {
         Ref<Collider2D> a, b;
         glm::vec2 point{0.0f}, normalOnA{0.0f}, relativeVelocity{0.0f};  // a's velocity minus b's
     };
-    std::map<PairKey, Touch2D> touches2D;
+    // Sorted by key; a flat list, so contacts that come and go reuse its storage.
+    std::vector<std::pair<PairKey, Touch2D>> touches2D;
+    Touch2D& TouchOf(const PairKey& key);
+    Touch2D* FindTouch(const PairKey& key);
     void FinishContacts2D();
 
     std::unordered_map<const GameObject*, std::pair<Ref<const GameObject>, int>> layers;
@@ -222,6 +236,11 @@ struct PhysicsWorld::Impl {
     void SyncPoses(bool stepFollows);
     btTransform RiderPose(Collider& c);
     void Refresh(btCollisionObject& o, bool stepFollows);
+    void SweepAhead(Rigidbody& rb, float dt, const btVector3& gravity);
+    // Drawing between steps (see Rigidbody::interpolate).
+    static void Jump(Rigidbody& rb);
+    void JumpMovedBodies();
+    void SetRenderOffsets(float blend);
     void CollectPairs();
     void CollectTriggers();
     void AddPair(Collider* c0, Collider* c1, float distance, const glm::vec3& point, const glm::vec3& normal01);

@@ -214,6 +214,46 @@ void PhysicsWorld::FixedStep() {
     Step3D(dt);
     Step2D(dt);
     Deliver();
+    // Handlers that put a body somewhere made it jump.
+    impl_->JumpMovedBodies();
+}
+
+void PhysicsWorld::EndOfFrame() {
+    Impl& m = *impl_;
+    m.JumpMovedBodies();
+    const double step = Time::fixedDeltaTime();
+    m.SetRenderOffsets(static_cast<float>(std::clamp(Engine::Get().clock().fixedAccumulator / step, 0.0, 1.0)));
+}
+
+// ---- drawing between steps -------------------------------------------------------------
+
+void PhysicsWorld::Impl::Jump(Rigidbody& rb) {
+    auto& s = rb.state();
+    const Transform& t = rb.transform();
+    s.fromPosition = s.toPosition = t.position();
+    s.fromRotation = s.toRotation = t.rotation();
+    s.drawnVersion = t.version();
+}
+
+void PhysicsWorld::Impl::JumpMovedBodies() {
+    for (Rigidbody* rb : bodies)
+        if (rb->transform().version() != rb->state().drawnVersion) Jump(*rb);
+}
+
+void PhysicsWorld::Impl::SetRenderOffsets(float blend) {
+    for (Rigidbody* rb : bodies) {
+        auto& s = rb->state();
+        Transform& t = rb->transform();
+        if (!rb->interpolate() || !s.inWorld || (s.fromPosition == s.toPosition && s.fromRotation == s.toRotation)) {
+            t.ClearRenderOffset();
+            continue;
+        }
+        // The object is at `to`; the offset takes it (and its children) to the blended pose.
+        const glm::vec3 p = glm::mix(s.fromPosition, s.toPosition, blend);
+        const glm::quat q = glm::slerp(s.fromRotation, s.toRotation, blend);
+        const glm::quat turn = glm::normalize(q * glm::inverse(s.toRotation));
+        t.SetRenderOffset(turn, p - turn * s.toPosition);
+    }
 }
 
 void PhysicsWorld::Prepare() {
@@ -276,6 +316,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
 void PhysicsWorld::Remove(Rigidbody& rb) {
     auto& s = rb.state();
     if (!s.registered) return;
+    rb.transform().ClearRenderOffset();
     impl_->DetachBody(rb);
     // Its volumes become static (or join a body further up) before the next step.
     for (Collider* c : impl_->colliders)
@@ -461,6 +502,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     b.forceActivationState(DISABLE_DEACTIVATION);
     s.inWorld = true;
     s.dirty = false;
+    Jump(rb);
 }
 
 void PhysicsWorld::Impl::Prepare3D(bool stepFollows) {
@@ -545,6 +587,15 @@ btTransform PhysicsWorld::Impl::RiderPose(Collider& c) {
 
 void PhysicsWorld::Step3D(float dt) {
     Impl& m = *impl_;
+    // This step is drawn from where the last one left each body. A dynamic body that code
+    // put somewhere since (in FixedUpdate) jumped there; a kinematic one moved by code in
+    // FixedUpdate is on its way, and that motion is drawn with the step's.
+    for (Rigidbody* rb : m.bodies) {
+        auto& s = rb->state();
+        if (!rb->isKinematic() && rb->transform().version() != s.drawnVersion) Impl::Jump(*rb);
+        s.fromPosition = s.toPosition;
+        s.fromRotation = s.toRotation;
+    }
     // A move asked of a body goes through its object, so volumes on its children come along
     // in the same step; a kinematic body then travels there, a dynamic one is placed there.
     for (Rigidbody* rb : m.bodies) {
@@ -554,6 +605,7 @@ void PhysicsWorld::Step3D(float dt) {
         t.SetPositionAndRotation(s.hasMovePosition ? s.movePosition : t.position(),
                                  s.hasMoveRotation ? s.moveRotation : t.rotation());
         s.hasMovePosition = s.hasMoveRotation = false;
+        if (!rb->isKinematic()) Impl::Jump(*rb);
     }
     m.Prepare3D(true);
     const btVector3 g = ToBt(gravity_);
@@ -582,18 +634,96 @@ void PhysicsWorld::Step3D(float dt) {
         s.torque = s.angularImpulse = s.angularVelocityChange = glm::vec3(0.0f);
     }
 
+    for (Rigidbody* rb : m.bodies)
+        if (rb->collisionDetection() == CollisionDetection::Continuous && !rb->isKinematic() && rb->state().inWorld)
+            m.SweepAhead(*rb, dt, g);
+
     m.world.stepSimulation(dt, 0, dt);
 
     for (Rigidbody* rb : m.bodies) {
         auto& s = rb->state();
         // Kinematic bodies are already where their objects are.
         if (!s.inWorld || rb->isKinematic()) continue;
+        if (s.sweptFraction < 1) {
+            // The step ran from the touching point for a whole step; the body had only what
+            // was left of it after reaching that point.
+            btTransform pose = s.body->getWorldTransform();
+            pose.setOrigin(s.sweptOrigin + (pose.getOrigin() - s.sweptOrigin) * (1 - s.sweptFraction));
+            s.body->setWorldTransform(pose);
+            s.sweptFraction = 1;
+        }
         const btTransform& pose = s.body->getWorldTransform();
         Transform& t = rb->transform();
         t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
         s.syncedVersion = t.version();
     }
+    for (Rigidbody* rb : m.bodies) {
+        auto& s = rb->state();
+        const Transform& t = rb->transform();
+        s.toPosition = t.position();
+        s.toRotation = t.rotation();
+        s.drawnVersion = t.version();
+    }
     m.CollectPairs();
+}
+
+namespace {
+// The first solid volume a continuous body's sphere would run into along its path this step.
+// Volumes it already touches are left to the step's contacts, and so is anything it moves
+// away from or along (the ground under a rolling ball).
+struct SweepAheadResult : btCollisionWorld::ClosestConvexResultCallback {
+    SweepAheadResult(btCollisionObject& self, const btVector3& from, const btVector3& to,
+                     const btOverlapFilterCallback& filter)
+        : ClosestConvexResultCallback(from, to), self(self), selfProxy(self.getBroadphaseHandle()), filter(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == &self || !other->hasContactResponse() || IsTrigger(other)) return false;
+        return filter.needBroadphaseCollision(proxy, selfProxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        if (r.m_hitFraction <= 0) return m_closestHitFraction;
+        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    const btCollisionObject& self;
+    btBroadphaseProxy* selfProxy;
+    const btOverlapFilterCallback& filter;
+};
+// Sweeps stop this deep in what they meet, so the step that follows sees the touch.
+constexpr btScalar kSweepPenetration = 0.002f;
+}  // namespace
+
+void PhysicsWorld::Impl::SweepAhead(Rigidbody& rb, float dt, const btVector3& gravity) {
+    auto& s = rb.state();
+    btRigidBody& b = *s.body;
+    // The path the step will give the body: its velocity with this step's gravity.
+    const btVector3 v = b.getLinearVelocity() + (rb.useGravity() ? gravity * dt : btVector3(0, 0, 0)) * b.getLinearFactor();
+    const btVector3 motion = v * dt;
+    const btTransform& pose = b.getWorldTransform();
+    btScalar fraction = 1;
+    for (int i = 0; i < s.compound->getNumChildShapes(); ++i) {
+        const btCollisionShape* shape = s.compound->getChildShape(i);
+        if (shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) continue;
+        const btScalar radius = static_cast<const btSphereShape*>(shape)->getRadius();
+        // Shorter paths cannot cross anything: the step's contacts catch them.
+        if (motion.length2() <= btScalar(0.25) * radius * radius) continue;
+        const btTransform from = pose * s.compound->getChildTransform(i);
+        btTransform to = from;
+        to.setOrigin(from.getOrigin() + motion);
+        SweepAheadResult hit(b, from.getOrigin(), to.getOrigin(), filter);
+        world.convexSweepTest(static_cast<const btConvexShape*>(shape), from, to, hit, kSweepPenetration);
+        if (hit.hasHit()) fraction = std::min(fraction, hit.m_closestHitFraction);
+    }
+    if (fraction >= 1) return;
+    btTransform moved = pose;
+    moved.setOrigin(pose.getOrigin() + motion * fraction);
+    b.setWorldTransform(moved);
+    b.setInterpolationWorldTransform(moved);
+    world.updateSingleAabb(&b);
+    s.sweptFraction = fraction;
+    s.sweptOrigin = moved.getOrigin();
 }
 
 void PhysicsWorld::Impl::AddPair(Collider* c0, Collider* c1, float distance, const glm::vec3& point,
@@ -737,8 +867,9 @@ void DeliverEvent(const Event& e, Notify notify) {
 
 void PhysicsWorld::Deliver() {
     Impl& m = *impl_;
-    // Deliver from private lists: handlers may record new events.
-    std::vector<Impl::Event> events;
+    // Deliver from separate lists: handlers may record new events. Both lists keep their
+    // storage from step to step, so steady steps allocate nothing.
+    std::vector<Impl::Event>& events = m.delivering;
     events.swap(m.events);
     for (const Impl::Event& e : events) {
         DeliverEvent(e, [&e](Behaviour& b) {
@@ -759,7 +890,9 @@ void PhysicsWorld::Deliver() {
         });
     }
 
-    std::vector<Impl::Event2D> events2D;
+    events.clear();
+
+    std::vector<Impl::Event2D>& events2D = m.delivering2D;
     events2D.swap(m.events2D);
     for (const Impl::Event2D& e : events2D) {
         DeliverEvent(e, [&e](Behaviour& b) {
@@ -775,6 +908,7 @@ void PhysicsWorld::Deliver() {
             b.OnCollisionEnter2D(c);
         });
     }
+    events2D.clear();
 }
 
 // ---- queries ---------------------------------------------------------------------------
@@ -782,16 +916,23 @@ void PhysicsWorld::Deliver() {
 namespace {
 struct NearestRay : btCollisionWorld::RayResultCallback {
     uint32_t layerMask = kAllLayers;
-    bool hitTriggers = true;
+    RayTargets targets = RayTargets::SolidsAndTriggers;
     Collider* collider = nullptr;
     btVector3 normal{0, 0, 0};
 
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool Wanted(const Collider& c) const {
+        switch (targets) {
+            case RayTargets::Solids: return !c.isTrigger();
+            case RayTargets::SolidsAndTriggers: return true;
+            case RayTargets::PointerTargets: return c.takesPointer();
+        }
+        return true;
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::Impl::Resolve(r.m_collisionObject, child);
-        if (!c || (!hitTriggers && c->isTrigger()) || !(layerMask & LayerBit(c->state().layer)))
-            return m_closestHitFraction;
+        if (!c || !Wanted(*c) || !(layerMask & LayerBit(c->state().layer))) return m_closestHitFraction;
         if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
@@ -804,7 +945,7 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
 }  // namespace
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                           uint32_t layerMask, bool hitTriggers) {
+                           uint32_t layerMask, RayTargets targets) {
     const float len = glm::length(direction);
     if (!(len > 1e-9f) || !(maxDistance > 0.0f)) return false;
     impl_->Prepare3D();
@@ -813,7 +954,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const btVector3 from = ToBt(origin), to = ToBt(origin + d * reach);
     NearestRay cb;
     cb.layerMask = layerMask;
-    cb.hitTriggers = hitTriggers;
+    cb.targets = targets;
     impl_->world.rayTest(from, to, cb);
     if (!cb.collider) return false;
     hit.collider = cb.collider;

@@ -15,6 +15,13 @@ class Rigidbody;
 class Rigidbody2D;
 struct RaycastHit;
 
+// Which volumes a ray of the physics world may stop at.
+enum class RayTargets {
+    Solids,            // solid volumes only
+    SolidsAndTriggers, // every volume
+    PointerTargets,    // volumes that take pointer presses (Collider::takesPointer)
+};
+
 // The physics system behind the Physics / Physics2D facades: one Bullet world and one Box2D
 // world per engine. Each fixed step (0.02 s of game time) it brings both worlds in line with
 // the scene (volumes that joined, left or changed, objects moved by code), steps each world
@@ -30,6 +37,8 @@ public:
     ~PhysicsWorld() override;
 
     void FixedStep() override;
+    // Sets the render offsets of interpolated bodies for the frame about to be drawn.
+    void EndOfFrame() override;
     int order() const override { return -1000; }  // before systems that read poses
 
     // 3D membership (OnEnable / OnDisable) and change notices.
@@ -59,7 +68,7 @@ public:
     void IgnoreLayerCollision(int a, int b, bool ignore);
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                 uint32_t layerMask, bool hitTriggers);
+                 uint32_t layerMask, RayTargets targets);
     Collider2D* OverlapPoint(const glm::vec2& point, uint32_t layerMask);
 
     // Brings the Bullet and Box2D worlds in line with the scene now (also done by every step

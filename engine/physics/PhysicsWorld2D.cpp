@@ -63,7 +63,7 @@ void PhysicsWorld::Impl::ContactListener2D::BeginContact(b2Contact* contact) {
     Collider2D *ca, *cb;
     bool swapped;
     if (!ContactPair(contact, ca, cb, swapped)) return;
-    Touch2D& t = impl->touches2D[PairKey{ca->state().id, cb->state().id}];
+    Touch2D& t = impl->TouchOf(PairKey{ca->state().id, cb->state().id});
     ++t.fixturePairs;
     if (t.before || t.pending) return;
     b2Fixture* fa = contact->GetFixtureA();
@@ -89,14 +89,32 @@ void PhysicsWorld::Impl::ContactListener2D::EndContact(b2Contact* contact) {
     Collider2D *ca, *cb;
     bool swapped;
     if (!ContactPair(contact, ca, cb, swapped)) return;
-    auto it = impl->touches2D.find(PairKey{ca->state().id, cb->state().id});
-    if (it != impl->touches2D.end() && it->second.fixturePairs > 0) --it->second.fixturePairs;
+    Touch2D* t = impl->FindTouch(PairKey{ca->state().id, cb->state().id});
+    if (t && t->fixturePairs > 0) --t->fixturePairs;
+}
+
+namespace {
+bool KeyBelow(const std::pair<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Touch2D>& e,
+              const PhysicsWorld::Impl::PairKey& key) {
+    return e.first < key;
+}
+}  // namespace
+
+PhysicsWorld::Impl::Touch2D& PhysicsWorld::Impl::TouchOf(const PairKey& key) {
+    auto it = std::lower_bound(touches2D.begin(), touches2D.end(), key, KeyBelow);
+    if (it == touches2D.end() || !(it->first == key)) it = touches2D.insert(it, {key, Touch2D{}});
+    return it->second;
+}
+
+PhysicsWorld::Impl::Touch2D* PhysicsWorld::Impl::FindTouch(const PairKey& key) {
+    auto it = std::lower_bound(touches2D.begin(), touches2D.end(), key, KeyBelow);
+    return it != touches2D.end() && it->first == key ? &it->second : nullptr;
 }
 
 // After a step: pairs that touch now and did not before begin a contact; both are told.
 void PhysicsWorld::Impl::FinishContacts2D() {
-    for (auto it = touches2D.begin(); it != touches2D.end();) {
-        Touch2D& t = it->second;
+    for (auto& entry : touches2D) {
+        Touch2D& t = entry.second;
         const bool now = t.fixturePairs > 0;
         if (now && !t.before && t.pending) {
             Collider2D* ca = t.a.get();
@@ -110,8 +128,8 @@ void PhysicsWorld::Impl::FinishContacts2D() {
         }
         t.before = now;
         t.pending = false;
-        it = now ? std::next(it) : touches2D.erase(it);
     }
+    std::erase_if(touches2D, [](const auto& entry) { return !entry.second.before; });
 }
 
 void PhysicsWorld::SetGravity2D(const glm::vec2& g) {

@@ -30,6 +30,15 @@ enum RigidbodyConstraints : uint32_t {
     kFreezeAll = kFreezePosition | kFreezeRotation,
 };
 
+// How a body finds what it runs into. Discrete bodies are tested where each step leaves
+// them, so a body that moves further than about its own size in one step can pass through a
+// thin bar. A continuous body's sphere volumes are swept along the step's path before the
+// step: a hit stops the body at the touching point, where the step's own contact bounces it
+// (the rest of the step's time is then spent on the bounce). Meant for balls; other volume
+// shapes of the body stay discrete, and it costs a sweep only in steps where the body moves
+// more than half a sphere's radius.
+enum class CollisionDetection { Discrete, Continuous };
+
 // A 3D rigid body. The volumes on its object (solid ones) make its shape. Each physics step
 // the body takes its pose from the transform if code moved the object, and after the step
 // the object takes the body's pose. Bodies never fall asleep, so a ball in flight keeps
@@ -50,6 +59,20 @@ public:
 
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool on) { useGravity_ = on; }
+
+    CollisionDetection collisionDetection() const { return collisionDetection_; }
+    void SetCollisionDetection(CollisionDetection mode) { collisionDetection_ = mode; }
+
+    // Drawn between steps (on unless switched off). Steps come every 0.02 s of game time, not
+    // every frame, so a body drawn where the last step left it stutters; an interpolated body
+    // (and everything below it) is drawn at the pose blended between the last two steps by how
+    // far the frame is into the next one, about one step behind. Only drawing changes: the
+    // transform keeps the stepped pose for game code. Motion the step makes is blended, and so
+    // is a kinematic body's motion made in FixedUpdate or by MovePosition. A pose set by code
+    // anywhere else, and any pose set on a dynamic body (MovePosition included), is a jump:
+    // the body is drawn there at once and blends on from there.
+    bool interpolate() const { return interpolate_; }
+    void SetInterpolate(bool on) { interpolate_ = on; }
 
     // A kinematic body is moved only by code (transform, MovePosition) but still pushes
     // dynamic bodies and enters triggers. Making a body dynamic again starts it at rest.
@@ -95,6 +118,8 @@ private:
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
+    bool interpolate_ = true;
     uint32_t constraints_ = kFreezeNone;
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<detail::BodyState> state_;

@@ -58,7 +58,18 @@ AnimatorController& AnimatorController::AddState(std::string name, std::shared_p
 }
 
 AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorParameterType type, bool def) {
-    parameters.push_back({std::move(name), type, def});
+    parameters.push_back({std::move(name), type, def, def ? 1.0f : 0.0f});
+    return *this;
+}
+
+AnimatorController& AnimatorController::AddFloat(std::string name, float def) {
+    parameters.push_back({std::move(name), AnimatorParameterType::Float, false, def});
+    return *this;
+}
+
+AnimatorController& AnimatorController::SetSpeedParameter(std::string_view state, std::string parameter) {
+    for (AnimatorState& s : states)
+        if (s.name == state) s.speedParameter = std::move(parameter);
     return *this;
 }
 
@@ -115,10 +126,13 @@ void Animator::Bind() {
         if (b.transform) b.restPosition = b.transform->localPosition(), b.restRotation = b.transform->localRotation();
         bindings_.push_back(b);
     }
-    for (const auto& p : bound_->parameters) values_.push_back(p.defaultValue ? 1 : 0);
+    for (const auto& p : bound_->parameters)
+        values_.push_back(p.type == AnimatorParameterType::Float ? p.defaultFloat : (p.defaultValue ? 1.0f : 0.0f));
     a_.Reset(&bound_->bones);
     b_.Reset(&bound_->bones);
     out_.Reset(&bound_->bones);
+    loopEnd_.Reset(&bound_->bones);
+    pending_.clear();
     Enter(std::max(0, StateIndex(*bound_, bound_->defaultState)), 0);
 }
 
@@ -136,34 +150,56 @@ void Animator::Start() {
 
 void Animator::Update() { Tick(Time::deltaTime()); }
 
-void Animator::SetTrigger(std::string_view name) {
-    if (bound_ != controller.get()) Bind();
+int Animator::Param(std::string_view name, AnimatorParameterType type, const char* use) const {
     const int i = bound_ ? bound_->ParameterIndex(name) : -1;
     if (i < 0) {
         Log::Warn("animator on {}: no parameter \"{}\"", gameObject().name(), name);
-        return;
+        return -1;
     }
-    values_[static_cast<size_t>(i)] = 1;
+    // A float is read and written only as a float; a trigger or a boolean as either of those.
+    const bool isFloat = bound_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Float;
+    if (isFloat != (type == AnimatorParameterType::Float)) {
+        Log::Warn("animator on {}: parameter \"{}\" is not {}", gameObject().name(), name, use);
+        return -1;
+    }
+    return i;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (bound_ != controller.get()) Bind();
+    const int i = Param(name, AnimatorParameterType::Trigger, "a trigger");
+    if (i >= 0) values_[static_cast<size_t>(i)] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     const int i = bound_ ? bound_->ParameterIndex(name) : -1;
-    if (i >= 0) values_[static_cast<size_t>(i)] = 0;
+    if (i >= 0 && bound_->parameters[static_cast<size_t>(i)].type != AnimatorParameterType::Float)
+        values_[static_cast<size_t>(i)] = 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (bound_ != controller.get()) Bind();
-    const int i = bound_ ? bound_->ParameterIndex(name) : -1;
-    if (i < 0) {
-        Log::Warn("animator on {}: no parameter \"{}\"", gameObject().name(), name);
-        return;
-    }
-    values_[static_cast<size_t>(i)] = value ? 1 : 0;
+    const int i = Param(name, AnimatorParameterType::Bool, "a boolean");
+    if (i >= 0) values_[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
     const int i = bound_ ? bound_->ParameterIndex(name) : -1;
-    return i >= 0 && values_[static_cast<size_t>(i)] != 0;
+    return i >= 0 && bound_->parameters[static_cast<size_t>(i)].type != AnimatorParameterType::Float &&
+           values_[static_cast<size_t>(i)] != 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (bound_ != controller.get()) Bind();
+    const int i = Param(name, AnimatorParameterType::Float, "a float");
+    if (i >= 0) values_[static_cast<size_t>(i)] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const int i = bound_ ? bound_->ParameterIndex(name) : -1;
+    return i >= 0 && bound_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Float
+               ? values_[static_cast<size_t>(i)]
+               : 0.0f;
 }
 
 const std::string& Animator::currentStateName() const {
@@ -201,8 +237,14 @@ void Animator::EvaluateTransitions() {
         bool ok = true;
         for (const AnimatorCondition& c : t.conditions) {
             const int p = bound_->ParameterIndex(c.parameter);
-            const bool v = p >= 0 && values_[static_cast<size_t>(p)] != 0;
-            if ((c.mode == AnimatorCondition::Mode::IsFalse) == v) ok = false;
+            const float v = p >= 0 ? values_[static_cast<size_t>(p)] : 0.0f;
+            switch (c.mode) {
+                case AnimatorCondition::Mode::Trigger:
+                case AnimatorCondition::Mode::IsTrue: ok = ok && p >= 0 && v != 0; break;
+                case AnimatorCondition::Mode::IsFalse: ok = ok && (p < 0 || v == 0); break;
+                case AnimatorCondition::Mode::Greater: ok = ok && p >= 0 && v > c.threshold; break;
+                case AnimatorCondition::Mode::Less: ok = ok && p >= 0 && v < c.threshold; break;
+            }
         }
         if (ok && t.hasExitTime && fs.clip && fs.clip->duration > 0 && fromTime / fs.clip->duration < t.exitTime) ok = false;
         if (!ok) continue;
@@ -218,17 +260,55 @@ void Animator::EvaluateTransitions() {
     }
 }
 
-void Animator::Sample(int state, float time, Pose& out) const {
+void Animator::Sample(int state, float time, Pose& out) {
     out.Reset(&bound_->bones);
     const AnimatorState& s = bound_->states[static_cast<size_t>(state)];
     if (!s.clip || !s.clip->sample) return;
     s.clip->sample(ClipTime(*s.clip, time), out);
     if (s.clip->loop && s.clip->duration > 0 && time >= s.clip->duration) {
         // Root motion keeps accumulating across loops.
-        Pose end(&bound_->bones);
-        s.clip->sample(s.clip->duration, end);
-        out.root += end.root * std::floor(time / s.clip->duration);
+        loopEnd_.Reset(&bound_->bones);
+        s.clip->sample(s.clip->duration, loopEnd_);
+        out.root += loopEnd_.root * std::floor(time / s.clip->duration);
     }
+}
+
+float Animator::StateSpeed(int state) const {
+    const AnimatorState& s = bound_->states[static_cast<size_t>(state)];
+    if (s.speedParameter.empty()) return s.speed;
+    const int p = bound_->ParameterIndex(s.speedParameter);
+    return p >= 0 ? s.speed * values_[static_cast<size_t>(p)] : s.speed;
+}
+
+void Animator::CollectEvents(int state, float from, float to) {
+    const AnimatorState& s = bound_->states[static_cast<size_t>(state)];
+    if (!s.clip || s.clip->events.empty() || to <= from) return;
+    const float d = s.clip->duration;
+    for (const AnimationEvent& e : s.clip->events) {
+        if (!s.clip->loop || d <= 0) {
+            // Once: when the time first reaches it (an event at 0 fires on the first frame).
+            if (from <= e.time && e.time < to) pending_.push_back({s.name, e});
+            continue;
+        }
+        // Every lap: the event's times e + k·d that fall in [from, to).
+        const float at = std::fmod(std::clamp(e.time, 0.0f, d), d);
+        for (float k = std::ceil((from - at) / d); at + k * d < to; ++k)
+            if (at + k * d >= from) pending_.push_back({s.name, e});
+    }
+}
+
+void Animator::FireEvents() {
+    if (pending_.empty()) return;
+    // Handlers may destroy this animator: fire from a list of our own and stop once it is gone.
+    std::vector<Pending> firing;
+    firing.swap(pending_);
+    const Ref<Animator> self(this);
+    for (const Pending& p : firing) {
+        onClipEvent.Invoke(p.state, p.event);
+        if (!self) return;
+    }
+    firing.clear();
+    if (pending_.empty()) pending_.swap(firing);  // keep the capacity for next time
 }
 
 void Animator::Tick(float dt) {
@@ -236,14 +316,17 @@ void Animator::Tick(float dt) {
     if (!bound_ || current_ < 0 || bound_->states.empty()) return;
     EvaluateTransitions();
     const float step = dt * speed;
-    const auto stateSpeed = [&](int s) { return bound_->states[static_cast<size_t>(s)].speed; };
-    time_ += step * stateSpeed(current_);
+    const float before = time_;
+    time_ += step * StateSpeed(current_);
+    if (next_ < 0) CollectEvents(current_, before, time_);
     Sample(current_, time_, a_);
     const glm::vec3 deltaA = a_.root - rootA_;
     rootA_ = a_.root;
     glm::vec3 delta = deltaA;
     if (next_ >= 0) {
-        nextTime_ += step * stateSpeed(next_);
+        const float nextBefore = nextTime_;
+        nextTime_ += step * StateSpeed(next_);
+        CollectEvents(next_, nextBefore, nextTime_);
         fade_ += step;
         Sample(next_, nextTime_, b_);
         const glm::vec3 deltaB = b_.root - rootB_;
@@ -258,6 +341,7 @@ void Animator::Tick(float dt) {
     }
     Apply();
     if (applyRootMotion && delta != glm::vec3(0.0f)) transform().Translate(delta, false);
+    FireEvents();
 }
 
 void Animator::Apply() {

@@ -97,6 +97,10 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     return t.position() + t.right() * (nx * halfW) + t.up() * (ny * halfH) + t.forward() * screen.z;
 }
 
+glm::vec3 Camera::ScreenToWorldPointAtDepthOf(const glm::vec2& screen, const glm::vec3& worldPoint) const {
+    return ScreenToWorldPoint({screen, WorldToScreenPoint(worldPoint).z});
+}
+
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     const glm::vec3 a = ScreenToWorldPoint({screen, nearClipPlane});
     const glm::vec3 b = ScreenToWorldPoint({screen, farClipPlane});

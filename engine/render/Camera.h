@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace mw {
@@ -38,6 +39,9 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor = Color::Hex(0x1B2A49);
     uint32_t cullingMask = Layers::kEverything & ~Layers::Bit(Layers::kView2D);
+    // Layers whose volumes presses through this camera can land on; unset, the layers it draws.
+    std::optional<uint32_t> pickMask;
+    uint32_t pickingMask() const { return pickMask.value_or(cullingMask); }
     Rect rect{0, 0, 1, 1};           // viewport as fractions of the screen, origin top left
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera; null if none.
@@ -53,6 +57,10 @@ public:
 
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    // The world point under a screen point at the depth `worldPoint` has in front of this
+    // camera: dragging on a ball maps the pointer into the plane through the ball's centre
+    // that faces the camera.
+    glm::vec3 ScreenToWorldPointAtDepthOf(const glm::vec2& screen, const glm::vec3& worldPoint) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;  // x, y in 0..1 of the viewport, top left
     Ray ScreenPointToRay(const glm::vec2& screen) const;
     // The six planes of the view volume, normals inward.

@@ -343,7 +343,8 @@ void Renderer::DrawCamera(Camera& cam) {
     g.transparent.clear();
     for (const MeshRenderer* mr : meshes_) {
         if (!mr->mesh || !(cam.cullingMask & Layers::Bit(mr->layer))) continue;
-        const glm::mat4& model = mr->transform().localToWorldMatrix();
+        // Interpolated bodies (and what rides on them) are drawn between physics steps.
+        const glm::mat4 model = mr->transform().renderMatrix();
         const Bounds b = mr->mesh->bounds().Transformed(model);
         if (!TestPlanesAABB(planes, b)) continue;
         ++stats_.meshesDrawn;
@@ -469,7 +470,7 @@ void Renderer::DrawCamera(Camera& cam) {
     const size_t shadowDraw = g.flatDraws.size();
     for (const BlobShadow* s : shadows_) {
         if (!(cam.cullingMask & Layers::Bit(Layers::kDefault))) break;
-        const glm::vec3 p = s->transform().position();
+        const glm::vec3 p = s->transform().renderPosition();
         const float height = std::max(0.0f, p.y - s->groundY);
         const float fade = std::clamp(1.0f - height / std::max(0.01f, s->fadeHeight), 0.0f, 1.0f);
         if (fade <= 0) continue;
@@ -485,7 +486,12 @@ void Renderer::DrawCamera(Camera& cam) {
     // Lines: a strip that turns to face the camera.
     for (const LineRenderer* l : lines_) {
         if (!(cam.cullingMask & Layers::Bit(l->layer))) continue;
-        const glm::vec3 a = l->WorldPosition(0), b = l->WorldPosition(1);
+        glm::vec3 a = l->GetPosition(0), b = l->GetPosition(1);
+        if (!l->useWorldSpace) {
+            const glm::mat4 m = l->transform().renderMatrix();
+            a = glm::vec3(m * glm::vec4(a, 1.0f));
+            b = glm::vec3(m * glm::vec4(b, 1.0f));
+        }
         const glm::vec3 toCam = cam.orthographic ? -camFwd : camPos - (a + b) * 0.5f;
         glm::vec3 side = glm::cross(b - a, toCam);
         const float len = glm::length(side);
@@ -509,7 +515,7 @@ void Renderer::DrawCamera(Camera& cam) {
         const Sprite& sp = *s->sprite;
         const glm::vec2 size = sp.worldSize();
         const float x0 = -sp.pivot.x * size.x, x1 = x0 + size.x, y0 = -sp.pivot.y * size.y, y1 = y0 + size.y;
-        const glm::mat4& m = s->transform().localToWorldMatrix();
+        const glm::mat4 m = s->transform().renderMatrix();
         auto P = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
         glm::vec4 uv = sp.uv();
         if (s->flipX) std::swap(uv.x, uv.z);

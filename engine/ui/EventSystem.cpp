@@ -94,6 +94,13 @@ void EventSystem::Deliver(GameObject& target, Fn&& fn) {
     }
 }
 
+template <class Fn>
+void EventSystem::DeliverTo(const Ref<GameObject>& object, const Ref<GameObject>& body, Fn&& fn) {
+    // The body is looked at again after the object's handlers: they may destroy it.
+    if (GameObject* target = object.get()) Deliver(*target, fn);
+    if (GameObject* target = body.get()) Deliver(*target, fn);
+}
+
 void EventSystem::PreUpdate() {
     const glm::vec2 p = Input::pointerPosition();
     if (const float wheel = Input::wheelDelta(); wheel != 0.0f)
@@ -119,33 +126,34 @@ void EventSystem::Press(glm::vec2 p) {
     delta_ = {0, 0};
     worldPosition_ = {0, 0, 0};
     GameObject* target = UiTargetAt(p);
+    GameObject* body = nullptr;
     pressedUi_ = target != nullptr;
     if (!target && picker_) {
         WorldHit hit;
         if (picker_(p, hit) && hit.object) {
             target = hit.object;
+            body = hit.body != hit.object ? hit.body : nullptr;
             worldPosition_ = hit.point;
         }
     }
     // Pressing anywhere but on the focused field ends its editing.
     if (InputField* f = focus_.get(); f && (!target || target != &f->gameObject())) SetFocus(nullptr);
     pressed_ = target;
+    pressedBody_ = body;
     if (!target) return;
     const PointerEvent e = MakeEvent(p);
-    Deliver(*target, [&](Behaviour& b) { b.OnPointerDown(e); });
+    DeliverTo(pressed_, pressedBody_, [&](Behaviour& b) { b.OnPointerDown(e); });
 }
 
 void EventSystem::Move(glm::vec2 p) {
     delta_ = p - lastPosition_;
     lastPosition_ = p;
     GameObject* target = pressed_.get();
-    if (!target) return;
-    if (pressedUi_ && !target->GetComponent<ScrollList>() && glm::length(p - pressPosition_) > dragThreshold)
+    if (target && pressedUi_ && !target->GetComponent<ScrollList>() && glm::length(p - pressPosition_) > dragThreshold)
         HandOverToScrollList(p);
-    target = pressed_.get();
-    if (!target) return;
+    if (!pressed_ && !pressedBody_) return;
     const PointerEvent e = MakeEvent(p);
-    Deliver(*target, [&](Behaviour& b) { b.OnDrag(e); });
+    DeliverTo(pressed_, pressedBody_, [&](Behaviour& b) { b.OnDrag(e); });
 }
 
 // A drag that starts on a row of a scroll list scrolls the list: the row's press is cancelled
@@ -157,6 +165,7 @@ void EventSystem::HandOverToScrollList(glm::vec2 p) {
     for (const auto& comp : target->components())
         if (auto* h = dynamic_cast<IPointerHandler*>(comp.get()); h && comp->isActiveAndEnabled()) h->OnPointerCancel();
     pressed_ = &list->gameObject();
+    pressedBody_.reset();
     PointerEvent e = MakeEvent(p);
     e.position = pressPosition_;
     e.delta = {0, 0};
@@ -165,11 +174,12 @@ void EventSystem::HandOverToScrollList(glm::vec2 p) {
 
 void EventSystem::Release(glm::vec2 p) {
     pressing_ = false;
-    GameObject* target = pressed_.get();
+    const Ref<GameObject> object = pressed_, body = pressedBody_;
     pressed_.reset();
-    if (!target) return;
+    pressedBody_.reset();
+    if (!object && !body) return;
     const PointerEvent e = MakeEvent(p);
-    Deliver(*target, [&](Behaviour& b) { b.OnPointerUp(e); });
+    DeliverTo(object, body, [&](Behaviour& b) { b.OnPointerUp(e); });
 }
 
 }  // namespace mw::ui

@@ -19,9 +19,12 @@ public:
     virtual void OnPointerCancel() {}
 };
 
-// What the pointer hit in the world, for presses that no UI element took.
+// What the pointer hit in the world, for presses that no UI element took: the object of the
+// volume that was hit, and the object of the rigid body that volume belongs to (null when the
+// volume has no body or sits on the body's own object).
 struct WorldHit {
     GameObject* object = nullptr;
+    GameObject* body = nullptr;
     glm::vec3 point{0.0f};
 };
 // Finds the object under a screen point (pixels, top left); false when nothing is there.
@@ -29,9 +32,13 @@ using WorldPicker = std::function<bool(glm::vec2 screen, WorldHit& out)>;
 
 // Routes the pointer once a frame before Update. A press goes to the topmost UI element that
 // is a raycast target (highest canvas sort order, then the latest in hierarchy order); failing
-// that, to the world object the picker finds. Press, drag and release are delivered to the
-// active behaviours of the pressed object, even once the pointer has left it; the wheel goes
-// to the scroll list under the pointer. Made by the first canvas, or by Ensure().
+// that, to the world object the picker finds: the object of the volume hit and, when that
+// volume is part of a rigid body on another object (a ball's volume on a child), the body's
+// object too, the volume's object first. Press, drag and release are delivered to the active
+// behaviours of the pressed objects, even once the pointer has left them; every event carries
+// the pointer's screen position now and where the press began (window pixels, origin top
+// left, y down, the same space as the cameras' screen points). The wheel goes to the scroll
+// list under the pointer. Made by the first canvas, or by Ensure().
 class EventSystem final : public EngineSystem {
 public:
     static EventSystem& Ensure() { return Engine::Get().GetSystem<EventSystem>(); }
@@ -51,6 +58,8 @@ public:
     const WorldPicker& worldPicker() const { return picker_; }
 
     GameObject* pressedObject() const { return pressed_.get(); }
+    // The body's object of a pressed world volume, when it is another object; else null.
+    GameObject* pressedBody() const { return pressedBody_.get(); }
     bool pressing() const { return pressing_; }
 
     // Text entry focus: one input field at a time. Pressing elsewhere ends its editing.
@@ -65,12 +74,16 @@ private:
     void Move(glm::vec2 p);
     void Release(glm::vec2 p);
     void HandOverToScrollList(glm::vec2 p);
+    // To the pressed object's behaviours, then to the pressed body's.
+    template <class Fn>
+    void DeliverTo(const Ref<GameObject>& object, const Ref<GameObject>& body, Fn&& fn);
     template <class Fn>
     void Deliver(GameObject& target, Fn&& fn);
     PointerEvent MakeEvent(glm::vec2 p) const;
 
     WorldPicker picker_;
     Ref<GameObject> pressed_;
+    Ref<GameObject> pressedBody_;
     bool pressing_ = false;
     bool pressedUi_ = false;
     glm::vec2 pressPosition_{0.0f}, lastPosition_{0.0f}, delta_{0.0f};

@@ -55,6 +55,13 @@ public:
     mw::Ref<LineController> lineController;
     mw::Ref<mw::SphereCollider> ballCollider;
     float lineMagnetude = 1.4f;
+    // The ball object's origin is where it touches the ground, so a ball put at y = 0 lies on
+    // the pitch; its centre is this far above the origin (unscaled). Aim, line and ray are
+    // measured from the centre.
+    float centreHeight = 0.15f;
+    // Scales the knock after an interception: 1 is the full (−750..749, 315, −1500) push,
+    // which suits a heavy ball; a light ball needs less to fly off at a believable speed.
+    float knockScale = 1.0f;
 
     mw::Transform* KeeperHandPos() const { return keeperHandPos.get(); }
     void KeeperHandPos(mw::Transform* hand) { keeperHandPos = hand; }
@@ -77,4 +84,20 @@ public:
     void endSceneBcOfBallStop() override;
     // The kick, 0.6 s after AfterBeingActive.
     void AfterAgainBeingActive();
+
+    // The ball's centre in the world.
+    glm::vec3 Centre() const;
+    // The pointer's world point at the depth that the ball's centre has on the screen.
+    glm::vec3 PointerWorldPoint(const glm::vec2& screen) const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDrag(const mw::PointerEvent& event) override;
+    void OnPointerUp(const mw::PointerEvent& event) override;
+
+private:
+    void Aim(const glm::vec2& screen);
+    void ShowPointer(bool show);
 };

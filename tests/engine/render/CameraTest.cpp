@@ -47,6 +47,35 @@ TEST_F(CameraTest, WorldToScreenAndBackRoundTrips) {
     }
 }
 
+TEST_F(CameraTest, ScreenPointsMapIntoThePlaneThroughAWorldPointFacingTheCamera) {
+    struct Case {
+        bool ortho;
+        glm::vec3 camPos, camEuler, anchor;
+        glm::vec2 pixelsAway;  // from where the anchor is drawn
+    };
+    const Case cases[] = {
+        {false, {0, 3, -8}, {15, 0, 0}, {0.5f, 0.15f, 1}, {60, -40}},
+        {false, {-4, 2, -6}, {5, 35, 0}, {-1, 0.3f, 2}, {-120, 200}},
+        {true, {0, 10, 0}, {90, 0, 0}, {2, 0.2f, 1}, {30, 30}},
+    };
+    for (const Case& c : cases) {
+        Camera& cam = MakeCamera("Camera", c.camPos, c.camEuler);
+        cam.orthographic = c.ortho;
+        const glm::vec3 drawnAt = cam.WorldToScreenPoint(c.anchor);
+        // The anchor's own screen point gives the anchor back.
+        const glm::vec3 same = cam.ScreenToWorldPointAtDepthOf(glm::vec2(drawnAt), c.anchor);
+        EXPECT_NEAR(glm::length(same - c.anchor), 0.0f, 1e-3f);
+        // Another point lands at the anchor's depth, under that screen point.
+        const glm::vec2 screen = glm::vec2(drawnAt) + c.pixelsAway;
+        const glm::vec3 w = cam.ScreenToWorldPointAtDepthOf(screen, c.anchor);
+        EXPECT_NEAR(cam.WorldToScreenPoint(w).z, drawnAt.z, 1e-3f);
+        EXPECT_NEAR(cam.WorldToScreenPoint(w).x, screen.x, 1e-2f);
+        EXPECT_NEAR(cam.WorldToScreenPoint(w).y, screen.y, 1e-2f);
+        EXPECT_GT(glm::length(w - c.anchor), 0.05f);
+        DestroyImmediate(cam.gameObject());
+    }
+}
+
 TEST_F(CameraTest, ScreenPixelsHaveTheirOriginTopLeft) {
     Camera& cam = MakeCamera("Camera", {0, 0, -10}, {0, 0, 0});
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());

@@ -6,9 +6,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FigureClips.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -240,115 +238,6 @@ TEST_F(ShowcaseTest, WidgetsAndTextsOfEveryLanguageOverTheLitScene) {
     };
     const Color shadow = at({-1.5f, 0.0f, 1.7f}), grass = at({-1.5f, 0.0f, 0.8f});
     EXPECT_LT(shadow.g, grass.g - 0.05f);
-}
-
-}  // namespace
-}  // namespace mw
-
-namespace mw {
-namespace {
-
-// Figures of simple shapes on the documented bones, each caught in one clip: a look at the
-// poses, and a check that each one leaves the figure where its clip says.
-TEST_F(ShowcaseTest, FiguresStrikeTheirPoses) {
-    // Seen from the front with no perspective: two columns of five, each on its own strip of grass.
-    GameObject& camGo = GameObject::Create("Camera");
-    Camera& cam = camGo.AddComponent<Camera>();
-    cam.backgroundColor = Color::Hex(0x7EB6E8);
-    cam.orthographic = true;
-    cam.orthographicSize = 7.0f;
-    camGo.transform().SetPosition({0, 7.0f, -10});
-    camGo.transform().SetRotation(EulerDegrees({8, 0, 0}));
-    auto grass = Material::Create("Grass");
-    grass->SetColor(Color::Hex(0x3A9C45));
-
-    auto shirt = Material::Create("Shirt");
-    shirt->SetColor(Color::Red());
-    auto skin = Material::Create("Skin");
-    skin->SetColor(Color::Hex(0xE0B090));
-    auto shorts = Material::Create("Shorts");
-    shorts->SetColor(Color::White());
-    auto part = [](Transform& bone, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& mat,
-                   glm::vec3 at, glm::vec3 size) {
-        GameObject& go = GameObject::Create("Part", &bone);
-        go.transform().SetLocalPosition(at);
-        go.transform().SetLocalScale(size);
-        go.AddComponent<MeshRenderer>(mesh, mat);
-    };
-    struct Shot {
-        std::shared_ptr<AnimationClip> clip;
-        float time;
-        bool facing;  // towards the camera; otherwise side on, facing right
-    };
-    const Shot shots[] = {{figure::Idle(), 0.5f, false},   {figure::Run(), 0.15f, false},
-                          {figure::Kick(), figure::kKickContact, false}, {figure::Tackle(), 0.8f, false},
-                          {figure::Throw(), 0.3f, false},  {figure::Dive(true), 0.9f, true},
-                          {figure::Save(), 0.3f, true},    {figure::Trip(), 1.0f, false},
-                          {figure::SaveLow(), 0.5f, false}, {figure::SaveHigh(), 0.35f, true}};
-    std::vector<Transform*> heads;
-    std::vector<float> ground;
-    for (size_t i = 0; i < std::size(shots); ++i) {
-        const float y = 10.4f - static_cast<float>(i / 2) * 2.6f;
-        GameObject& root = GameObject::Create("Footballer");
-        root.transform().SetPosition({i % 2 ? 1.4f : -1.6f, y, 0});
-        root.transform().SetRotation(EulerDegrees({0, shots[i].facing ? 180.0f : 90.0f, 0}));
-        ground.push_back(y);
-        if (i % 2 == 0) {
-            GameObject& strip = GameObject::Create("Grass");
-            strip.AddComponent<MeshRenderer>(Mesh::Box(), grass);
-            strip.transform().SetPosition({0, y - 0.05f, 0});
-            strip.transform().SetLocalScale({6.4f, 0.1f, 2.0f});
-        }
-        auto bone = [](const char* name, Transform& parent, glm::vec3 at) -> Transform& {
-            Transform& t = GameObject::Create(name, &parent).transform();
-            t.SetLocalPosition(at);
-            return t;
-        };
-        Transform& hips = bone(figure::kHips, root.transform(), {0, 0.9f, 0});
-        Transform& spine = bone(figure::kSpine, hips, {0, 0.05f, 0});
-        part(spine, Mesh::Box(), shirt, {0, 0.35f, 0}, {0.5f, 0.6f, 0.3f});
-        Transform& head = bone(figure::kHead, spine, {0, 0.7f, 0});
-        part(head, Mesh::Sphere(), skin, {0, 0.15f, 0}, {0.3f, 0.3f, 0.3f});
-        heads.push_back(&head);
-        for (float side : {-1.0f, 1.0f}) {
-            Transform& arm = bone(side < 0 ? figure::kArmL : figure::kArmR, spine, {0.33f * side, 0.6f, 0});
-            part(arm, Mesh::Capsule(), shirt, {0, -0.3f, 0}, {0.14f, 0.3f, 0.14f});
-            Transform& leg = bone(side < 0 ? figure::kLegL : figure::kLegR, hips, {0.13f * side, 0, 0});
-            part(leg, Mesh::Capsule(), skin, {0, -0.45f, 0}, {0.17f, 0.45f, 0.17f});
-        }
-        part(hips, Mesh::Box(), shorts, {0, -0.05f, 0}, {0.5f, 0.25f, 0.3f});
-        root.AddComponent<BlobShadow>().groundY = y;
-        auto controller = std::make_shared<AnimatorController>();
-        controller->bones = figure::Bones();
-        controller->AddState("pose", shots[i].clip);
-        Animator& a = root.AddComponent<Animator>();
-        a.controller = controller;
-    }
-    driver_.Step(1);
-    for (size_t i = 0; i < std::size(shots); ++i) {
-        Animator* a = heads[i]->root().gameObject().GetComponent<Animator>();
-        a->Tick(shots[i].time);
-    }
-    engine_.Render();
-    const mw::Image frame = Renderer::Get().ReadPixels();
-    const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(frame.WritePng((dir / "figures.png").string()));
-
-    // Standing figures keep their heads up; the tackle, the dive and the fall bring them down.
-    auto headHeight = [&](size_t i) { return heads[i]->position().y - ground[i]; };
-    EXPECT_GT(headHeight(0), 1.6f);
-    EXPECT_GT(headHeight(1), 1.5f);
-    EXPECT_LT(headHeight(3), 1.3f);
-    EXPECT_LT(headHeight(5), 1.0f);
-    EXPECT_LT(headHeight(7), 0.8f);
-    EXPECT_LT(headHeight(8), 1.5f);   // down low
-    EXPECT_GT(headHeight(9), 2.0f);   // in the air
-    // Each head is drawn in skin colour where the camera puts it.
-    const glm::vec3 s = cam.WorldToScreenPoint(heads[0]->TransformPoint({0, 0.15f, 0}));
-    const Color c = frame.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
-    EXPECT_GT(c.r, 0.6f);
-    EXPECT_GT(c.r, c.b + 0.15f);
 }
 
 }  // namespace

@@ -2,29 +2,37 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Transform.h"
-#include "engine/render/FigureClips.h"
+#include "game/art/FootballerClips.h"
 
 #include <gtest/gtest.h>
 
-namespace mw {
+using namespace mw;
+
 namespace {
 
 using ClipMaker = std::shared_ptr<AnimationClip> (*)();
 
-std::shared_ptr<AnimationClip> RunDefault() { return figure::Run(); }
-std::shared_ptr<AnimationClip> DiveLeft() { return figure::Dive(true); }
-std::shared_ptr<AnimationClip> DiveRight() { return figure::Dive(false); }
+std::shared_ptr<AnimationClip> RunDefault() { return FootballerClips::Run(); }
+std::shared_ptr<AnimationClip> DiveLeft() { return FootballerClips::Dive(true); }
+std::shared_ptr<AnimationClip> DiveRight() { return FootballerClips::Dive(false); }
 
-const ClipMaker kClips[] = {figure::Idle, RunDefault, figure::Trip, figure::Tackle, figure::Kick,
-                            figure::Throw, DiveLeft,  DiveRight,    figure::Save,  figure::SaveLow,
-                            figure::SaveHigh};
+std::shared_ptr<AnimationClip> SaveLowLeft() { return FootballerClips::SaveLow(1.0f); }
+std::shared_ptr<AnimationClip> SaveLowRight() { return FootballerClips::SaveLow(-1.0f); }
+std::shared_ptr<AnimationClip> SaveLowMiddle() { return FootballerClips::SaveLow(); }
+std::shared_ptr<AnimationClip> SaveHighLeft() { return FootballerClips::SaveHigh(1.0f); }
+std::shared_ptr<AnimationClip> SaveHighMiddle() { return FootballerClips::SaveHigh(); }
+
+const ClipMaker kClips[] = {FootballerClips::Idle,   RunDefault,    FootballerClips::Trip,  FootballerClips::Tackle,
+                            FootballerClips::Kick,   FootballerClips::Throw, DiveLeft,      DiveRight,
+                            FootballerClips::Save,   SaveLowMiddle, SaveLowLeft,           SaveLowRight,
+                            SaveHighMiddle,          SaveHighLeft,  FootballerClips::KeeperReady, FootballerClips::Hold};
 
 float AngleDegrees(const glm::quat& q) { return glm::degrees(glm::angle(glm::normalize(q))); }
 
-TEST(FigureClipsTest, EveryClipIsSmoothAndLoopsCloseOnThemselves) {
+TEST(FootballerClipsTest, EveryClipIsSmoothAndLoopsCloseOnThemselves) {
     for (ClipMaker make : kClips) {
         const auto clip = make();
-        Pose pose(&figure::Bones()), previous(&figure::Bones());
+        Pose pose(&FootballerClips::Bones()), previous(&FootballerClips::Bones());
         clip->sample(0.0f, previous);
         // Clips played once start at rest, so a crossfade from standing does not jump.
         if (!clip->loop) {
@@ -32,23 +40,38 @@ TEST(FigureClipsTest, EveryClipIsSmoothAndLoopsCloseOnThemselves) {
         }
         const int steps = 120;
         for (int i = 1; i <= steps; ++i) {
-            pose.Reset(&figure::Bones());
+            pose.Reset(&FootballerClips::Bones());
             clip->sample(clip->duration * static_cast<float>(i) / steps, pose);
             for (size_t b = 0; b < pose.bones.size(); ++b) {
                 const float turn = glm::degrees(glm::angle(glm::normalize(
                     glm::inverse(previous.bones[b].rotation) * pose.bones[b].rotation)));
-                EXPECT_LT(turn, 25.0f) << clip->name << " bone " << figure::Bones()[b] << " step " << i;
+                EXPECT_LT(turn, 25.0f) << clip->name << " bone " << FootballerClips::Bones()[b] << " step " << i;
                 EXPECT_LT(glm::length(pose.bones[b].offset), 1.0f) << clip->name;
             }
             previous = pose;
         }
         if (clip->loop) {
-            Pose start(&figure::Bones()), end(&figure::Bones());
+            Pose start(&FootballerClips::Bones()), end(&FootballerClips::Bones());
             clip->sample(0.0f, start);
             clip->sample(clip->duration, end);
             for (size_t b = 0; b < start.bones.size(); ++b)
                 EXPECT_LT(glm::degrees(glm::angle(glm::normalize(glm::inverse(start.bones[b].rotation) * end.bones[b].rotation))), 0.5f)
-                    << clip->name << " " << figure::Bones()[b];
+                    << clip->name << " " << FootballerClips::Bones()[b];
+        }
+    }
+}
+
+// Holding the ball after a dive starts from the dive's last pose, so the catch does not jump.
+TEST(FootballerClipsTest, DiveHoldStartsWhereTheDiveEnds) {
+    for (bool left : {true, false}) {
+        const auto dive = FootballerClips::Dive(left), hold = FootballerClips::DiveHold(left);
+        Pose end(&FootballerClips::Bones()), start(&FootballerClips::Bones());
+        dive->sample(dive->duration, end);
+        hold->sample(0.0f, start);
+        for (size_t b = 0; b < end.bones.size(); ++b) {
+            EXPECT_LT(glm::degrees(glm::angle(glm::normalize(glm::inverse(end.bones[b].rotation) * start.bones[b].rotation))), 2.0f)
+                << left << " " << FootballerClips::Bones()[b];
+            EXPECT_LT(glm::length(end.bones[b].offset - start.bones[b].offset), 0.02f) << left;
         }
     }
 }
@@ -58,12 +81,12 @@ class FigureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         controller = std::make_shared<AnimatorController>();
-        controller->bones = figure::Bones();
-        controller->AddState("idle", figure::Idle())
-            .AddState("run", figure::Run(4.0f))
-            .AddState("kick", figure::Kick())
-            .AddState("dive left", figure::Dive(true))
-            .AddState("dive right", figure::Dive(false));
+        controller->bones = FootballerClips::Bones();
+        controller->AddState("idle", FootballerClips::Idle())
+            .AddState("run", FootballerClips::Run(4.0f))
+            .AddState("kick", FootballerClips::Kick())
+            .AddState("dive left", FootballerClips::Dive(true))
+            .AddState("dive right", FootballerClips::Dive(false));
         controller->AddParameter("running", AnimatorParameterType::Bool)
             .AddParameter("kick", AnimatorParameterType::Trigger)
             .AddParameter("diveLeft", AnimatorParameterType::Trigger)
@@ -82,13 +105,13 @@ protected:
             t.SetLocalPosition(at);
             return t;
         };
-        hips = &bone(figure::kHips, root.transform(), {0, 0.9f, 0});
-        Transform& spine = bone(figure::kSpine, *hips, {0, 0.1f, 0});
-        head = &bone(figure::kHead, spine, {0, 0.7f, 0});
-        bone(figure::kArmL, spine, {-0.3f, 0.6f, 0});
-        bone(figure::kArmR, spine, {0.3f, 0.6f, 0});
-        legR = &bone(figure::kLegR, *hips, {0.12f, 0, 0});
-        bone(figure::kLegL, *hips, {-0.12f, 0, 0});
+        hips = &bone(FootballerClips::kHips, root.transform(), {0, 0.9f, 0});
+        Transform& spine = bone(FootballerClips::kSpine, *hips, {0, 0.1f, 0});
+        head = &bone(FootballerClips::kHead, spine, {0, 0.7f, 0});
+        bone(FootballerClips::kArmL, spine, {-0.3f, 0.6f, 0});
+        bone(FootballerClips::kArmR, spine, {0.3f, 0.6f, 0});
+        legR = &bone(FootballerClips::kLegR, *hips, {0.12f, 0, 0});
+        bone(FootballerClips::kLegL, *hips, {-0.12f, 0, 0});
         // A foot at the end of the right leg shows where the leg points.
         footR = &GameObject::Create("FootR", legR).transform();
         footR->SetLocalPosition({0, -0.9f, 0});
@@ -126,7 +149,7 @@ TEST_F(FigureTest, RunningSwingsTheLegsAndMovesOnlyWithRootMotion) {
 TEST_F(FigureTest, KickStrikesForwardThenReturnsToIdle) {
     driver.RunFor(0.3);
     animator->SetTrigger("kick");
-    driver.RunFor(0.1 + figure::kKickContact);
+    driver.RunFor(0.1 + FootballerClips::kKickContact);
     EXPECT_TRUE(animator->IsInState("kick"));
     // Around contact the kicking foot is ahead of the hips.
     EXPECT_GT(footR->position().z, hips->position().z);
@@ -153,4 +176,3 @@ TEST_F(FigureTest, DivesLeanAndTravelTheirOwnWay) {
 }
 
 }  // namespace
-}  // namespace mw

@@ -1,0 +1,81 @@
+#pragma once
+// A small kick scene for tests and screenshots: a camera behind the ball looking down at 55°,
+// a sun, a wide flat ground (or none), the scene state, NpcManager and the real kick rig. It is
+// registered under a build index of its own so a test can open it like any scene.
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/scenes/kick/KickRig.h"
+#include "game/scenes/kick/NpcManager.h"
+#include "game/scenes/kick/PassBall.h"
+#include "game/scenes/kick/PassSceneLevelManager.h"
+#include "game/scenes/kick/SpinController.h"
+
+#include <glm/glm.hpp>
+
+namespace kicktest {
+
+constexpr int kSceneIndex = 40;  // test-only build index
+
+struct KickScene {
+    KickRig rig;
+    mw::Camera* camera = nullptr;
+    PassSceneLevelManager* level = nullptr;
+    bool ground = true;
+};
+
+// The one scene the builder made last.
+inline KickScene& Current() {
+    static KickScene scene;
+    return scene;
+}
+
+inline void BuildKickScene(bool withGround, const KickRigTuning& tuning) {
+    KickScene& s = Current();
+    s = KickScene{};
+    s.ground = withGround;
+    s.level = &mw::GameObject::Create("LevelManager").AddComponent<PassSceneLevelManager>();
+    auto& npc = mw::GameObject::Create("NpcManager").AddComponent<NpcManager>();
+
+    mw::GameObject& camGo = mw::GameObject::Create("MainCamera");
+    camGo.SetTag("MainCamera");
+    s.camera = &camGo.AddComponent<mw::Camera>();
+    s.camera->fieldOfView = 50.0f;
+    s.camera->backgroundColor = mw::Color::Hex(0x7FB7E6);
+    const glm::vec3 ball = tuning.ballPosition;
+    camGo.transform().SetPosition(ball + glm::vec3(0.0f, 5.0f, -3.5f));
+    camGo.transform().SetRotation(mw::EulerDegrees({55.0f, 0.0f, 0.0f}));
+    mw::GameObject::Create("Sun").AddComponent<mw::Light>().transform().SetRotation(
+        mw::EulerDegrees({50.0f, -30.0f, 0.0f}));
+
+    if (withGround) {
+        mw::GameObject& g = mw::GameObject::Create("Ground");
+        mw::Image stripes(64, 64, mw::Color::Hex(0x2E8B3A));
+        for (int i = 0; i < 64; i += 16) stripes.FillRect(0, i, 64, 8, mw::Color::Hex(0x379A43));
+        auto grass = mw::Material::Create("Grass");
+        grass->SetMainTexture(mw::Texture::Create(std::move(stripes), mw::TextureFilter::Mipmapped, mw::TextureWrap::Repeat));
+        grass->mainTextureScale = {20.0f, 20.0f};
+        mw::GameObject& look = mw::GameObject::Create("GroundLook", &g.transform());
+        look.AddComponent<mw::MeshRenderer>(mw::Mesh::Plane(), grass);
+        look.transform().SetLocalScale({40.0f, 1.0f, 40.0f});
+        look.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        auto& box = g.AddComponent<mw::BoxCollider>();
+        box.SetSize({400.0f, 1.0f, 400.0f});
+        box.SetCenter({0.0f, -0.5f, 0.0f});
+    }
+
+    s.rig = BuildKickRig(*s.camera, tuning);
+    npc.ballTransform = &s.rig.ballObject->transform();
+}
+
+inline void Register(bool withGround = true, KickRigTuning tuning = {}) {
+    mw::SceneManager::Register(kSceneIndex, "KickBallTest", [withGround, tuning] { BuildKickScene(withGround, tuning); });
+}
+
+}  // namespace kicktest
