@@ -5,7 +5,15 @@
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/TeamsScriptable.h"
 
-void EndOfSeasonController::OnEnable() { SetEndOfSeasonMenu(); }
+void EndOfSeasonController::OnEnable() {
+    // The panel is shown again when the options close over it, after the new season has
+    // cleared the counters: only its first showing takes the figures.
+    if (taken) {
+        WriteTexts();
+    } else {
+        SetEndOfSeasonMenu();
+    }
+}
 
 std::string EndOfSeasonController::MoodWords(const LanguageSystem& language, int position) {
     if (position <= 3) return language.very + " " + language.happy;
@@ -18,6 +26,7 @@ void EndOfSeasonController::SetEndOfSeasonMenu() {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->careerData || !gm->careerData->team) return;
     const TeamsScriptable& team = *gm->careerData->team;
+    taken = true;
     position = team.position;
     goalScored = team.goalScored;
     concededGoal = team.concededGoal;

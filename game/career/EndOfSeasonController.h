@@ -35,6 +35,7 @@ public:
     static std::string MoodWords(const LanguageSystem& language, int position);
 
 private:
+    bool taken = false;  // the figures are the season's, taken when the panel was first shown
     int position = 0;
     int goalScored = 0;
     int concededGoal = 0;

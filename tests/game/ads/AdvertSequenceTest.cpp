@@ -6,6 +6,7 @@
 #include "engine/ads/HouseAdCard.h"
 #include "game/ads/HouseAdverts.h"
 #include "game/core/BackControl.h"
+#include "game/core/LanguageContent.h"
 #include "game/data/ContentStore.h"
 
 #include "game/match/MatchResultFixture.h"
@@ -164,6 +165,11 @@ TEST_F(AdvertSequenceTest, TheHubDestroyingTheMatchScreenReleasesItsAdverts) {
 
 // The house card shows the game's own adverts, in the language in use, one after another.
 TEST_F(AdvertSequenceTest, TheHouseCardShowsTheGamesOwnAdvertsInTheLanguageInUse) {
+    LanguagesData shipped;
+    std::string error;
+    ASSERT_TRUE(LoadLanguages(DefaultContentDir() + "/languages.json", shipped, error)) << error;
+    languages.languages[0].houseAdTitles = shipped.languages[0].houseAdTitles;
+    languages.languages[0].houseAdLines = shipped.languages[0].houseAdLines;
     HouseAdverts::Install();
     StartQuietMatch();
     WaitForAdverts();
@@ -186,7 +192,7 @@ TEST_F(AdvertSequenceTest, TheHouseCardShowsTheGamesOwnAdvertsInTheLanguageInUse
 
     // Each advert of the four in every language: its own words and a picture.
     for (int k = 0; k < kLanguageCount; ++k) {
-        const LanguageSystem& l = Content().Languages().languages[static_cast<size_t>(k)];
+        const LanguageSystem& l = shipped.languages[static_cast<size_t>(k)];
         std::set<std::string> seen;
         for (int creative = 0; creative < kHouseAdCount; ++creative) {
             const mw::HouseAdCopy copy = HouseAdverts::Copy(l, creative);

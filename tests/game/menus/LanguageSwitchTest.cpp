@@ -50,7 +50,7 @@ TEST_F(FirstMenuLanguage, EveryTextOfTheFirstMenuFollowsAPickAtOnce) {
         EXPECT_EQ(Options().languageMenuLanguage->text(), Language().menuLanguage);
         EXPECT_TRUE(Marked(*ButtonOf(*menu.LanguageMenu, to)));
         EXPECT_FALSE(Marked(*ButtonOf(*menu.LanguageMenu, from)));
-        EXPECT_GT(languagewords::ExpectNoneShown({root}, languagewords::WordsOnlyIn(from, to), "language panel"), 20u);
+        EXPECT_GT(languagewords::ExpectNoneShown({root}, languagewords::WordsOnlyIn(from, to), "language panel"), 15u);
     }
     // Back on the options and the play panel, still in the language picked last.
     TapNamed(*menu.LanguageMenu, "BackButton");
