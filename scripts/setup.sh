@@ -10,6 +10,7 @@ packages=(
   libglm-dev libbullet-dev libbox2d-dev nlohmann-json3-dev libfmt-dev libstb-dev
   fonts-dejavu-core libgtest-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  clang libclang-rt-dev
 )
 
 missing=()

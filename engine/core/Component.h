@@ -50,6 +50,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // Asked when the platform would end the run (the window's close button). Returning false
+    // keeps the game running; the component then owes the player a way out that calls
+    // Engine::Quit (a question about unsaved work, say).
+    virtual bool OnApplicationWantsToQuit() { return true; }
 
 protected:
     Component() = default;

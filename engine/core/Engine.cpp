@@ -88,6 +88,12 @@ void Engine::Render() {
     for (EngineSystem* s : Snapshot()) s->Render();
 }
 
+bool Engine::RequestQuit() {
+    if (!quitRequested_ && !world_.AskApplicationWantsToQuit()) return false;
+    Quit();
+    return true;
+}
+
 void Engine::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;

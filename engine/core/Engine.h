@@ -49,6 +49,9 @@ public:
     // Ends the run: every component gets OnApplicationQuit. The loop stops afterwards.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // The platform's wish to end the run (the window closed): Quit, unless a component's
+    // OnApplicationWantsToQuit keeps the game running for now. True when the run ends.
+    bool RequestQuit();
 
     World& world() { return world_; }
 

@@ -379,4 +379,14 @@ void World::BroadcastApplicationQuit() {
         if (Component* c = r.get()) c->OnApplicationQuit();
 }
 
+bool World::AskApplicationWantsToQuit() {
+    std::vector<Ref<Component>> all;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (c->awoken_ && !c->destroyed_) all.emplace_back(c.get());
+    for (auto& r : all)
+        if (Component* c = r.get(); c && !c->OnApplicationWantsToQuit()) return false;
+    return true;
+}
+
 }  // namespace mw

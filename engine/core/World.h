@@ -53,6 +53,8 @@ public:
     void DestroyScene(int sceneId);
     void DestroyAll();
     void BroadcastApplicationQuit();
+    // OnApplicationWantsToQuit of every live component until one says no; true when none did.
+    bool AskApplicationWantsToQuit();
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t objectCount() const { return objects_.size(); }

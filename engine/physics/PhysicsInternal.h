@@ -1,6 +1,7 @@
 #pragma once
 // Bookkeeping shared by the physics sources only; game code never includes this.
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CapsuleBoxCollision.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
@@ -32,6 +33,24 @@ inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+// Drawing a body between steps (see Rigidbody::interpolate): its object's pose before and
+// after the last step, and the transform's version when `to` was taken (another version means
+// code moved the object since).
+struct DrawnPose {
+    glm::vec3 fromPosition{0.0f}, toPosition{0.0f};
+    glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f}, toRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint32_t version = kNeverSynced;
+
+    bool Moved(const Transform& t) const { return t.version() != version; }
+    // Drawn where the object is now, from now on.
+    void Jump(const Transform& t);
+    void BeginStep() { fromPosition = toPosition, fromRotation = toRotation; }
+    void EndStep(const Transform& t);
+    // Gives the transform the offset to the pose `blend` of the way from `from` to `to`, or
+    // none when the body is not drawn between steps or did not move.
+    void Apply(Transform& t, bool interpolate, float blend) const;
+};
 
 struct ColliderState {
     uint64_t id = 0;  // fresh each time the volume joins, so old pairs never match a new one
@@ -77,11 +96,7 @@ struct BodyState {
     // touch (1 when it was not stopped) and where it touched.
     btScalar sweptFraction = 1;
     btVector3 sweptOrigin{0, 0, 0};
-    // Drawing between steps: the object's pose before and after the last step, and its
-    // transform's version when `to` was taken (another version means code moved it since).
-    glm::vec3 fromPosition{0.0f}, toPosition{0.0f};
-    glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f}, toRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    uint32_t drawnVersion = kNeverSynced;
+    DrawnPose drawn;
 };
 
 struct Collider2DState {
@@ -107,6 +122,8 @@ struct Body2DState {
     float angularVelocity = 0.0f;  // radians per second
     bool hasMovePosition = false;
     glm::vec2 movePosition{0.0f};
+    DrawnPose drawn;
+    bool jumpsThisStep = false;  // placed by code before the step: drawn at the step's end at once
 };
 
 }  // namespace mw::detail
@@ -237,8 +254,7 @@ struct PhysicsWorld::Impl {
     btTransform RiderPose(Collider& c);
     void Refresh(btCollisionObject& o, bool stepFollows);
     void SweepAhead(Rigidbody& rb, float dt, const btVector3& gravity);
-    // Drawing between steps (see Rigidbody::interpolate).
-    static void Jump(Rigidbody& rb);
+    // Drawing between steps (see Rigidbody::interpolate), 3D and 2D bodies.
     void JumpMovedBodies();
     void SetRenderOffsets(float blend);
     void CollectPairs();

@@ -227,33 +227,41 @@ void PhysicsWorld::EndOfFrame() {
 
 // ---- drawing between steps -------------------------------------------------------------
 
-void PhysicsWorld::Impl::Jump(Rigidbody& rb) {
-    auto& s = rb.state();
-    const Transform& t = rb.transform();
-    s.fromPosition = s.toPosition = t.position();
-    s.fromRotation = s.toRotation = t.rotation();
-    s.drawnVersion = t.version();
+void detail::DrawnPose::Jump(const Transform& t) {
+    fromPosition = toPosition = t.position();
+    fromRotation = toRotation = t.rotation();
+    version = t.version();
+}
+
+void detail::DrawnPose::EndStep(const Transform& t) {
+    toPosition = t.position();
+    toRotation = t.rotation();
+    version = t.version();
+}
+
+void detail::DrawnPose::Apply(Transform& t, bool interpolate, float blend) const {
+    if (!interpolate || (fromPosition == toPosition && fromRotation == toRotation)) {
+        t.ClearRenderOffset();
+        return;
+    }
+    // The object is at `to`; the offset takes it (and its children) to the blended pose.
+    const glm::vec3 p = glm::mix(fromPosition, toPosition, blend);
+    const glm::quat q = glm::slerp(fromRotation, toRotation, blend);
+    const glm::quat turn = glm::normalize(q * glm::inverse(toRotation));
+    t.SetRenderOffset(turn, p - turn * toPosition);
 }
 
 void PhysicsWorld::Impl::JumpMovedBodies() {
     for (Rigidbody* rb : bodies)
-        if (rb->transform().version() != rb->state().drawnVersion) Jump(*rb);
+        if (rb->state().drawn.Moved(rb->transform())) rb->state().drawn.Jump(rb->transform());
+    for (Rigidbody2D* rb : bodies2D)
+        if (rb->state().drawn.Moved(rb->transform())) rb->state().drawn.Jump(rb->transform());
 }
 
 void PhysicsWorld::Impl::SetRenderOffsets(float blend) {
-    for (Rigidbody* rb : bodies) {
-        auto& s = rb->state();
-        Transform& t = rb->transform();
-        if (!rb->interpolate() || !s.inWorld || (s.fromPosition == s.toPosition && s.fromRotation == s.toRotation)) {
-            t.ClearRenderOffset();
-            continue;
-        }
-        // The object is at `to`; the offset takes it (and its children) to the blended pose.
-        const glm::vec3 p = glm::mix(s.fromPosition, s.toPosition, blend);
-        const glm::quat q = glm::slerp(s.fromRotation, s.toRotation, blend);
-        const glm::quat turn = glm::normalize(q * glm::inverse(s.toRotation));
-        t.SetRenderOffset(turn, p - turn * s.toPosition);
-    }
+    for (Rigidbody* rb : bodies) rb->state().drawn.Apply(rb->transform(), rb->interpolate() && rb->state().inWorld, blend);
+    for (Rigidbody2D* rb : bodies2D)
+        rb->state().drawn.Apply(rb->transform(), rb->interpolate() && rb->bodyType() != RigidbodyType2D::Static, blend);
 }
 
 void PhysicsWorld::Prepare() {
@@ -502,7 +510,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     b.forceActivationState(DISABLE_DEACTIVATION);
     s.inWorld = true;
     s.dirty = false;
-    Jump(rb);
+    s.drawn.Jump(t);
 }
 
 void PhysicsWorld::Impl::Prepare3D(bool stepFollows) {
@@ -591,10 +599,9 @@ void PhysicsWorld::Step3D(float dt) {
     // put somewhere since (in FixedUpdate) jumped there; a kinematic one moved by code in
     // FixedUpdate is on its way, and that motion is drawn with the step's.
     for (Rigidbody* rb : m.bodies) {
-        auto& s = rb->state();
-        if (!rb->isKinematic() && rb->transform().version() != s.drawnVersion) Impl::Jump(*rb);
-        s.fromPosition = s.toPosition;
-        s.fromRotation = s.toRotation;
+        auto& d = rb->state().drawn;
+        if (!rb->isKinematic() && d.Moved(rb->transform())) d.Jump(rb->transform());
+        d.BeginStep();
     }
     // A move asked of a body goes through its object, so volumes on its children come along
     // in the same step; a kinematic body then travels there, a dynamic one is placed there.
@@ -605,7 +612,7 @@ void PhysicsWorld::Step3D(float dt) {
         t.SetPositionAndRotation(s.hasMovePosition ? s.movePosition : t.position(),
                                  s.hasMoveRotation ? s.moveRotation : t.rotation());
         s.hasMovePosition = s.hasMoveRotation = false;
-        if (!rb->isKinematic()) Impl::Jump(*rb);
+        if (!rb->isKinematic()) s.drawn.Jump(t);
     }
     m.Prepare3D(true);
     const btVector3 g = ToBt(gravity_);
@@ -657,13 +664,7 @@ void PhysicsWorld::Step3D(float dt) {
         t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
         s.syncedVersion = t.version();
     }
-    for (Rigidbody* rb : m.bodies) {
-        auto& s = rb->state();
-        const Transform& t = rb->transform();
-        s.toPosition = t.position();
-        s.toRotation = t.rotation();
-        s.drawnVersion = t.version();
-    }
+    for (Rigidbody* rb : m.bodies) rb->state().drawn.EndStep(rb->transform());
     m.CollectPairs();
 }
 

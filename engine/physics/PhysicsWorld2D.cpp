@@ -157,6 +157,7 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     s.body = m.world2D.CreateBody(&def);
     s.syncedVersion = rb.transform().version();
+    s.drawn.Jump(rb.transform());
     s.registered = true;
     s.dirty = true;
     s.slot = m.bodies2D.size();
@@ -168,6 +169,7 @@ void PhysicsWorld::Remove(Rigidbody2D& rb) {
     auto& s = rb.state();
     if (!s.registered) return;
     Impl& m = *impl_;
+    rb.transform().ClearRenderOffset();
     // The body's fixtures die with it; its volumes become static or join another body.
     for (Collider2D* c : m.colliders2D)
         if (c->state().body == &rb) {
@@ -352,6 +354,16 @@ void PhysicsWorld::Impl::Prepare2D() {
 void PhysicsWorld::Step2D(float dt) {
     Impl& m = *impl_;
     if (m.bodies2D.empty() && m.colliders2D.empty()) return;
+    // Drawn from where the last step left each body; as in 3D, code that put a dynamic body
+    // somewhere made it jump, and a kinematic body's motion made in FixedUpdate is blended.
+    for (Rigidbody2D* rb : m.bodies2D) {
+        auto& s = rb->state();
+        const bool dynamic = rb->bodyType() == RigidbodyType2D::Dynamic;
+        if (dynamic && s.drawn.Moved(rb->transform())) s.drawn.Jump(rb->transform());
+        // A move asked of a dynamic body places it; its object follows only after the step.
+        s.jumpsThisStep = dynamic && s.hasMovePosition;
+        s.drawn.BeginStep();
+    }
     m.Prepare2D();
     m.world2D.Step(dt, 8, 3);
     m.FinishContacts2D();
@@ -366,6 +378,11 @@ void PhysicsWorld::Step2D(float dt) {
         // Only a turned body rewrites the rotation, so other axes set by code survive.
         if (std::abs(angle - AngleOf(t)) > 1e-6f) t.SetRotation(glm::angleAxis(angle, glm::vec3(0, 0, 1)));
         s.syncedVersion = t.version();
+    }
+    for (Rigidbody2D* rb : m.bodies2D) {
+        auto& s = rb->state();
+        s.drawn.EndStep(rb->transform());
+        if (s.jumpsThisStep) s.drawn.Jump(rb->transform()), s.jumpsThisStep = false;
     }
 }
 

@@ -55,6 +55,10 @@ public:
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
 
+    // Drawn between steps, as a 3D body (Rigidbody::interpolate); on unless switched off.
+    bool interpolate() const { return interpolate_; }
+    void SetInterpolate(bool on) { interpolate_ = on; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -69,6 +73,7 @@ private:
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
+    bool interpolate_ = true;
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<detail::Body2DState> state_;
 };

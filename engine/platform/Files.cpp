@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -15,22 +17,46 @@ namespace mw::Files {
 namespace {
 
 bool interruptBeforeRename = false;
+std::function<void()>& BeforeRename() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 std::string ErrorText(int err) { return std::generic_category().message(err); }
 
 // Temporaries are ".<name>.mwtmp-<pid>-<n>": hidden, next to their target (a rename within
-// one folder is atomic) and recognisable, so a later write can sweep up those a crash left.
+// one folder is atomic) and recognisable, so a later write can sweep up those a crash left,
+// and named after their writer, so it can tell them from those another copy is writing.
 std::string TempPrefix(const std::filesystem::path& target) {
     return "." + target.filename().string() + ".mwtmp-";
 }
 
-bool IsTempOf(const std::string& entry, const std::string& prefix) {
-    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return false;
+// The writer's process id of a temporary of `prefix` ("<pid>-<n>" after it), or nullopt when
+// the entry is not one.
+std::optional<long> TempWriter(const std::string& entry, const std::string& prefix) {
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    long pid = 0;
+    bool inPid = true;
     for (size_t i = prefix.size(); i < entry.size(); ++i) {
         const char c = entry[i];
-        if (!(c == '-' || (c >= '0' && c <= '9'))) return false;
+        if (c == '-' && inPid) {
+            inPid = false;
+        } else if (c >= '0' && c <= '9') {
+            if (inPid && pid < 100000000) pid = pid * 10 + (c - '0');
+        } else if (c != '-') {
+            return std::nullopt;
+        }
     }
-    return true;
+    return pid;
+}
+
+// Whether a temporary may still be on its way to a rename by another running process.
+bool BeingWritten(long pid, const std::filesystem::path& temp) {
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;  // ours: this process writes one at a time
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;  // no such process
+    struct stat st {};
+    if (::stat(temp.c_str(), &st) != 0) return false;
+    return std::time(nullptr) - st.st_mtime < detail::kLiveTemporarySeconds;
 }
 
 // Opens a temporary file that did not exist before (O_EXCL), so two writes never share one.
@@ -76,7 +102,8 @@ void SweepTemporaries(const std::filesystem::path& target) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (IsTempOf(name, prefix)) {
+        const auto writer = TempWriter(name, prefix);
+        if (writer && !BeingWritten(*writer, it->path())) {
             std::error_code rmEc;
             std::filesystem::remove(it->path(), rmEc);
         }
@@ -90,7 +117,7 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::optional<std::string> ReadAllText(const std::filesystem::path& path) {
+std::optional<std::string> ReadAllText(const std::filesystem::path& path, size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Log::Warn("Cannot read {}: {}", path.string(), ErrorText(errno));
@@ -99,6 +126,11 @@ std::optional<std::string> ReadAllText(const std::filesystem::path& path) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         Log::Warn("Cannot read {}: not a regular file", path.string());
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        Log::Warn("Cannot read {}: {} bytes, more than the {} allowed", path.string(), st.st_size, maxBytes);
         ::close(fd);
         return std::nullopt;
     }
@@ -115,6 +147,11 @@ std::optional<std::string> ReadAllText(const std::filesystem::path& path) {
             return std::nullopt;
         }
         text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > maxBytes) {  // grew while being read
+            Log::Warn("Cannot read {}: more than the {} bytes allowed", path.string(), maxBytes);
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return text;
@@ -148,6 +185,7 @@ bool WriteAllText(const std::filesystem::path& path, std::string_view text) {
     }
     if (::close(fd) != 0) return failAndClean("close", errno);
 
+    if (BeforeRename()) BeforeRename()();
     if (interruptBeforeRename) {
         Log::Warn("Write of {} interrupted before the rename (test hook)", path.string());
         return false;
@@ -176,6 +214,7 @@ std::string Combine(const std::filesystem::path& folder, const std::filesystem::
 
 namespace detail {
 void SetInterruptBeforeRename(bool interrupt) { interruptBeforeRename = interrupt; }
+void SetBeforeRename(std::function<void()> hook) { BeforeRename() = std::move(hook); }
 }  // namespace detail
 
 }  // namespace mw::Files

@@ -32,13 +32,17 @@ void Load(Store& s) {
         Log::Warn("No preferences at {}; starting with none", s.file.string());
         return;
     }
-    const auto text = Files::ReadAllText(s.file);
+    const auto text = Files::ReadAllText(s.file, kLimits.maxBytes);
     if (!text) {
         Log::Warn("Preferences at {} unreadable; starting with none", s.file.string());
         return;
     }
     if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
         Log::Warn("Preferences at {} empty; starting with none", s.file.string());
+        return;
+    }
+    if (const std::string why = kLimits.Check(*text); !why.empty()) {
+        Log::Warn("Preferences at {} refused ({}); starting with none", s.file.string(), why);
         return;
     }
     auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);

@@ -3,12 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/JsonLimits.h"
+
 // The key-value preference store (language, sound, slot labels), kept as prefs.json in the
 // persistent data folder. It is read on first use and written, safely, on every change, so
 // nothing is lost if the game is killed. A missing or broken file starts an empty store and is
-// logged; it never stops the game. A getter whose key holds a value of another type gives its
-// default.
+// logged; it never stops the game. So does a file past kLimits (far larger or more deeply
+// nested than any the game writes): it is refused before it is parsed. A getter whose key
+// holds a value of another type gives its default.
 namespace mw::Prefs {
+
+// The store holds a few flat values (language, sound, three slot labels).
+inline constexpr JsonLimits kLimits{64 * 1024, 8};
 
 bool HasKey(std::string_view key);
 

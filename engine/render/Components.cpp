@@ -10,7 +10,11 @@
 namespace mw {
 
 MeshRenderer::~MeshRenderer() { LeaveRenderer(*this); }
-void MeshRenderer::OnEnable() { Renderer::Get().Join(*this); }
+// A renderer switched on again has not been seen since: its next look in view is a becoming visible.
+void MeshRenderer::OnEnable() {
+    seen_ = false;
+    Renderer::Get().Join(*this);
+}
 void MeshRenderer::OnDisable() { LeaveRenderer(*this); }
 
 Material& MeshRenderer::material() {
@@ -43,7 +47,10 @@ glm::vec3 LineRenderer::WorldPosition(int index) const {
 }
 
 SpriteRenderer::~SpriteRenderer() { LeaveRenderer(*this); }
-void SpriteRenderer::OnEnable() { Renderer::Get().Join(*this); }
+void SpriteRenderer::OnEnable() {
+    seen_ = false;
+    Renderer::Get().Join(*this);
+}
 void SpriteRenderer::OnDisable() { LeaveRenderer(*this); }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit, std::string name) {

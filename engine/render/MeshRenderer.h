@@ -33,8 +33,10 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Renderer;
     std::shared_ptr<Material> shared_;
     bool own_ = false;
+    bool seen_ = false;  // inside a camera's view at the last look (see Renderer::EndOfFrame)
 };
 
 // The sun: one directional light shining along its transform's +z. Without one the renderer

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 
 namespace mw {
@@ -310,6 +312,53 @@ void Renderer::Render() {
     if (submittedFrame_ == Time::frameCount())
         for (const DrawList2D* l : submitted_) DrawOverlay(*l);
     glBindVertexArray(0);
+}
+
+namespace {
+// Where a renderer is drawn (it has a mesh or a sprite).
+Bounds DrawnBounds(const MeshRenderer& mr) { return mr.mesh->bounds().Transformed(mr.transform().renderMatrix()); }
+
+Bounds DrawnBounds(const SpriteRenderer& sr) {
+    const glm::vec2 size = sr.sprite->worldSize();
+    const glm::vec2 lo = -sr.sprite->pivot * size;
+    const Bounds local = Bounds::FromMinMax({lo, 0.0f}, {lo + size, 0.0f});
+    return local.Transformed(sr.transform().renderMatrix());
+}
+}  // namespace
+
+template <class R>
+bool Renderer::InView(const R& r) const {
+    // Only what is drawn can be seen.
+    if constexpr (std::is_same_v<R, SpriteRenderer>) {
+        if (!r.sprite) return false;
+    } else {
+        if (!r.mesh) return false;
+    }
+    const Bounds b = DrawnBounds(r);
+    for (const View& v : views_)
+        if ((v.cullingMask & Layers::Bit(r.layer)) && TestPlanesAABB(v.planes, b)) return true;
+    return false;
+}
+
+void Renderer::EndOfFrame() {
+    views_.clear();
+    for (const Camera* cam : cameras_) {
+        const Rect pr = cam->pixelRect();
+        if (pr.w > 0 && pr.h > 0) views_.push_back({cam->cullingMask, CalculateFrustumPlanes(cam->viewProjectionMatrix())});
+    }
+    cameIntoView_.clear();
+    auto look = [&](auto* r) {
+        const bool seen = !views_.empty() && InView(*r);
+        if (seen && !r->seen_) cameIntoView_.emplace_back(&r->gameObject());
+        r->seen_ = seen;
+    };
+    for (MeshRenderer* r : meshes_) look(r);
+    for (SpriteRenderer* r : sprites_) look(r);
+    // Told afterwards: handlers may switch renderers on or off, or destroy them.
+    for (const Ref<GameObject>& object : cameIntoView_)
+        if (GameObject* g = object.get(); g && g->activeInHierarchy() && !g->destroyed())
+            g->ForEachActiveBehaviour([](Behaviour& b) { b.OnBecameVisible(); });
+    cameIntoView_.clear();
 }
 
 void Renderer::DrawCamera(Camera& cam) {

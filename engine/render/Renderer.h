@@ -2,6 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Image.h"
 
 #include <glm/glm.hpp>
@@ -43,6 +44,10 @@ public:
     static Renderer& Get() { return Engine::Get().GetSystem<Renderer>(); }
 
     void Render() override;
+    // Tells the behaviours of each mesh or sprite renderer's object when the renderer comes
+    // into an enabled camera's view (OnBecameVisible): on its first frame in view after being
+    // out of every view, switched off or new. Runs headless too, after everything has moved.
+    void EndOfFrame() override;
     int order() const override { return 1000; }  // after every other system's Render
 
     // Light of the whole scene besides the sun.
@@ -85,6 +90,8 @@ private:
     std::vector<BlobShadow*>& ListOf(BlobShadow*) { return shadows_; }
     std::vector<Light*>& ListOf(Light*) { return lights_; }
     void DrawCamera(Camera& cam);
+    template <class R>
+    bool InView(const R& renderer) const;
     void DrawOverlay(const DrawList2D& list);
 
     std::vector<Camera*> cameras_;
@@ -99,6 +106,14 @@ private:
         int order;
     };
     std::vector<Overlay> overlays_;
+    // Per frame, kept to reuse their storage: the views of the enabled cameras, and the
+    // objects whose renderers came into view.
+    struct View {
+        uint32_t cullingMask;
+        FrustumPlanes planes;
+    };
+    std::vector<View> views_;
+    std::vector<Ref<GameObject>> cameIntoView_;
     std::vector<const DrawList2D*> submitted_;
     int submittedFrame_ = -1;
     uint64_t cameraOrder_ = 0;

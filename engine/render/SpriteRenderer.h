@@ -41,6 +41,10 @@ public:
     ~SpriteRenderer() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Renderer;
+    bool seen_ = false;  // inside a camera's view at the last look (see Renderer::EndOfFrame)
 };
 
 }  // namespace mw

@@ -263,10 +263,9 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                     break;
             }
         }
-        if (!running) {
-            engine.Quit();
-            break;
-        }
+        // The game may keep running to ask the player first; it then ends the run with Quit.
+        if (!running && !engine.RequestQuit()) running = true;
+        if (!running) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = static_cast<double>(now - last) / freq;
         last = now;

@@ -21,9 +21,9 @@ struct WindowOptions {
 
 // Runs the game in a window until it is closed (or `frames` have run): platform events into
 // Input, Screen sized to the framebuffer, then Engine::Frame(real seconds), Engine::Render()
-// and a swap with vertical sync. Closing the window calls engine.Quit(). F11 toggles
-// fullscreen. Returns 0, or 1 after one line on stderr when no window or no OpenGL 3.3
-// context can be had. Headless runs must not call it: nothing else here touches SDL video.
+// and a swap with vertical sync. Closing the window calls engine.RequestQuit() (the game may
+// ask the player first and quit later). F11 toggles fullscreen. Returns 0, or 1 after one line
+// on stderr when no window or no OpenGL 3.3 context can be had. Headless runs must not call it: nothing else here touches SDL video.
 int RunWindowed(Engine& engine, const WindowOptions& options);
 
 // Whether a display looks reachable ($DISPLAY or $WAYLAND_DISPLAY), without starting SDL.

@@ -278,12 +278,12 @@ std::shared_ptr<mw::Mesh> BuildBoards(const PitchLayout& l) {
                           Color::White(), {0, v1 - inset}, {0, v0 + inset}, {1, v0 + inset}, {1, v1 - inset});
             // The back and top in plain dark grey (they sample the panel's dark border row).
             const glm::vec2 edge(0.5f, v0 + 1.0f / (kBoardH * kBoardPanels));
-            const Color grey = Color::Hex(0x555a66);
+            const Color grey = Color::Hex(0x22242a);
             LowPoly::Quad(b, f(bp.x, bp.y), f(bp.x, bp.y, kBoardHeight), f(bq.x, bq.y, kBoardHeight), f(bq.x, bq.y),
-                          in, grey * Color(0.4f, 0.4f, 0.4f), edge, edge, edge, edge);
+                          in, grey, edge, edge, edge, edge);
             LowPoly::Quad(b, f(p.x - nrm.x * 0.1f, p.y - nrm.y * 0.1f, kBoardHeight), f(bp.x, bp.y, kBoardHeight),
                           f(bq.x, bq.y, kBoardHeight), f(q.x - nrm.x * 0.1f, q.y - nrm.y * 0.1f, kBoardHeight),
-                          f(0, l.length * 0.5f, -10.0f), grey * Color(0.4f, 0.4f, 0.4f), edge, edge, edge, edge);
+                          f(0, l.length * 0.5f, -10.0f), grey, edge, edge, edge, edge);
         }
     };
     run({-side, back}, {side, back});

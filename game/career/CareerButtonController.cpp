@@ -14,7 +14,9 @@
 #include "game/data/JsonData.h"
 #include "game/data/LeagueScriptable.h"
 #include "game/data/TeamsScriptable.h"
+#include "game/menus/ConfirmDialog.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/MenuLook.h"
 #include "game/menus/NormalMenuController.h"
 
 namespace {
@@ -127,8 +129,37 @@ void CareerButtonController::LoadCareerOrNewCareer() {
     if (GameManager* gm = GameManager::Instance()) gm->OpenScene(static_cast<int>(SceneNameEnum::MainMenu));
 }
 
-void CareerButtonController::DeleteCareer() {
+void CareerButtonController::AskDeleteCareer() {
     SoundManager::Play(Sounds::Click);
+    const LanguageSystem* language = Language();
+    const auto text = [language](std::string LanguageSystem::*field) { return language ? language->*field : std::string(); };
+    mw::Ref<CareerButtonController> self(*this);
+    ConfirmDialog::Ask(text(&LanguageSystem::deleteCareerTitle),
+                       DeleteQuestionDetails() + "\n\n" + text(&LanguageSystem::deleteCareerMessage),
+                       {text(&LanguageSystem::deleteCareerKeep), MenuLook::kPrimary, nullptr},
+                       {text(&LanguageSystem::deleteCareerConfirm), MenuLook::kDanger, [self] {
+                            if (self) self->DeleteCareer();
+                        }});
+}
+
+std::string CareerButtonController::DeleteQuestionDetails() const {
+    const LanguageSystem* language = Language();
+    const JsonData* save = JsonData::Instance();
+    const auto summary = save ? save->PeekSlot(careerNumber) : std::nullopt;
+    if (!summary) {
+        // What the slot shows, and why nothing more can be said.
+        return mw::Prefs::GetString(JsonData::SlotLabelKey(careerNumber)) + "\n" +
+               (language ? language->slotLoadFailed : std::string());
+    }
+    std::string league;
+    if (language && summary->leagueId >= 0 && static_cast<size_t>(summary->leagueId) < language->leagueNames.size())
+        league = language->leagueNames[static_cast<size_t>(summary->leagueId)];
+    return JsonData::SlotLabel(summary->playerName, summary->teamName) + "\n" + league + " - " +
+           (language ? language->season : std::string()) + " " + std::to_string(summary->season + 1);
+}
+
+void CareerButtonController::DeleteCareer() {
+    // The click was the confirming press.
     mw::Log::Info("Path Of Career: {}", pathOfCareer);
     if (!mw::Files::Delete(pathOfCareer)) {
         // The file is still there, so the slot keeps showing it (the refresh below reads the

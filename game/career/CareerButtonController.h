@@ -43,8 +43,13 @@ public:
 
     // The slot's click (the career record's slot number already names this slot).
     void LoadCareerOrNewCareer();
-    // The delete control: removes the slot's file and label, then refreshes the panel.
+    // The delete control: asks first, in the player's language, showing the career's name,
+    // team, league and season (or that its file does not load); only "delete" goes on.
+    void AskDeleteCareer();
+    // The confirmed deletion: removes the slot's file and label, then refreshes the panel.
     void DeleteCareer();
+    // The career as the question shows it: "<player> - <team>", then its league and season.
+    std::string DeleteQuestionDetails() const;
     void onHasCareer(const mw::Texture* hasCareerSprite);
     void onHasNotCareer(const mw::Texture* hasNotCareerSprite);
 

@@ -143,7 +143,7 @@ CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerControl
         if (self) self->LoadCareerOrNewCareer();
     });
     del.onClick.AddListener([self] {
-        if (self) self->DeleteCareer();
+        if (self) self->AskDeleteCareer();
     });
     return slot;
 }

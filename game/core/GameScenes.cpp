@@ -13,6 +13,8 @@
 #include "game/match/MatchSound.h"
 #include "game/menus/MenuScenes.h"
 #include "game/scenes/SkillScenePractice.h"
+#include "game/scenes/dribbling/DribblingScene.h"
+#include "game/scenes/kick/KickScenes.h"
 
 #include <algorithm>
 #include <array>
@@ -64,6 +66,8 @@ void RegisterAll() {
     });
     SceneManager::Register(static_cast<int>(SceneNameEnum::StartMenu), "StartMenu", [] { BuildStartMenuScene(); });
     RegisterMatchScene();
+    RegisterDribblingScene();
+    RegisterKickScenes();
     SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] { BuildMainMenuScene(); });
 }
 

@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <string_view>
+
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -183,6 +184,16 @@ std::string ReadLanguage(const json& entry, int index, LanguageSystem& lang) {
     r.String("attackLine", lang.attackLine);
     r.Strings("houseAdTitles", lang.houseAdTitles, kHouseAdCount);
     r.Strings("houseAdLines", lang.houseAdLines, kHouseAdCount);
+    r.String("passCaption", lang.passCaption);
+    r.String("goalCaption", lang.goalCaption);
+    r.String("unsavedLeaveTitle", lang.unsavedLeaveTitle);
+    r.String("unsavedLeaveMessage", lang.unsavedLeaveMessage);
+    r.String("unsavedLeaveRetry", lang.unsavedLeaveRetry);
+    r.String("unsavedLeaveAnyway", lang.unsavedLeaveAnyway);
+    r.String("deleteCareerTitle", lang.deleteCareerTitle);
+    r.String("deleteCareerMessage", lang.deleteCareerMessage);
+    r.String("deleteCareerKeep", lang.deleteCareerKeep);
+    r.String("deleteCareerConfirm", lang.deleteCareerConfirm);
     return r.Fault();
 }
 
@@ -191,6 +202,10 @@ std::string ReadLanguage(const json& entry, int index, LanguageSystem& lang) {
 bool LoadLanguagesFromText(const std::string& text, const std::string& name, LanguagesData& out,
                            std::string& error) {
     // The parser also rejects ill-formed UTF-8, so every text is safe to hand to the font.
+    if (const std::string why = kContentFileLimits.Check(text); !why.empty()) {
+        error = fmt::format("{}: refused unparsed, the file is {}", name, why);
+        return false;
+    }
     json doc;
     try {
         doc = json::parse(text);
@@ -230,16 +245,14 @@ bool LoadLanguagesFromText(const std::string& text, const std::string& name, Lan
 }
 
 bool LoadLanguages(const std::string& path, LanguagesData& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!mw::Files::Exists(path)) {
         error = fmt::format("{}: cannot be opened", path);
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        error = fmt::format("{}: cannot be read", path);
+    const std::optional<std::string> text = mw::Files::ReadAllText(path, kContentFileLimits.maxBytes);
+    if (!text) {
+        error = fmt::format("{}: cannot be read, or is larger than {} bytes", path, kContentFileLimits.maxBytes);
         return false;
     }
-    return LoadLanguagesFromText(text.str(), path, out, error);
+    return LoadLanguagesFromText(*text, path, out, error);
 }

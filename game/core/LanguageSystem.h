@@ -131,6 +131,22 @@ public:
     // the boost, tactics, transfers.
     std::vector<std::string> houseAdTitles;
     std::vector<std::string> houseAdLines;
+    // Ours too: the captions of the kick scenes, over a team-mate who receives the pass and
+    // over the goal when the ball goes in.
+    std::string passCaption;
+    std::string goalCaption;
+    // Also ours: the question asked before the hub is left (by its exit or by closing the
+    // window) while the career could not be saved, and its two choices.
+    std::string unsavedLeaveTitle;
+    std::string unsavedLeaveMessage;
+    std::string unsavedLeaveRetry;
+    std::string unsavedLeaveAnyway;
+    // Also ours: the question asked before a career slot is deleted; the career's name, team,
+    // league and season are shown above deleteCareerMessage.
+    std::string deleteCareerTitle;
+    std::string deleteCareerMessage;
+    std::string deleteCareerKeep;
+    std::string deleteCareerConfirm;
 
     // Draws one line of the pool of messageType with mw::Random, every line equally likely and
     // each draw independent of the last. Yields "" for a value outside the eleven pools and

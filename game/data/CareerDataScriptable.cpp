@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/GameData.h"
+
 namespace {
 
 size_t Weeks(int fixtureLength) { return static_cast<size_t>(std::max(fixtureLength, 0)); }
@@ -29,7 +31,8 @@ void CareerDataScriptable::RestartCareerData(int FixtureLenght) {
 
 void CareerDataScriptable::OnEndOfSeason(int FixtureLenght) {
     week = 0;
-    season += 1;
+    // Seasons stop counting far beyond any career, so the number never overflows.
+    season = std::min(season + 1, SaveRanges::kMaxSeason);
     scoredGoal.assign(Weeks(FixtureLenght), 0);
     concededGoal.assign(Weeks(FixtureLenght), 0);
     std::fill(tacticNumbers.begin(), tacticNumbers.end(), 0);

@@ -35,7 +35,7 @@ public:
     void AssignFirstTeamAsCurrentTeam();
 
 private:
-    int numberOfOpponents = 0;  // unused
+    [[maybe_unused]] int numberOfOpponents = 0;  // part of the record, never read
     int numberOfTeams = 0;
     int dividedNumberOfTeams = 0;
     int numberOfWeek = 0;

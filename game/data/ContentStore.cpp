@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+
+#include "engine/platform/Files.h"
+#include "game/data/GameData.h"
 
 #include "game/core/LanguageContent.h"
 #include "game/data/ColorsEnum.h"
@@ -137,6 +139,8 @@ KitRecipe Kit(const json& object, const At& at, std::string_view key) {
 }
 
 json ParseText(const std::string& text, const std::string& file) {
+    if (const std::string why = kContentFileLimits.Check(text); !why.empty())
+        throw ContentError(fmt::format("{}: refused unparsed, the file is {}", file, why));
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
@@ -269,7 +273,9 @@ SettingsRead ReadSettings(const json& root, const std::string& file, size_t leag
     const At cat = top.Key("careerData");
     if (!career.is_object()) cat.Fail("must be an object");
     read.tacticGroups = Int(career, cat, "tacticGroups", 1, 16);
-    read.spareEntries = Int(career, cat, "spareEntries", CareerDataScriptable::kSpareEntries, 1000);
+    // A save holds the spare lists at this length, and a load reads no longer ones.
+    read.spareEntries = Int(career, cat, "spareEntries", CareerDataScriptable::kSpareEntries,
+                            static_cast<int>(SaveShape::kMaxSpareEntries));
 
     const json& adverts = Field(root, top, "adverts");
     const At aat = top.Key("adverts");
@@ -280,12 +286,10 @@ SettingsRead ReadSettings(const json& root, const std::string& file, size_t leag
 }
 
 bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    text = ss.str();
+    if (!mw::Files::Exists(path)) return false;
+    std::optional<std::string> read = mw::Files::ReadAllText(path, kContentFileLimits.maxBytes);
+    if (!read) return false;
+    text = std::move(*read);
     return true;
 }
 
@@ -316,7 +320,8 @@ bool ContentStore::Load(const std::string& contentDir, std::string& error) {
     for (const auto& [path, text] : {std::pair{&leaguesPath, &leagues}, std::pair{&transfersPath, &transfers},
                                      std::pair{&settingsPath, &settings}}) {
         if (!ReadFile(*path, *text)) {
-            error = fmt::format("{}: cannot be read (missing or unreadable file)", *path);
+            error = fmt::format("{}: cannot be read (missing, unreadable or larger than {} bytes)", *path,
+                                kContentFileLimits.maxBytes);
             return false;
         }
     }
@@ -352,6 +357,17 @@ bool ContentStore::Parse(const std::string& leaguesText, const std::string& leag
         auto leagues = ReadLeagues(ParseText(leaguesText, leaguesName), leaguesName);
         auto transfers = ReadTransfers(ParseText(transfersText, transfersName), transfersName);
         SettingsRead settings = ReadSettings(ParseText(settingsText, settingsName), settingsName, leagues->leagues.size());
+        // A league whose careers could be saved but not loaded back would lose them all.
+        for (size_t k = 0; k < leagues->leagues.size(); ++k) {
+            std::vector<std::string> names;
+            for (const auto& team : leagues->leagues[k]->teams) names.push_back(team->teamName);
+            std::string why;
+            if (!savefile::LargestCareerLoadsBack(names, static_cast<size_t>(settings.tacticGroups),
+                                                  static_cast<size_t>(settings.spareEntries), why))
+                throw ContentError(fmt::format("{}: leagues[{}].teams: holds {} teams, so a career in this league "
+                                               "could be saved but never loaded back: {}",
+                                               leaguesName, k, names.size(), why));
+        }
 
         auto playerSettings = std::make_unique<PlayerSettings>();
         playerSettings->SetSpeed(settings.speed);

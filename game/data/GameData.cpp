@@ -1,5 +1,7 @@
 #include "game/data/GameData.h"
 
+#include "game/data/PlayerName.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -50,22 +52,39 @@ public:
     const std::string& error() const { return error_; }
     bool ok() const { return error_.empty(); }
 
-    void Int(const char* key, int& out) { Field(key, true, [&](const ordered_json& v, const std::string& at) { return ReadInt(v, at, out); }); }
-    void Float(const char* key, float& out) { Field(key, true, [&](const ordered_json& v, const std::string& at) { return ReadFloat(v, at, out); }); }
+    // A whole number in [low, high].
+    void Int(const char* key, int& out, int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max()) {
+        Field(key, true, [&](const ordered_json& v, const std::string& at) {
+            int value = 0;
+            if (!ReadInt(v, at, value)) return false;
+            if (value < low || value > high) return Fail(fmt::format("{}: {} is outside {}..{}", at, value, low, high));
+            out = value;
+            return true;
+        });
+    }
+    // A number in [low, high].
+    void Float(const char* key, float& out, float low, float high) {
+        Field(key, true, [&](const ordered_json& v, const std::string& at) {
+            float value = 0.0f;
+            if (!ReadFloat(v, at, value)) return false;
+            if (!(value >= low && value <= high)) return Fail(fmt::format("{}: {} is outside {}..{}", at, value, low, high));
+            out = value;
+            return true;
+        });
+    }
     void String(const char* key, std::string& out, bool required) {
         Field(key, required, [&](const ordered_json& v, const std::string& at) { return ReadString(v, at, out); });
     }
-    // An int array of exactly `length` entries whose values lie in [low, high).
-    void IntArray(const char* key, std::vector<int>& out, size_t length, bool required,
-                  int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max()) {
-        Field(key, required, [&](const ordered_json& v, const std::string& at) {
+    // An int array of exactly `length` entries whose values lie in [low, high].
+    void IntArray(const char* key, std::vector<int>& out, size_t length, int low, int high) {
+        Field(key, true, [&](const ordered_json& v, const std::string& at) {
             if (!CheckArray(v, at, length, length)) return false;
             std::vector<int> values(v.size());
             for (size_t i = 0; i < v.size(); ++i) {
                 const std::string item = fmt::format("{}[{}]", at, i);
                 if (!ReadInt(v[i], item, values[i])) return false;
-                if (values[i] < low || values[i] >= high)
-                    return Fail(fmt::format("{}: {} is outside {}..{}", item, values[i], low, high - 1));
+                if (values[i] < low || values[i] > high)
+                    return Fail(fmt::format("{}: {} is outside {}..{}", item, values[i], low, high));
             }
             out = std::move(values);
             return true;
@@ -179,17 +198,21 @@ bool ReadTeam(const ordered_json& v, const std::string& at, const SaveShape& sha
         return false;
     }
     Reader r(v, at);
+    // A season's counters: one match a week, at most three points and kMaxGoalsPerMatch goals
+    // each. Both bounds fit an int for any league the content accepts.
+    const int weeks = static_cast<int>(shape.weeks);
+    const int goals = weeks * SaveRanges::kMaxGoalsPerMatch;
     r.String("name", team.name, false);
-    if (r.ok() && v.contains("position")) r.Int("position", team.position);
-    r.Int("played", team.played);
-    r.Int("won", team.won);
-    r.Int("drawn", team.drawn);
-    r.Int("lost", team.lost);
-    r.Int("goalScored", team.goalScored);
-    r.Int("concededGoal", team.concededGoal);
-    r.Int("averaj", team.averaj);
-    r.Int("point", team.point);
-    r.IntArray("fixtureTeamIds", team.fixtureTeamIds, shape.weeks, true, 0, static_cast<int>(shape.teams));
+    if (r.ok() && v.contains("position")) r.Int("position", team.position, 0, static_cast<int>(shape.teams));
+    r.Int("played", team.played, 0, weeks);
+    r.Int("won", team.won, 0, weeks);
+    r.Int("drawn", team.drawn, 0, weeks);
+    r.Int("lost", team.lost, 0, weeks);
+    r.Int("goalScored", team.goalScored, 0, goals);
+    r.Int("concededGoal", team.concededGoal, 0, goals);
+    r.Int("averaj", team.averaj, -goals, goals);
+    r.Int("point", team.point, 0, 3 * weeks);
+    r.IntArray("fixtureTeamIds", team.fixtureTeamIds, shape.weeks, 0, static_cast<int>(shape.teams) - 1);
     error = r.error();
     return r.ok();
 }
@@ -286,6 +309,8 @@ bool FromJson(const ordered_json& document, const SaveShape& shape, JsonWrapper&
     Reader r(*data, "gameData");
     const int teamCount = static_cast<int>(shape.teams);
     r.String("playerName", g.playerName, true);
+    // The same rule as a typed name: a hostile file's million letters never reach a screen.
+    if (r.ok()) g.playerName = PlayerName::Clean(g.playerName);
     r.Int("week", g.week);
     if (r.ok() && (g.week < 0 || static_cast<size_t>(g.week) >= shape.weeks))
         r.Fail(fmt::format("gameData.week: {} is outside the season's weeks 0..{}", g.week, static_cast<int>(shape.weeks) - 1));
@@ -293,11 +318,11 @@ bool FromJson(const ordered_json& document, const SaveShape& shape, JsonWrapper&
     if (r.ok() && (g.ourTeamId < 0 || g.ourTeamId >= teamCount))
         r.Fail(fmt::format("gameData.ourTeamId: {} is not a team of the league (0..{})", g.ourTeamId, teamCount - 1));
     r.Int("ourLeagueId", g.ourLeagueId);
-    r.IntArray("scoredGoal", g.scoredGoal, shape.weeks, true);
-    r.IntArray("concededGoal", g.concededGoal, shape.weeks, true);
-    r.Int("defPower", g.defPower);
-    r.Int("midPower", g.midPower);
-    r.Int("atackPower", g.atackPower);
+    r.IntArray("scoredGoal", g.scoredGoal, shape.weeks, 0, SaveRanges::kMaxGoalsPerMatch);
+    r.IntArray("concededGoal", g.concededGoal, shape.weeks, 0, SaveRanges::kMaxGoalsPerMatch);
+    r.Int("defPower", g.defPower, 0, SaveRanges::kMaxPower);
+    r.Int("midPower", g.midPower, 0, SaveRanges::kMaxPower);
+    r.Int("atackPower", g.atackPower, 0, SaveRanges::kMaxPower);
     if (const ordered_json* teams = r.Array("teams", shape.teams)) {
         g.teams.resize(teams->size());
         for (size_t i = 0; i < teams->size(); ++i) {
@@ -308,9 +333,9 @@ bool FromJson(const ordered_json& document, const SaveShape& shape, JsonWrapper&
             }
         }
     }
-    r.Float("budget", g.budget);
-    r.Int("season", g.season);
-    r.IntArray("tacticNumbers", g.tacticNumbers, shape.tacticGroups, true);
+    r.Float("budget", g.budget, SaveRanges::kMinBudget, SaveRanges::kMaxBudget);
+    r.Int("season", g.season, 0, SaveRanges::kMaxSeason);
+    r.IntArray("tacticNumbers", g.tacticNumbers, shape.tacticGroups, 0, SaveRanges::kTacticOptions - 1);
     r.SpareArray("nextFloats", g.nextFloats);
     r.SpareArray("nextInt", g.nextInt);
     r.SpareArray("nextStrings", g.nextStrings);
@@ -324,6 +349,90 @@ bool FromJson(const ordered_json& document, const SaveShape& shape, JsonWrapper&
     if (!CheckPairings(g.teams, shape.weeks, error)) return false;
     out.gameData = std::move(g);
     return true;
+}
+
+bool Read(std::string_view text, const ShapeOf& shapeOf, JsonWrapper& out, std::string& error) {
+    if (std::string why = kLimits.Check(text); !why.empty()) {
+        error = "the file is " + why;
+        return false;
+    }
+    const auto document = ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    int leagueId = 0;
+    if (!PeekLeagueId(document, leagueId, error)) return false;
+    const std::optional<SaveShape> shape = shapeOf(leagueId, error);
+    if (!shape) return false;
+    return FromJson(document, *shape, out, error);
+}
+
+JsonWrapper LargestCareer(const std::vector<std::string>& teamNames, size_t tacticGroups, size_t spareEntries) {
+    const size_t n = teamNames.size();
+    const SaveShape shape = SaveShape::ForLeague(n, tacticGroups);
+    const int weeks = static_cast<int>(shape.weeks);
+    const int goals = weeks * SaveRanges::kMaxGoalsPerMatch;
+    GameData g;
+    // Twenty of the widest characters UTF-8 has.
+    for (int i = 0; i < PlayerName::kMaxLength; ++i) g.playerName += "\xF4\x8F\xBF\xBF";
+    g.week = weeks - 1;
+    g.ourTeamId = static_cast<int>(n) - 1;
+    g.ourLeagueId = 0;
+    g.scoredGoal.assign(shape.weeks, SaveRanges::kMaxGoalsPerMatch);
+    g.concededGoal.assign(shape.weeks, SaveRanges::kMaxGoalsPerMatch);
+    g.defPower = g.midPower = g.atackPower = SaveRanges::kMaxPower;
+    // A real schedule (the circle method), so the file passes the pairing check; every
+    // schedule holds the same ids, each opponent twice.
+    std::vector<std::vector<int>> fixtures(n, std::vector<int>(shape.weeks, 0));
+    const size_t rounds = n - 1;
+    for (size_t r = 0; r < rounds && n >= 2; ++r) {
+        std::vector<int> opponent(n, 0);
+        opponent[n - 1] = static_cast<int>(r);
+        opponent[r] = static_cast<int>(n - 1);
+        for (size_t k = 1; k < n / 2; ++k) {
+            const size_t a = (r + k) % rounds;
+            const size_t b = (r + rounds - k) % rounds;
+            opponent[a] = static_cast<int>(b);
+            opponent[b] = static_cast<int>(a);
+        }
+        for (size_t t = 0; t < n; ++t) fixtures[t][r] = fixtures[t][r + rounds] = opponent[t];
+    }
+    for (size_t t = 0; t < n; ++t) {
+        Team team;
+        team.name = teamNames[t];
+        team.position = static_cast<int>(n);
+        team.played = team.won = team.drawn = team.lost = weeks;
+        team.goalScored = team.concededGoal = goals;
+        team.averaj = -goals;
+        team.point = 3 * weeks;
+        team.fixtureTeamIds = std::move(fixtures[t]);
+        g.teams.push_back(std::move(team));
+    }
+    // The float with the longest shortest form inside the budget's range.
+    g.budget = -std::numeric_limits<float>::min();
+    g.season = SaveRanges::kMaxSeason;
+    g.tacticNumbers.assign(tacticGroups, SaveRanges::kTacticOptions - 1);
+    // The spare lists as a new career writes them.
+    g.nextFloats.assign(spareEntries, 0.0f);
+    g.nextInt.assign(spareEntries, 0);
+    g.nextStrings.assign(spareEntries, std::string());
+    return JsonWrapper{std::move(g)};
+}
+
+bool LargestCareerLoadsBack(const std::vector<std::string>& teamNames, size_t tacticGroups, size_t spareEntries,
+                            std::string& error) {
+    if (teamNames.size() < 2) {
+        error = "a league needs at least two teams";
+        return false;
+    }
+    const std::string text = Serialize(LargestCareer(teamNames, tacticGroups, spareEntries));
+    const SaveShape shape = SaveShape::ForLeague(teamNames.size(), tacticGroups);
+    JsonWrapper back;
+    std::string why;
+    const bool read = Read(text, [&](int, std::string&) { return std::optional<SaveShape>(shape); }, back, why);
+    if (!read) error = fmt::format("its largest save would be refused ({})", why);
+    return read;
 }
 
 }  // namespace savefile

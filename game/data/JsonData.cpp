@@ -259,30 +259,70 @@ bool JsonData::ReadFile(const std::string& file, const CareerDataScriptable& car
         mw::Log::Warn("Unable to read the save data, file does not exist");
         return false;
     }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) return refuse(ec.message());
-    if (size > kMaxSaveBytes) return refuse(fmt::format("{} bytes is too large for a save", size));
-    const std::optional<std::string> text = mw::Files::ReadAllText(file);
-    if (!text) return refuse("the file could not be read");
-
-    const auto document = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) return refuse("not valid JSON");
-    std::string error;
-    int leagueId = 0;
-    if (!savefile::PeekLeagueId(document, leagueId, error)) return refuse(error);
-    if (leagueId < 0 || static_cast<size_t>(leagueId) >= allLeagues.leagues.size() ||
-        allLeagues.leagues[static_cast<size_t>(leagueId)] == nullptr) {
-        return refuse(fmt::format("league {} does not exist", leagueId));
-    }
-    const LeagueScriptable& league = *allLeagues.leagues[static_cast<size_t>(leagueId)];
-    const size_t n = league.teams.size();
-    if (n < 2) return refuse(fmt::format("league {} has no season to play", leagueId));
-    const SaveShape shape{n, 2 * n - 2, career.tacticNumbers.size()};
     JsonWrapper parsed;
-    if (!savefile::FromJson(document, shape, parsed, error)) return refuse(error);
+    std::string error;
+    if (!ReadSlotFile(file, allLeagues, career.tacticNumbers.size(), parsed, error)) return refuse(error);
     out = std::move(parsed.gameData);
     return true;
+}
+
+bool JsonData::ReadSlotFile(const std::string& file, const AllLeaguesScriptable& allLeagues, size_t tacticGroups,
+                            JsonWrapper& out, std::string& error) {
+    // Too large a file is refused unread (and the read itself stops there, should it grow).
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (size > kMaxSaveBytes) {
+        error = fmt::format("{} bytes is too large for a save", size);
+        return false;
+    }
+    const std::optional<std::string> text = mw::Files::ReadAllText(file, kMaxSaveBytes);
+    if (!text) {
+        error = "the file could not be read";
+        return false;
+    }
+    const auto shapeOf = [&](int leagueId, std::string& why) -> std::optional<SaveShape> {
+        if (leagueId < 0 || static_cast<size_t>(leagueId) >= allLeagues.leagues.size() ||
+            allLeagues.leagues[static_cast<size_t>(leagueId)] == nullptr) {
+            why = fmt::format("league {} does not exist", leagueId);
+            return std::nullopt;
+        }
+        const size_t n = allLeagues.leagues[static_cast<size_t>(leagueId)]->teams.size();
+        if (n < 2) {
+            why = fmt::format("league {} has no season to play", leagueId);
+            return std::nullopt;
+        }
+        return SaveShape::ForLeague(n, tacticGroups);
+    };
+    return savefile::Read(*text, shapeOf, out, error);
+}
+
+std::optional<JsonData::SlotSummary> JsonData::PeekSlot(int careerNumber) const {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (!ValidSlot(careerNumber) || !Records(career, allLeagues)) return std::nullopt;
+    const size_t slot = static_cast<size_t>(careerNumber);
+    const std::string file = slot < paths.size() && !paths[slot].empty() ? paths[slot] : SlotPath(careerNumber);
+    if (!mw::Files::Exists(file)) return std::nullopt;
+    JsonWrapper parsed;
+    std::string error;
+    if (!ReadSlotFile(file, *allLeagues, career->tacticNumbers.size(), parsed, error)) {
+        mw::Log::Warn("Save data {} does not load: {}", file, error);
+        return std::nullopt;
+    }
+    const GameData& g = parsed.gameData;
+    const LeagueScriptable& league = *allLeagues->leagues[static_cast<size_t>(g.ourLeagueId)];
+    SlotSummary summary;
+    summary.playerName = g.playerName;
+    summary.leagueId = g.ourLeagueId;
+    // By id: the list is in id order except for a moment on every hub visit.
+    for (const auto& team : league.teams)
+        if (team && team->id == g.ourTeamId) summary.teamName = team->teamName;
+    summary.season = g.season;
+    return summary;
 }
 
 bool JsonData::LoadLeague() {

@@ -35,7 +35,7 @@ public:
     static constexpr std::array<const char*, 3> kSlotFileNames = {"careerOne.json", "careerTwo.json",
                                                                    "careerThree.json"};
     // Larger than any save of the shipped leagues by far; a bigger file is refused unread.
-    static constexpr size_t kMaxSaveBytes = 1 << 20;
+    static constexpr size_t kMaxSaveBytes = savefile::kLimits.maxBytes;
 
     // The slot file in the persistent data folder; careerNumber 0..2.
     static std::string SlotPath(int careerNumber);
@@ -83,6 +83,17 @@ public:
     std::optional<SlotSummary> ReadSlotSummary(int careerNumber) const;
     void SetPaths(std::vector<std::string> slotPaths) { paths = std::move(slotPaths); }
 
+    // What the slot screen shows of a career before it is deleted.
+    struct SlotSummary {
+        std::string playerName;
+        std::string teamName;
+        int leagueId = 0;
+        int season = 0;  // from 0
+    };
+    // The slot's career as a load would read it (the same checks), without touching the record;
+    // nullopt (logged) when the slot has no file or its file would not load.
+    std::optional<SlotSummary> PeekSlot(int careerNumber) const;
+
     // Read-only views for screens and tests.
     const GameData& record() const { return gameData; }
     const std::string& lastLoadedPath() const { return path; }
@@ -100,6 +111,9 @@ private:
     // untouched when it does not load.
     static bool ReadFile(const std::string& file, const CareerDataScriptable& career,
                          const AllLeaguesScriptable& allLeagues, GameData& out);
+    // Reads and checks a slot file against the league it names.
+    static bool ReadSlotFile(const std::string& file, const AllLeaguesScriptable& allLeagues, size_t tacticGroups,
+                             JsonWrapper& out, std::string& error);
     // The live arrays that the record mirrors since the career was started or loaded.
     void CopyMirroredArrays(const CareerDataScriptable& career);
 };

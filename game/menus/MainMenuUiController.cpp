@@ -1,5 +1,6 @@
 #include "game/menus/MainMenuUiController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
@@ -8,7 +9,9 @@
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/JsonData.h"
 #include "game/match/PreviewMatchMenuController.h"
+#include "game/menus/ConfirmDialog.h"
 #include "game/menus/MainButtonsController.h"
+#include "game/menus/MenuLook.h"
 #include "game/menus/SaveNotice.h"
 
 namespace {
@@ -18,6 +21,12 @@ void Show(const mw::Ref<mw::GameObject>& object, bool shown) {
 }
 
 void Click() { SoundManager::Play(Sounds::Click); }
+
+// Whether the career holds a change its file has not got, after trying once more to write it.
+bool SavePending() {
+    JsonData* json = JsonData::Instance();
+    return json && json->hasUnsavedChanges() && !json->SaveData();
+}
 
 const LanguageSystem* Language() {
     GameManager* gm = GameManager::Instance();
@@ -142,13 +151,42 @@ void MainMenuUiController::CloseOptionsButton() {
 }
 
 void MainMenuUiController::ExitButton() {
-    JsonData* json = JsonData::Instance();
-    if (json && json->hasUnsavedChanges() && !json->SaveData() && !exitWarned) {
-        exitWarned = true;
-        SaveNotice::ShowSaveFailed();
+    LeaveCareer([] { mw::SceneManager::LoadScene(static_cast<int>(SceneNameEnum::FirstMenu)); });
+}
+
+bool MainMenuUiController::OnApplicationWantsToQuit() {
+    if (!SavePending()) return true;
+    AskBeforeLeaving([] {
+        if (mw::Engine::Exists()) mw::Engine::Get().Quit();
+    });
+    return false;
+}
+
+void MainMenuUiController::LeaveCareer(std::function<void()> leave) {
+    if (!SavePending()) {
+        leave();
         return;
     }
-    mw::SceneManager::LoadScene(static_cast<int>(SceneNameEnum::FirstMenu));
+    AskBeforeLeaving(std::move(leave));
+}
+
+void MainMenuUiController::AskBeforeLeaving(std::function<void()> leave) {
+    const LanguageSystem* language = Language();
+    const auto text = [language](std::string LanguageSystem::*field) { return language ? language->*field : std::string(); };
+    ConfirmDialog::Ask(text(&LanguageSystem::unsavedLeaveTitle), text(&LanguageSystem::unsavedLeaveMessage),
+                       {text(&LanguageSystem::unsavedLeaveRetry), MenuLook::kPrimary,
+                        [leave] {
+                            if (!SavePending()) {
+                                leave();
+                                return;
+                            }
+                            // Still failing: the player stays on the hub with nothing lost.
+                            SaveNotice::ShowSaveFailed();
+                        }},
+                       {text(&LanguageSystem::unsavedLeaveAnyway), MenuLook::kDanger, [leave] {
+                            mw::Log::Warn("Leaving the career with changes its file has not got");
+                            leave();
+                        }});
 }
 
 void MainMenuUiController::OnApplicationQuit() {

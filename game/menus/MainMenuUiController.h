@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -48,15 +50,22 @@ public:
     void NextEndOfSeason();
     void OptionsButton();
     void CloseOptionsButton();
-    // Back to the first menu, loaded directly. When the last save failed it is tried once more first; if it
-    // fails again the player is told and stays, and a second press leaves anyway.
+    // Back to the first menu, loaded directly. When the last save failed it is tried once more
+    // first; if it fails again the player is asked (LeaveCareer).
     void ExitButton();
-    // Quitting with a failed save still pending tries it once more.
+    // Closing the window: the same as the exit, the game quitting instead of going to the
+    // first menu. False keeps the game running while the player is asked.
+    bool OnApplicationWantsToQuit() override;
+    // Quitting anyhow (no window system to ask through) with a failed save pending tries it
+    // once more; otherwise the last good file stays.
     void OnApplicationQuit() override;
+    // Runs `leave` once the career is saved. While its save keeps failing the player is told
+    // plainly that leaving loses what is unsaved and chooses: try again (it leaves once the
+    // save works, and stays on the hub if it fails again) or leave anyway.
+    void LeaveCareer(std::function<void()> leave);
     void CloseAllPanels();
 
 private:
     void ClosePreview();
-
-    bool exitWarned = false;  // the player has been told a save is pending
+    void AskBeforeLeaving(std::function<void()> leave);
 };

@@ -105,7 +105,8 @@ void ManinMenuSceneManager::BookMatch() {
         career.week += 1;
     }
 
-    career.budget += match->matchRevune;
+    // Money stops counting far beyond any career, so a save always holds a budget a load takes.
+    career.budget = std::min(career.budget + match->matchRevune, SaveRanges::kMaxBudget);
 
     // The booked week stays in the live records either way; a save that fails here is made
     // good by the next one, which writes the whole file. The player must know it is not on disk.

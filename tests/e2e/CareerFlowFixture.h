@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SkillSceneStandIns.h"
 #include "engine/ads/HouseAdCard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +45,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "game/menus/ConfirmDialog.h"
 #include "game/career/CareerButtonController.h"
 #include "game/career/CareerController.h"
 #include "game/core/GameManager.h"
@@ -114,6 +116,7 @@ protected:
         std::string error;
         ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
         GameScenes::RegisterAll();
+        StandInForSkillScenes();
         if (const char* size = std::getenv("MATCHWEEK_E2E_SCREEN")) {
             int w = 0, h = 0;
             if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) mw::Screen::SetSize(w, h);
@@ -181,6 +184,17 @@ protected:
         driver.Tap(centre);
     }
     void Tap(const mw::Component& c) { Tap(c.gameObject()); }
+    // A slot's delete control asks first, in the game's language, naming the career by its
+    // label; the player confirms with a press.
+    void ConfirmDelete(const std::string& label) {
+        ConfirmDialog* question = ConfirmDialog::Current();
+        ASSERT_TRUE(question && question->shown());
+        EXPECT_EQ(question->title->text(), Language().deleteCareerTitle);
+        EXPECT_EQ(question->message->text().rfind(label + "\n", 0), 0u) << question->message->text();
+        EXPECT_EQ(question->secondLabel->text(), Language().deleteCareerConfirm);
+        ASSERT_NO_FATAL_FAILURE(Tap(*question->secondButton));
+        EXPECT_FALSE(question->shown());
+    }
     void TapNamed(const std::string& name) {
         mw::GameObject* go = mw::GameObject::Find(name);
         ASSERT_NE(go, nullptr) << "nothing named " << name << " is on screen";
@@ -379,7 +393,8 @@ protected:
             ASSERT_TRUE(driver.RunUntil([] { return mw::AdService::IsShowingAdvert(); }, 120))
                 << "the interstitial is shown on the way to the hub";
             driver.Step(30);
-            EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kMatch) << "the hub waits for the advert to close";
+            // The match screen is up over the match or over the last skill scene played.
+            EXPECT_NE(mw::SceneManager::activeSceneIndex(), kHub) << "the hub waits for the advert to close";
             Shot("interstitial");
             ASSERT_NO_FATAL_FAILURE(CloseAdvert());
         }

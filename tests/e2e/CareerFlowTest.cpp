@@ -272,6 +272,7 @@ TEST_F(CareerFlow, SlotLoadedAndDeletedFromTheSlotPanel) {
     ASSERT_NO_FATAL_FAILURE(ExitHub());
     ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
     ASSERT_NO_FATAL_FAILURE(Tap(*Slot(2).deleteButton));
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete("Grace - " + team->teamName));
     EXPECT_FALSE(fs::exists(SlotFile(2)));
     EXPECT_FALSE(mw::Prefs::HasKey(JsonData::SlotLabelKey(2)));
     EXPECT_FALSE(Slot(2).hasCareer);
@@ -504,6 +505,7 @@ TEST_P(BrokenSlot, SaysSoInTheGamesLanguageAndCanBeDeleted) {
     Shot("broken_slot");
 
     ASSERT_NO_FATAL_FAILURE(Tap(*Slot(0).deleteButton));
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete("Ada - Somewhere"));
     EXPECT_FALSE(fs::exists(SlotFile(0)));
     EXPECT_FALSE(Slot(0).hasCareer);
     EXPECT_FALSE(Shown(Slot(0).statusBox));

@@ -3,6 +3,7 @@
 // view, and back in the hub with the week booked and saved; then the hub's panels. And a whole
 // season the same way, to its summary and the next season. Skill scenes that are not built yet
 // are stood in for by a scene that ends the chance as missed.
+#include "SkillSceneStandIns.h"
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +81,7 @@ protected:
         std::string error;
         ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
         GameScenes::RegisterAll();
+        e2e::StandInForSkillScenes();
         for (int index : kSkillScenes)
             if (!mw::SceneManager::IsRegistered(index))
                 mw::SceneManager::Register(index, "SkillStandIn", [] {

@@ -266,6 +266,27 @@ constexpr float kBackPpu = 117.0f;  // 1170 pixels over the 10 units the view is
 
 glm::vec2 BackPixel(glm::vec2 world) { return {kBackW * 0.5f + world.x * kBackPpu, kBackH * 0.5f - world.y * kBackPpu}; }
 
+// A hand pointing up with its finger; the fingertip is at `c` + (−6, −60).
+void DrawHand(mw::Image& img, glm::vec2 c, const mw::Color& hand) {
+    ArtPaint::FillRoundedRect(img, c.x - 20, c.y - 62, 28, 86, 14, hand);                // the pointing finger
+    ArtPaint::FillRoundedRect(img, c.x - 34, c.y - 4, 80, 74, 24, hand);                 // the palm
+    for (float dx : {16.0f, 30.0f, 42.0f}) img.FillCircle(c.x + dx, c.y + 2, 12, hand);  // folded fingers
+    img.DrawLine(c + glm::vec2(-30, 36), c + glm::vec2(-52, 6), 22, hand);               // the thumb
+}
+
+// The hand of the aim hint, with a soft shadow so it reads on grass; pivot at the fingertip.
+constexpr int kHandW = 128, kHandH = 160;
+const std::shared_ptr<mw::Texture>& HandTexture() {
+    static const std::shared_ptr<mw::Texture> tex = [] {
+        mw::Image img(kHandW, kHandH);
+        const glm::vec2 c(64, 80);
+        DrawHand(img, c + glm::vec2(4, 5), mw::Color(0, 0, 0, 0.35f));
+        DrawHand(img, c, mw::Color(1, 1, 1, 1));
+        return mw::Texture::Create(std::move(img));
+    }();
+    return tex;
+}
+
 const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::vec2 arenaMax) {
     static glm::vec2 madeMin{0.0f}, madeMax{0.0f};
     static std::shared_ptr<mw::Texture> tex;
@@ -339,10 +360,7 @@ const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::v
             img.DrawLine(tipPoint + radius * glm::vec2(std::cos(t0), std::sin(t0)),
                          tipPoint + radius * glm::vec2(std::cos(t1), std::sin(t1)), 5.0f, ripple);
         }
-    ArtPaint::FillRoundedRect(img, c.x - 20, c.y - 62, 28, 86, 14, hand);          // the pointing finger
-    ArtPaint::FillRoundedRect(img, c.x - 34, c.y - 4, 80, 74, 24, hand);           // the palm
-    for (float dx : {16.0f, 30.0f, 42.0f}) img.FillCircle(c.x + dx, c.y + 2, 12, hand);  // folded fingers
-    img.DrawLine(c + glm::vec2(-30, 36), c + glm::vec2(-52, 6), 22, hand);             // the thumb
+    DrawHand(img, c, hand);
     tex = mw::Texture::Create(std::move(img));
     return tex;
 }
@@ -374,6 +392,7 @@ public:
     mw::Ref<PassBall> ball;
     mw::Ref<mw::SpriteRenderer> ring;
     std::array<mw::Ref<mw::SpriteRenderer>, 3> chevrons;
+    mw::Ref<mw::SpriteRenderer> hand;  // presses the ball and pulls back along the chevrons
     bool pressed = false;
 
     void OnPointerDown(const mw::PointerEvent&) override { pressed = true; }
@@ -398,6 +417,21 @@ public:
             c->SetEnabled(show);
             const float wave = 0.5f + 0.5f * std::sin(t * 5.0f - static_cast<float>(i) * 1.1f);
             c->color = mw::Color(1, 1, 1, 0.25f + 0.65f * wave);
+        }
+        if (mw::SpriteRenderer* h = hand.get()) {
+            h->SetEnabled(show && b && b->mainCamera);
+            if (!h->enabled()) return;
+            // 0.3 s on the ball, 0.9 s pulling back, then it fades away and starts again.
+            const float phase = std::fmod(t, 1.8f);
+            const float pull = std::clamp((phase - 0.3f) / 0.9f, 0.0f, 1.0f);
+            const float eased = pull * pull * (3 - 2 * pull);
+            const float fade = std::clamp((1.8f - phase) / 0.5f, 0.0f, 1.0f);
+            mw::Transform& ht = h->transform();
+            // Nearer the camera than the ball, so the hand stays clear of the grass it hangs over.
+            const mw::Transform& cam = b->mainCamera->transform();
+            ht.SetPosition(b->Centre() + glm::vec3(0.0f, 0.0f, -1.05f * eased) - cam.forward() * 0.6f);
+            ht.SetRotation(cam.rotation());  // faces the camera
+            h->color = mw::Color(1, 1, 1, 0.95f * fade);
         }
     }
 };
@@ -428,6 +462,13 @@ mw::SpriteRenderer& AddSprite(mw::GameObject& go, std::shared_ptr<mw::Sprite> sp
 
 }  // namespace
 
+float KickMassForPullBackSpeed(const mw::Camera& camera, const KickRigTuning& tuning, float speed) {
+    // The pull back runs along the camera's down axis; its horizontal share is what is kicked.
+    const glm::vec3 up = camera.transform().up();
+    const float horizontal = tuning.maxVectorMag * glm::length(glm::vec2(up.x, up.z));
+    return tuning.ballSpeed * horizontal * mw::Time::fixedDeltaTime() / std::max(speed, 0.01f);
+}
+
 KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning, mw::Transform* parent) {
     // The ball and the small ball are pressed through the pointer routing, canvas or not.
     mw::ui::EventSystem::Ensure();
@@ -441,12 +482,15 @@ KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning, mw::Tr
     ballGo.transform().SetPosition(tuning.ballPosition);
     mw::Physics::SetLayer(ballGo, tuning.ballLayer);
     auto& body = ballGo.AddComponent<mw::Rigidbody>();
-    body.SetMass(tuning.mass);
+    body.SetMass(tuning.fullPullBackSpeed > 0 ? KickMassForPullBackSpeed(mainCamera, tuning, tuning.fullPullBackSpeed)
+                                               : tuning.mass);
     body.SetDrag(tuning.drag);
     body.SetAngularDrag(tuning.angularDrag);
     body.SetUseGravity(false);
     body.SetIsKinematic(true);
     body.SetFreezeRotation(true);
+    // A hard shot moves half a unit a step: swept, it cannot pass through a post or a glove.
+    body.SetCollisionDetection(mw::CollisionDetection::Continuous);
     auto& collider = ballGo.AddComponent<mw::SphereCollider>();
     collider.SetCenter({0.0f, r, 0.0f});
     collider.SetRadius(r);
@@ -522,6 +566,10 @@ KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning, mw::Tr
             hint.chevrons[i] = &AddSprite(ch, mw::Sprite::Create(ChevronTexture(), 64.0f / 0.32f, "AimChevron"),
                                           mw::Layers::kDefault, 5);
         }
+        mw::GameObject& handGo = mw::GameObject::Create("AimHintHand", &ballGo.transform());
+        auto handSprite = mw::Sprite::Create(HandTexture(), kHandH / 0.62f, "AimHand");
+        handSprite->pivot = {58.0f / kHandW, 1.0f - 20.0f / kHandH};  // the fingertip
+        hint.hand = &AddSprite(handGo, std::move(handSprite), mw::Layers::kDefault, 10);
     }
 
     // ---- the spin stage ----

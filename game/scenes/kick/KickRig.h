@@ -51,6 +51,10 @@ struct KickRigTuning {
     glm::vec3 ballPosition{0.0f};  // where it touches the ground
     float ballRadius = 0.15f;
     float mass = 0.15f;
+    // When above 0, the mass is chosen when the rig is built instead, so that a full pull
+    // straight back towards the main camera (as it stands then) leaves at this speed: a scene
+    // whose camera looks down less steeply than 55° keeps its shots at football speed.
+    float fullPullBackSpeed = 0.0f;
     float drag = 0.25f;
     float angularDrag = 0.6f;
     mw::PhysicMaterial material{0.04f, 0.04f, 0.5f, mw::PhysicMaterialCombine::Minimum,
@@ -104,3 +108,7 @@ struct KickRig {
 // the aim line with its power colour and the arrowhead, and the whole spin stage, under
 // `parent`. The ball's origin is its ground contact point; the ground is expected at y = 0.
 KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning = {}, mw::Transform* parent = nullptr);
+
+// The mass at which a full pull straight back towards `camera` (whose view axis looks down at
+// some angle) leaves the ground at `speed`: only the horizontal part of the pull is kicked.
+float KickMassForPullBackSpeed(const mw::Camera& camera, const KickRigTuning& tuning, float speed);

@@ -43,8 +43,7 @@ glm::vec3 PassBall::Centre() const {
 glm::vec3 PassBall::PointerWorldPoint(const glm::vec2& screen) const {
     const mw::Camera* cam = mainCamera.get();
     if (!cam) return Centre();
-    const float depth = cam->WorldToScreenPoint(Centre()).z;
-    return cam->ScreenToWorldPoint({screen.x, screen.y, depth});
+    return cam->ScreenToWorldPointAtDepthOf(screen, Centre());
 }
 
 void PassBall::Awake() {

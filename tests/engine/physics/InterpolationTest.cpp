@@ -83,6 +83,34 @@ TEST_F(InterpolationTest, BodiesAndWhatRidesOnThemAreDrawnBetweenTheLastTwoSteps
     EXPECT_EQ(marker.transform().renderMatrix(), marker.transform().localToWorldMatrix());
 }
 
+TEST_F(InterpolationTest, TwoDimensionalBodiesAreDrawnBetweenStepsToo) {
+    GameObject& g = GameObject::Create("spinBall");
+    g.transform().SetPosition({0, 0, 7});
+    g.AddComponent<CircleCollider2D>().SetRadius(0.3f);
+    Rigidbody2D& rb = g.AddComponent<Rigidbody2D>();
+    rb.SetGravityScale(0);
+    Hook& hook = g.AddComponent<Hook>();
+    driver.Step(3);
+    rb.SetVelocity({4, 1});
+    rb.SetAngularVelocity(90);
+    driver.Step(2);
+    Transform& t = g.transform();
+    glm::vec3 before = t.position(), now = t.position();
+    for (int frame = 0; frame < 12; ++frame) {
+        driver.Step();
+        if (t.position() != now) before = now, now = t.position();
+        EXPECT_NEAR(glm::length(t.renderPosition() - glm::mix(before, now, Blend())), 0.0f, 1e-4f) << frame;
+    }
+    // Put somewhere by code: drawn there at once.
+    hook.update = [&] { t.SetPosition({-20, 0, 7}); hook.update = nullptr; };
+    driver.Step();
+    EXPECT_EQ(t.renderMatrix(), t.localToWorldMatrix());
+    for (int frame = 0; frame < 6; ++frame) {
+        driver.Step();
+        EXPECT_LT(t.renderPosition().x, -19.0f);
+    }
+}
+
 enum class Jump { SetInUpdate, SetInFixedUpdate, SetInContactHandler, MovePosition };
 
 class Jumps : public InterpolationTest, public ::testing::WithParamInterface<Jump> {};

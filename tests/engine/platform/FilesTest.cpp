@@ -1,6 +1,12 @@
 #include "PlatformTestSupport.h"
 
+#include <csignal>
+#include <ctime>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace mw {
 namespace {
@@ -95,6 +101,69 @@ TEST(Files, SweepTouchesOnlyTheWrittenFilesLeftovers) {
     EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
                             [](const std::string& n) { return n.rfind(".careerOne.json.bak.", 0) == 0; }),
               1);
+}
+
+// Two copies of the game writing one file: the first to finish sweeps up leftovers, but not the
+// temporary that the other copy has written and is about to rename.
+TEST(Files, AFinishedWriteLeavesAnotherRunningWritersTemporaryAlone) {
+    TempDataFolder dir;
+    const auto file = dir / "careerOne.json";
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // The second copy: stops with its temporary written, until the first copy has saved.
+        Files::detail::SetBeforeRename([&] {
+            char c = 1;
+            if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(3);
+        });
+        ::_exit(Files::WriteAllText(file, "second copy") ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(dir.Entries().size(), 1u) << "the second copy's temporary is there";
+    EXPECT_TRUE(Files::WriteAllText(file, "first copy"));
+    EXPECT_EQ(Files::ReadAllText(file), "first copy");
+    ASSERT_EQ(::write(go[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second copy's save went through";
+    EXPECT_EQ(Files::ReadAllText(file), "second copy");
+    EXPECT_EQ(dir.Entries(), std::set<std::string>{"careerOne.json"});
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+}
+
+// Leftovers of processes that have ended are swept; so is an old one whose process id now
+// belongs to a running process (here the first process, which is always running).
+TEST(Files, LeftoversOfEndedProcessesAndStaleOnesAreSwept) {
+    TempDataFolder dir;
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string prefix = ".careerTwo.json.mwtmp-";
+    const std::string endedTemp = prefix + std::to_string(ended) + "-1";
+    const std::string freshLive = prefix + "1-1";
+    const std::string staleLive = prefix + "1-2";
+    for (const auto& name : {endedTemp, freshLive, staleLive}) dir.Plant(name, "half a career");
+    const std::time_t old = std::time(nullptr) - Files::detail::kLiveTemporarySeconds - 5;
+    const struct timespec times[2] = {{old, 0}, {old, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / staleLive).c_str(), times, 0), 0);
+
+    ASSERT_TRUE(Files::WriteAllText(dir / "careerTwo.json", "career"));
+    EXPECT_EQ(dir.Entries(), (std::set<std::string>{"careerTwo.json", freshLive}));
+}
+
+TEST(Files, LargerFilesThanAskedForAreRefusedUnread) {
+    TempDataFolder dir;
+    LogCapture log;
+    dir.Plant("prefs.json", std::string(1001, ' '));
+    EXPECT_EQ(Files::ReadAllText(dir / "prefs.json", 1000), std::nullopt);
+    EXPECT_TRUE(log.Has(LogLevel::Warn, "1001 bytes"));
+    EXPECT_EQ(Files::ReadAllText(dir / "prefs.json", 1001), std::string(1001, ' '));
 }
 
 TEST(Files, ReplacedFileKeepsItsPermissions) {

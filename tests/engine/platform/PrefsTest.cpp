@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace mw {
 namespace {
@@ -17,22 +20,28 @@ nlohmann::json FileOnDisk(const TempDataFolder& dir) {
 
 TEST(Prefs, BrokenFileStartsEmptyWarnsAndIsReplacedOnNextSet) {
     struct Case {
-        const char* name;
-        const char* contents;  // nullptr: no file at all
+        std::string name;
+        std::optional<std::string> contents;  // none: no file at all
     };
-    const Case cases[] = {
-        {"missing", nullptr},
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    const std::vector<Case> cases = {
+        {"missing", std::nullopt},
         {"empty", ""},
         {"blank", " \n\t"},
         {"garbage", "Sound=1\x01\xfe"},
         {"truncated", "{\"Sound\": 1, \"Lang"},
         {"not an object", "[1, 2, 3]"},
         {"bare number", "7"},
+        // Parsed, this would overflow the stack when the store is next written.
+        {"a value nested 60000 deep", "{\"Sound\": 1, \"x\": " + deep + "}"},
+        {"nested just past the limit", "{\"Sound\": 1, \"x\": " + std::string(Prefs::kLimits.maxDepth, '[') +
+                                           std::string(Prefs::kLimits.maxDepth, ']') + "}"},
+        {"larger than any store", "{\"Sound\": 1, \"x\": \"" + std::string(Prefs::kLimits.maxBytes, 'a') + "\"}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDataFolder dir;
-        if (c.contents) dir.Plant("prefs.json", c.contents);
+        if (c.contents) dir.Plant("prefs.json", *c.contents);
         LogCapture log;
 
         EXPECT_FALSE(Prefs::HasKey("Sound"));
@@ -42,6 +51,15 @@ TEST(Prefs, BrokenFileStartsEmptyWarnsAndIsReplacedOnNextSet) {
         Prefs::SetInt("Language", 2);
         EXPECT_EQ(FileOnDisk(dir), (nlohmann::json{{"Language", 2}}));
     }
+}
+
+TEST(Prefs, AFileWithinTheLimitsLoads) {
+    TempDataFolder dir;
+    const int inner = Prefs::kLimits.maxDepth - 1;  // the top-level object is one level
+    dir.Plant("prefs.json", "{\"Sound\": 1, \"x\": " + std::string(inner, '[') + std::string(inner, ']') + "}");
+    EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+    Prefs::SetInt("Language", 4);
+    EXPECT_EQ(FileOnDisk(dir)["Language"], 4);
 }
 
 TEST(Prefs, UnreadableFileDoesNotStopTheGame) {

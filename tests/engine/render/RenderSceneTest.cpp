@@ -2,7 +2,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"
@@ -143,6 +146,51 @@ TEST_F(RenderSceneTest, LitBoxTexturedQuadLineAndTextPanel) {
     // Instancing keeps this to a handful of calls: clear + box + quad + line + two UI batches.
     EXPECT_LE(Renderer::Get().stats().drawCalls, 6);
     Renderer::Get().RemoveOverlay(ui);
+}
+
+// A ball flying across the view at 30 units/s, its mesh on a child of the body, drawn on a
+// frame half way between two physics steps: it shows where the blended pose is, not where
+// the last step left it (0.3 units, many pixels, further on).
+TEST_F(RenderSceneTest, AFlyingBallIsDrawnBetweenPhysicsSteps) {
+    GameObject& camGo = GameObject::Create("Camera");
+    camGo.transform().SetPosition({0, 0, -10});
+    Camera& cam = camGo.AddComponent<Camera>();
+    cam.backgroundColor = Color::Black();
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().SetPosition({-3, 0, 0});
+    ball.AddComponent<SphereCollider>().SetRadius(0.3f);
+    Rigidbody& rb = ball.AddComponent<Rigidbody>();
+    rb.SetUseGravity(false);
+    GameObject& look = GameObject::Create("Look", &ball.transform());
+    look.transform().SetLocalScale(glm::vec3(0.6f));
+    auto white = Material::Create("White");
+    white->lit = false;
+    white->SetColor(Color::White());
+    look.AddComponent<MeshRenderer>(Mesh::Sphere(), white);
+    driver_.Step(2);
+    rb.SetVelocity({30, 0, 0});
+    // Frames of 1/60 s over steps of 0.02 s: the blend runs 5/6, 4/6, ... and comes to 1/2.
+    ASSERT_TRUE(driver_.RunUntil([] {
+        const double blend = (Time::time() - Time::fixedTime()) / Time::fixedDeltaTime();
+        return std::abs(blend - 0.5) < 0.01 && Time::fixedTime() > 0.05;
+    }, 20));
+
+    const Image frame = RenderFrame();
+    const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(frame.WritePng((dir / "flying-ball.png").string()));
+    glm::vec2 sum{0.0f};
+    int lit = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (frame.GetPixel(x, y).r > 0.5f) sum += glm::vec2(x + 0.5f, y + 0.5f), ++lit;
+    ASSERT_GT(lit, 20);
+    const glm::vec2 centre = sum / static_cast<float>(lit);
+    const glm::vec2 drawnAt = glm::vec2(cam.WorldToScreenPoint(ball.transform().renderPosition()));
+    const glm::vec2 steppedAt = glm::vec2(cam.WorldToScreenPoint(ball.transform().position()));
+    EXPECT_NEAR(centre.x, drawnAt.x, 1.0f);
+    EXPECT_NEAR(centre.y, drawnAt.y, 1.0f);
+    EXPECT_GT(steppedAt.x - centre.x, 4.0f) << "the last step has already taken the ball further";
 }
 
 TEST_F(RenderSceneTest, HigherDepthCameraDrawsOverTheOtherAndDisabledCamerasDrawNothing) {

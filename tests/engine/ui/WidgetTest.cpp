@@ -266,6 +266,11 @@ protected:
         driver.Step();
         centre = Centre(static_cast<RectTransform&>(field->transform()).rect());
     }
+    // A field still being edited ends its edit when it goes, and its listeners write into the
+    // vectors below: it must go while they are still here, not with the engine after them.
+    ~InputFieldTest() override {
+        if (field) DestroyImmediate(field->gameObject());
+    }
     bool PlaceholderShown() { return field->placeholder()->gameObject().activeSelf(); }
 
     InputField* field = nullptr;

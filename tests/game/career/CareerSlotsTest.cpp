@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/art/ArtCache.h"
-
+#include "game/menus/ConfirmDialog.h"
 #include "game/menus/MenuSceneFixture.h"
 
 namespace menutest {
@@ -111,6 +111,31 @@ TEST_F(CareerSlotsTest, DeletingASlotRemovesItsFileAndLabelAndShowsItEmpty) {
     LetClickEnd();
     Tap(*Slot(0).deleteButton);
     EXPECT_TRUE(ClickPlaying());
+
+    // Nothing goes before the player has answered the question, in his language, which names
+    // the career, its league and its season.
+    ConfirmDialog* question = ConfirmDialog::Current();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->shown());
+    EXPECT_TRUE(fs::exists(SlotFile(0)));
+    EXPECT_EQ(question->title->text(), Language().deleteCareerTitle);
+    EXPECT_EQ(question->message->text(), "Ali - " + League(kTurkey).teams[1]->teamName + "\n" +
+                                             Language().leagueNames[static_cast<size_t>(kTurkey)] + " - " +
+                                             Language().season + " 1\n\n" + Language().deleteCareerMessage);
+    EXPECT_EQ(question->firstLabel->text(), Language().deleteCareerKeep);
+    EXPECT_EQ(question->secondLabel->text(), Language().deleteCareerConfirm);
+    // The panel under the question takes no press meanwhile.
+    Tap(*Slot(2).slotButton);
+    EXPECT_EQ(hubBuilds, 0);
+    Tap(*question->firstButton);
+    EXPECT_FALSE(question->shown());
+    EXPECT_TRUE(fs::exists(SlotFile(0))) << "kept";
+    ExpectCareer(0, "Ali - " + League(kTurkey).teams[1]->teamName);
+
+    Tap(*Slot(0).deleteButton);
+    ASSERT_TRUE(question->shown());
+    Tap(*question->secondButton);
+    EXPECT_FALSE(question->shown());
     EXPECT_FALSE(fs::exists(SlotFile(0)));
     EXPECT_FALSE(mw::Prefs::HasKey(JsonData::SlotLabelKey(0)));
     ExpectEmpty(0);
@@ -205,6 +230,12 @@ TEST_F(CareerSlotsTest, ABrokenSlotFileStaysOnThePanelWithAMessageAndCanBeDelete
         EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kCareerScene);
 
         Tap(*slot.deleteButton);
+        ConfirmDialog* question = ConfirmDialog::Current();
+        ASSERT_TRUE(question && question->shown());
+        EXPECT_EQ(question->message->text(),
+                  "Ali - Lions\n" + Language().slotLoadFailed + "\n\n" + Language().deleteCareerMessage);
+        EXPECT_TRUE(fs::exists(SlotFile(1)));
+        Tap(*question->secondButton);
         EXPECT_FALSE(fs::exists(SlotFile(1)));
         EXPECT_FALSE(mw::Prefs::HasKey(JsonData::SlotLabelKey(1)));
         ExpectEmpty(1);

@@ -116,6 +116,16 @@ const std::vector<TextField> kTextFields = {
     {"defenceLine", &LanguageSystem::defenceLine},
     {"midfieldLine", &LanguageSystem::midfieldLine},
     {"attackLine", &LanguageSystem::attackLine},
+    {"passCaption", &LanguageSystem::passCaption},
+    {"goalCaption", &LanguageSystem::goalCaption},
+    {"unsavedLeaveTitle", &LanguageSystem::unsavedLeaveTitle},
+    {"unsavedLeaveMessage", &LanguageSystem::unsavedLeaveMessage},
+    {"unsavedLeaveRetry", &LanguageSystem::unsavedLeaveRetry},
+    {"unsavedLeaveAnyway", &LanguageSystem::unsavedLeaveAnyway},
+    {"deleteCareerTitle", &LanguageSystem::deleteCareerTitle},
+    {"deleteCareerMessage", &LanguageSystem::deleteCareerMessage},
+    {"deleteCareerKeep", &LanguageSystem::deleteCareerKeep},
+    {"deleteCareerConfirm", &LanguageSystem::deleteCareerConfirm},
 };
 
 // ---- The shipped file ----
@@ -200,6 +210,15 @@ const std::vector<BrokenCase> kBrokenCases = {
      "languages[6].slotLoadFailed is missing"},
     {"missing save failure text", [](ordered_json& d) { Lang(d, 3).erase("newCareerSaveFailed"); }, nullptr,
      "languages[3].newCareerSaveFailed is missing"},
+    {"missing question text", [](ordered_json& d) { Lang(d, 2).erase("deleteCareerConfirm"); }, nullptr,
+     "languages[2].deleteCareerConfirm is missing"},
+    {"nested past the limit",
+     [](ordered_json& d) {
+         ordered_json deep = ordered_json::array();
+         for (int i = 0; i < kContentFileLimits.maxDepth; ++i) deep = ordered_json::array({deep});
+         Lang(d, 0)["notes"] = deep;
+     },
+     nullptr, "nested more than 16 levels"},
     {"missing pool", [](ordered_json& d) { Lang(d, 2).erase("FailCamera"); }, nullptr,
      "languages[2].FailCamera is missing"},
     {"label of wrong type", [](ordered_json& d) { Lang(d, 1)["week"] = 5; }, nullptr,

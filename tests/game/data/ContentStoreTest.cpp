@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "game/core/LanguageContent.h"
 #include "game/data/ContentStore.h"
+#include "game/data/GameData.h"
 
 namespace {
 
@@ -235,6 +237,24 @@ const BrokenCase kBroken[] = {
      "leagueOrder"},
     {"too few spare entries", [](Files& f) { f.settings["careerData"]["spareEntries"] = 5; }, "settings.json",
      "careerData.spareEntries"},
+    // A save holds the spare lists at their authored length; a load reads at most 256.
+    {"more spare entries than a load reads",
+     [](Files& f) { f.settings["careerData"]["spareEntries"] = SaveShape::kMaxSpareEntries + 1; }, "settings.json",
+     "careerData.spareEntries"},
+    // Its saves would be larger than the loader reads.
+    {"a league whose saves could not be loaded back",
+     [](Files& f) {
+         json teams = json::array();
+         for (int i = 0; i < 200; ++i) teams.push_back(Team(i, "Club " + std::to_string(i)));
+         f.leagues["leagues"][0]["teams"] = teams;
+     },
+     "leagues.json", "leagues[0].teams: holds 200 teams, so a career in this league could be saved but never loaded back"},
+    {"leagues nested too deep",
+     [](Files& f) { f.leaguesText = "{\"leagues\": " + std::string(60000, '[') + std::string(60000, ']') + "}"; },
+     "leagues.json", "nested more than"},
+    {"settings larger than any content",
+     [](Files& f) { f.settingsText = "{\"x\": \"" + std::string(kContentFileLimits.maxBytes, ' ') + "\"}"; },
+     "settings.json", "more than the"},
 };
 
 class BrokenContent : public ::testing::TestWithParam<BrokenCase> {};

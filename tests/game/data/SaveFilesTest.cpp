@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -344,7 +350,8 @@ TEST_F(SaveFiles, ALoadRestoresTheStandingsAndTheNextOpponentExactly) {
 TEST_F(SaveFiles, BudgetsComeBackBitForBit) {
     live_.Choose(1, 1, 0, "Bo");
     ASSERT_TRUE(Data().InitLeague());
-    for (float budget : {0.1f, -7.25f, 123.456f, 1e-7f, 3.4028235e38f, 16777217.0f, -0.0f, 2.6500001f}) {
+    // The largest budget play reaches stands in for the largest float, which no load takes.
+    for (float budget : {0.1f, -7.25f, 123.456f, 1e-7f, SaveRanges::kMaxBudget, 987654.3f, 16777217.0f, -0.0f, 2.6500001f}) {
         live_.career.budget = budget;
         ASSERT_TRUE(Data().SaveTransfer());
         LiveRecords fresh;
@@ -464,6 +471,31 @@ std::vector<BrokenFile> BrokenFiles() {
             g["teams"] = teams;
         }),
         Edit("spare floats as text", [](ordered_json& g) { g["nextFloats"][0] = "0"; }),
+        // Numbers no play reaches: they would overflow once played on.
+        Edit("season at the largest int", [](ordered_json& g) { g["season"] = INT_MAX; }),
+        Edit("season past the last", [](ordered_json& g) { g["season"] = SaveRanges::kMaxSeason + 1; }),
+        Edit("negative season", [](ordered_json& g) { g["season"] = -1; }),
+        Edit("points at the largest int", [](ordered_json& g) { g["teams"][2]["point"] = INT_MAX; }),
+        Edit("more points than three a week", [](ordered_json& g) { g["teams"][2]["point"] = 3 * 14 + 1; }),
+        Edit("more matches than weeks", [](ordered_json& g) { g["teams"][3]["played"] = 15; }),
+        Edit("negative wins", [](ordered_json& g) { g["teams"][3]["won"] = -1; }),
+        Edit("draws at the largest int", [](ordered_json& g) { g["teams"][3]["drawn"] = INT_MAX; }),
+        Edit("losses past the season", [](ordered_json& g) { g["teams"][3]["lost"] = 15; }),
+        Edit("goals at the largest int", [](ordered_json& g) { g["teams"][1]["goalScored"] = INT_MAX; }),
+        Edit("conceded at the smallest int", [](ordered_json& g) { g["teams"][1]["concededGoal"] = INT_MIN; }),
+        Edit("goal difference at the smallest int", [](ordered_json& g) { g["teams"][1]["averaj"] = INT_MIN; }),
+        Edit("a position past the league", [](ordered_json& g) { g["teams"][1]["position"] = 9; }),
+        Edit("a power past 100", [](ordered_json& g) { g["defPower"] = 101; }),
+        Edit("a power at the largest int", [](ordered_json& g) { g["midPower"] = INT_MAX; }),
+        Edit("a negative power", [](ordered_json& g) { g["atackPower"] = -1; }),
+        Edit("a week's goals at the largest int", [](ordered_json& g) { g["scoredGoal"][2] = INT_MAX; }),
+        Edit("a week's goals negative", [](ordered_json& g) { g["concededGoal"][0] = -1; }),
+        Edit("a budget past what play reaches", [](ordered_json& g) { g["budget"] = 3.0e38; }),
+        Edit("a budget below any start", [](ordered_json& g) { g["budget"] = -1.0e30; }),
+        Edit("a tactic no group offers", [](ordered_json& g) { g["tacticNumbers"][1] = 2; }),
+        Edit("a tactic one below the largest int", [](ordered_json& g) { g["tacticNumbers"][0] = INT_MAX - 1; }),
+        Edit("a tactic at the largest int", [](ordered_json& g) { g["tacticNumbers"][0] = INT_MAX; }),
+        Edit("a negative tactic", [](ordered_json& g) { g["tacticNumbers"][2] = -1; }),
         Edit("reserved name a list", [](ordered_json& g) { g["defPlayerName"] = ordered_json::array(); }),
     };
     for (std::string key : {"playerName", "week", "ourTeamId", "ourLeagueId", "scoredGoal", "concededGoal", "defPower",
@@ -509,6 +541,64 @@ TEST_F(SaveFiles, BrokenAndHostileFilesChangeNothing) {
     EXPECT_EQ(live_.career.week, 3);
 }
 
+// The widest numbers play can reach still load, and come back as they were.
+TEST_F(SaveFiles, NumbersAtTheEdgesOfWhatPlayReachesLoad) {
+    live_.Choose(0, 0, 1, "Ria");
+    ASSERT_TRUE(Data().InitLeague());
+    ordered_json doc = SlotJson(0);
+    ordered_json& g = doc["gameData"];
+    g["season"] = SaveRanges::kMaxSeason;
+    g["budget"] = SaveRanges::kMinBudget;
+    g["defPower"] = 0;
+    g["midPower"] = SaveRanges::kMaxPower;
+    g["scoredGoal"][13] = SaveRanges::kMaxGoalsPerMatch;
+    g["tacticNumbers"] = {1, 0, 1};
+    g["teams"][1]["played"] = g["teams"][1]["won"] = 14;
+    g["teams"][1]["point"] = 42;
+    g["teams"][1]["goalScored"] = 14 * SaveRanges::kMaxGoalsPerMatch;
+    g["teams"][1]["averaj"] = 14 * SaveRanges::kMaxGoalsPerMatch;
+    g["teams"][2]["concededGoal"] = 14 * SaveRanges::kMaxGoalsPerMatch;
+    g["teams"][2]["averaj"] = -14 * SaveRanges::kMaxGoalsPerMatch;
+    g["teams"][3]["position"] = 8;
+    ASSERT_TRUE(mw::Files::WriteAllText(JsonData::SlotPath(0), doc.dump(2)));
+    ASSERT_TRUE(Data().LoadLeague()) << (warnings_.empty() ? "" : warnings_.back());
+    EXPECT_EQ(live_.career.season, SaveRanges::kMaxSeason);
+    EXPECT_EQ(live_.career.budget, SaveRanges::kMinBudget);
+    EXPECT_EQ(live_.career.tacticNumbers, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(live_.Teams()[1]->point, 42);
+    EXPECT_EQ(live_.Teams()[2]->averaj, -14 * SaveRanges::kMaxGoalsPerMatch);
+
+    g["budget"] = SaveRanges::kMaxBudget;
+    ASSERT_TRUE(mw::Files::WriteAllText(JsonData::SlotPath(0), doc.dump(2)));
+    ASSERT_TRUE(Data().LoadLeague());
+    EXPECT_EQ(live_.career.budget, SaveRanges::kMaxBudget);
+}
+
+// A name from a file obeys the rule of a typed one: twenty letters, no control characters.
+TEST_F(SaveFiles, ALoadedNameKeepsToTheTypedNamesRule) {
+    live_.Choose(0, 0, 1, "Ria");
+    ASSERT_TRUE(Data().InitLeague());
+    const std::string valid = SlotText(0);
+    struct Case {
+        std::string stored, loaded;
+    };
+    const std::vector<Case> cases = {
+        {std::string(1000000, 'a'), std::string(20, 'a')},
+        {"Ada\nLove\tlace\x7f", "AdaLovelace"},
+        {"Çağlar Öztürk — the longest of names", "Çağlar Öztürk — the "},
+        {"Ria", "Ria"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loaded);
+        ordered_json doc = ordered_json::parse(valid);
+        doc["gameData"]["playerName"] = c.stored;
+        ASSERT_TRUE(mw::Files::WriteAllText(JsonData::SlotPath(0), doc.dump(2)));
+        ASSERT_TRUE(Data().LoadLeague());
+        EXPECT_EQ(live_.career.playerName, c.loaded);
+        EXPECT_EQ(Data().record().playerName, c.loaded) << "the next save writes the kept name";
+    }
+}
+
 TEST_F(SaveFiles, FailuresNameTheOffendingKey) {
     live_.Choose(0, 0, 1, "Ria");
     ASSERT_TRUE(Data().InitLeague());
@@ -546,6 +636,52 @@ TEST_F(SaveFiles, WithoutAGameManagerNothingIsSavedOrLoaded) {
     EXPECT_FALSE(Data().LoadLeague());
     EXPECT_FALSE(mw::Files::Exists(JsonData::SlotPath(0)));
     EXPECT_TRUE(live_.Teams()[0]->fixtureTeamsId.empty());
+}
+
+// A child process saves in a loop and is killed at a random moment, over and over: after every
+// kill the slot loads, as the career of the last save that completed, and the temporaries the
+// kills leave behind are swept by the next save that completes. MATCHWEEK_SAVE_KILLS sets the
+// number of kills (scripts/save-soak.sh runs thousands).
+TEST_F(SaveFiles, KilledWhileSavingTheSlotAlwaysLoadsAsTheOldOrTheNewCareer) {
+    live_.Choose(0, 0, 1, "Ria");
+    ASSERT_TRUE(Data().InitLeague());
+    // The two careers the child alternates between.
+    auto become = [this](int which) {
+        live_.career.week = which == 0 ? 5 : 9;
+        live_.career.budget = which == 0 ? 12.5f : -3.25f;
+        live_.Teams()[2]->point = which == 0 ? 7 : 21;
+    };
+    std::string texts[2];
+    for (int which : {0, 1}) {
+        become(which);
+        ASSERT_TRUE(Data().SaveLeague());
+        texts[which] = SlotText(0);
+    }
+    const char* env = std::getenv("MATCHWEEK_SAVE_KILLS");
+    const int kills = env ? std::atoi(env) : 40;
+    std::mt19937 rng(static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<int> wait(0, 4000);  // microseconds
+    for (int k = 0; k < kills; ++k) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                become(i % 2);
+                Data().SaveLeague();
+            }
+        }
+        ::usleep(static_cast<useconds_t>(wait(rng)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        const std::string text = SlotText(0);
+        ASSERT_TRUE(text == texts[0] || text == texts[1]) << "kill " << k << " left a slot of " << text.size() << " bytes";
+        ASSERT_TRUE(Data().LoadLeague()) << "kill " << k;
+        ASSERT_TRUE(live_.career.week == 5 || live_.career.week == 9);
+    }
+    ASSERT_TRUE(Data().SaveLeague());
+    std::set<std::string> entries;
+    for (const auto& e : fs::directory_iterator(dir_)) entries.insert(e.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"careerOne.json", "prefs.json"})) << "every leftover swept";
 }
 
 TEST_F(SaveFiles, SlotNamesAndLabels) {

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/InputField.h"
+#include "game/menus/ConfirmDialog.h"
 #include "game/core/LanguageButton.h"
 #include "game/core/LanguageController.h"
 #include "game/menus/InputPlayerTeamController.h"
@@ -97,6 +98,11 @@ TEST_P(MenuScreensRenderTest, EveryScreenDrawsAndTheChosenRowsArePureGreen) {
     Shot("slots");
 
     Tap(*Slot(1).deleteButton);
+    ASSERT_NE(ConfirmDialog::Current(), nullptr);
+    EXPECT_TRUE(ConfirmDialog::Current()->title->layout().fits) << ConfirmDialog::Current()->title->text();
+    EXPECT_TRUE(ConfirmDialog::Current()->message->layout().fits) << ConfirmDialog::Current()->message->text();
+    Shot("slots-delete-question");
+    Tap(*ConfirmDialog::Current()->secondButton);
     Shot("slots-after-delete");
     Tap(*Slot(1).slotButton);
     auto& field = *Menu().newCareerMenu->GetComponent<InputPlayerTeamController>()->playerNameInput;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
 #include "game/career/PlayerButtonController.h"
@@ -15,6 +16,7 @@
 #include "game/career/TacticsMenuController.h"
 #include "game/career/TransferPanelController.h"
 #include "game/career/TransferPlayerController.h"
+#include "game/menus/ConfirmDialog.h"
 #include "game/menus/SaveNotice.h"
 
 namespace hubtest {
@@ -205,43 +207,94 @@ TEST_F(SaveFailureHub, EveryFailureShowsTheBannerAgainUntilASaveWorks) {
 }
 
 // Leaving the hub with a failed save pending: exit tries the save again. While it still fails
-// the player is told and stays; a second press leaves. Once writing works, exit saves first.
-TEST_F(SaveFailureHub, ExitRetriesAPendingSaveBeforeLeavingTheCareer) {
+// the player is asked, plainly and in his language, and stays; once writing works, "try again"
+// saves and leaves.
+TEST_F(SaveFailureHub, ExitRetriesAPendingSaveAndAsksWhileItFails) {
+    languageIndex = 5;
     StartRichCareer();
     const std::string good = mw::Files::ReadAllText(SaveFile()).value_or("");
     mw::Files::detail::SetInterruptBeforeRename(true);
     PlayWeek(2, 0, 4.75f);
     LeaveResults();
-    SaveNotice* notice = SaveNotice::Current();
-    ASSERT_NE(notice, nullptr);
-    driver.RunFor(SaveNotice::kFadeInSeconds + SaveNotice::kHoldSeconds + SaveNotice::kFadeOutSeconds + 0.5f);
-    ASSERT_FALSE(notice->shown());
 
     TapButton("ExitButton");
     driver.Step(3);
-    EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kHub) << "still failing: the player stays and is told";
-    EXPECT_TRUE(notice->shown());
+    EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kHub) << "still failing: the player stays and is asked";
+    ConfirmDialog* question = ConfirmDialog::Current();
+    ASSERT_TRUE(question && question->shown());
+    EXPECT_FALSE(Language().unsavedLeaveMessage.empty());
+    EXPECT_EQ(question->title->text(), Language().unsavedLeaveTitle);
+    EXPECT_EQ(question->message->text(), Language().unsavedLeaveMessage);
+    EXPECT_EQ(question->firstLabel->text(), Language().unsavedLeaveRetry);
+    EXPECT_EQ(question->secondLabel->text(), Language().unsavedLeaveAnyway);
     EXPECT_EQ(mw::Files::ReadAllText(SaveFile()).value_or(""), good);
 
     mw::Files::detail::SetInterruptBeforeRename(false);
-    TapButton("ExitButton");
+    TapObject(question->firstButton->gameObject());
     ASSERT_TRUE(driver.RunUntil([] { return mw::SceneManager::activeSceneIndex() == kFirstMenu; }, 10));
     const nlohmann::json saved = SavedGame();
     EXPECT_EQ(saved["week"], 1);
     EXPECT_EQ(saved["scoredGoal"][0], 2);
 }
 
-// A second press leaves even while the save still fails: the player is never held hostage.
-TEST_F(SaveFailureHub, SecondExitPressLeavesEvenWhileTheSaveFails) {
+// No press leaves by accident while the save fails: a second exit press is not an answer, and
+// "try again" that fails again keeps the player on the hub, told once more. Only "leave
+// anyway" leaves, and the last good file is what stays.
+TEST_F(SaveFailureHub, OnlyLeaveAnywayLeavesWhileTheSaveFails) {
     StartRichCareer();
+    const std::string good = mw::Files::ReadAllText(SaveFile()).value_or("");
     mw::Files::detail::SetInterruptBeforeRename(true);
     PlayWeek(1, 0, 4.75f);
     LeaveResults();
     TapButton("ExitButton");
     driver.Step(3);
+    ConfirmDialog* question = ConfirmDialog::Current();
+    ASSERT_TRUE(question && question->shown());
+    TapButton("ExitButton");  // under the question: not reached
+    driver.Step(10);
     ASSERT_EQ(mw::SceneManager::activeSceneIndex(), kHub);
+    ASSERT_TRUE(question->shown());
+
+    TapObject(question->firstButton->gameObject());
+    driver.Step(10);
+    EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kHub) << "the save failed again: the player stays";
+    EXPECT_FALSE(question->shown());
+    ASSERT_NE(SaveNotice::Current(), nullptr);
+    EXPECT_TRUE(SaveNotice::Current()->shown());
+
     TapButton("ExitButton");
+    driver.Step(3);
+    ASSERT_TRUE(question->shown());
+    TapObject(question->secondButton->gameObject());
     EXPECT_TRUE(driver.RunUntil([] { return mw::SceneManager::activeSceneIndex() == kFirstMenu; }, 10));
+    EXPECT_EQ(mw::Files::ReadAllText(SaveFile()).value_or(""), good);
+}
+
+// Closing the window asks the same question; the game quits only by "leave anyway", or at
+// once when the save works again.
+TEST_F(SaveFailureHub, ClosingTheWindowAsksTheSameQuestion) {
+    StartRichCareer();
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    PlayWeek(1, 1, 2.5f);
+    LeaveResults();
+    mw::Engine& engine = mw::Engine::Get();
+    EXPECT_FALSE(engine.RequestQuit()) << "the window's close is held while the player is asked";
+    driver.Step(3);
+    EXPECT_FALSE(engine.quitRequested());
+    ConfirmDialog* question = ConfirmDialog::Current();
+    ASSERT_TRUE(question && question->shown());
+    EXPECT_EQ(question->message->text(), Language().unsavedLeaveMessage);
+    TapObject(question->secondButton->gameObject());
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(SaveFailureHub, ClosingTheWindowQuitsAtOnceOnceTheSaveWorks) {
+    StartRichCareer();
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    PlayWeek(3, 0, 2.5f);
+    mw::Files::detail::SetInterruptBeforeRename(false);
+    EXPECT_TRUE(mw::Engine::Get().RequestQuit());
+    EXPECT_EQ(SavedGame()["scoredGoal"][0], 3) << "the pending week was written on the way out";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/art/PitchArt.h"
 #include "game/scenes/kick/KickRig.h"
 #include "game/scenes/kick/NpcManager.h"
 #include "game/scenes/kick/PassBall.h"
@@ -47,24 +48,20 @@ inline void BuildKickScene(bool withGround, const KickRigTuning& tuning) {
     camGo.SetTag("MainCamera");
     s.camera = &camGo.AddComponent<mw::Camera>();
     s.camera->fieldOfView = 50.0f;
-    s.camera->backgroundColor = mw::Color::Hex(0x7FB7E6);
+    s.camera->backgroundColor = PitchArt::kSky;
     const glm::vec3 ball = tuning.ballPosition;
-    camGo.transform().SetPosition(ball + glm::vec3(0.0f, 5.0f, -3.5f));
+    camGo.transform().SetPosition(ball + glm::vec3(0.0f, 6.0f, -4.2f));
     camGo.transform().SetRotation(mw::EulerDegrees({55.0f, 0.0f, 0.0f}));
     mw::GameObject::Create("Sun").AddComponent<mw::Light>().transform().SetRotation(
         mw::EulerDegrees({50.0f, -30.0f, 0.0f}));
 
     if (withGround) {
         mw::GameObject& g = mw::GameObject::Create("Ground");
-        mw::Image stripes(64, 64, mw::Color::Hex(0x2E8B3A));
-        for (int i = 0; i < 64; i += 16) stripes.FillRect(0, i, 64, 8, mw::Color::Hex(0x379A43));
-        auto grass = mw::Material::Create("Grass");
-        grass->SetMainTexture(mw::Texture::Create(std::move(stripes), mw::TextureFilter::Mipmapped, mw::TextureWrap::Repeat));
-        grass->mainTextureScale = {20.0f, 20.0f};
-        mw::GameObject& look = mw::GameObject::Create("GroundLook", &g.transform());
-        look.AddComponent<mw::MeshRenderer>(mw::Mesh::Plane(), grass);
-        look.transform().SetLocalScale({40.0f, 1.0f, 40.0f});
-        look.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        PitchLayout pitch;
+        pitch.goalLineZ = ball.z + 20.0f;  // the penalty area just ahead of the ball
+        pitch.centreX = ball.x;
+        pitch.boards = pitch.stands = pitch.sky = false;
+        PitchArt::Create(&g.transform(), pitch);
         auto& box = g.AddComponent<mw::BoxCollider>();
         box.SetSize({400.0f, 1.0f, 400.0f});
         box.SetCenter({0.0f, -0.5f, 0.0f});

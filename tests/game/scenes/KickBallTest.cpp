@@ -103,6 +103,13 @@ TEST_F(KickBallTest, FullPullBackShotLeavesAtAboutTwentyFiveUnitsPerSecond) {
     EXPECT_GT(speed, 20.0f);
     EXPECT_LT(speed, 30.0f);
     EXPECT_GT(Ball().rb->velocity().z, 0.0f);
+    // It runs along the ground like a driven shot: about 20 units in the first second.
+    const glm::vec3 from = Ball().Centre();
+    driver.RunFor(1.0);
+    const float run = Ball().Centre().z - from.z;
+    EXPECT_GT(run, 17.0f);
+    EXPECT_LT(run, 26.0f);
+    EXPECT_NEAR(Ball().Centre().y, Ball().centreHeight, 0.02f);  // on the grass, not through it
 }
 
 TEST_F(KickBallTest, TimeOutFourSecondsAfterTheKickGivesOneFailure) {
@@ -303,6 +310,24 @@ TEST_F(KickBallTest, InterceptionBeforeTheKickStillKnocksTheBall) {
     Ball().ForceTheBall();
     driver.Step(2);
     EXPECT_LT(Ball().rb->velocity().z, -10.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KickBallTest, MassCanBeChosenForTheCamerasPitch) {
+    KickRigTuning tuning;
+    tuning.fullPullBackSpeed = 22.0f;
+    OpenKickScene(false, tuning);
+    EXPECT_NEAR(Rig().body->mass(), KickMassForPullBackSpeed(Cam(), tuning, 22.0f), 1e-6f);
+    DragAndRelease(0.0f, -3.0f);
+    driver.Step(10);
+    TapSpinBall({0.0f, 0.0f});
+    ASSERT_TRUE(driver.RunUntil([&] { return Ball().isForceApplied; }, 300));
+    ASSERT_TRUE(driver.RunUntil([&] { return glm::length(Ball().rb->velocity()) > 1.0f; }, 10));
+    const glm::vec3 v = Ball().rb->velocity();
+    EXPECT_NEAR(glm::length(glm::vec2(v.x, v.z)), 22.0f, 0.3f);  // less one step of drag
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// The dribbling scene on a 540 × 1170 window: the start, and the moment a quick player has kept
+// the ball to the end (the countdown ring drained). Frames go to $MATCHWEEK_DRIBBLE_SHOTS (a
+// folder) when set, otherwise to the test temporary folder.
+#include "SkillSceneFixture.h"
+
+#include "DribblingScriptedPlayer.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DribblingLook : public scenetest::SkillSceneFixture {
+protected:
+    std::unique_ptr<mw::GLWindow> window;
+
+    void SetUp() override {
+        SkillSceneFixture::SetUp();
+        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
+        std::string error;
+        window = mw::GLWindow::Create(540, 1170, false, "dribbling", &error);
+        if (!window) GTEST_SKIP() << error;
+        int w = 0, h = 0;
+        window->DrawableSize(w, h);
+        if (w != 540 || h != 1170) GTEST_SKIP() << "the display is smaller than the window";
+        mw::Screen::SetSize(540, 1170);
+        mw::Renderer::Get();
+    }
+    void TearDown() override {
+        window.reset();
+        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+    }
+    mw::Image Shoot(const std::string& name) {
+        mw::Engine::Get().Render();
+        mw::Image shot = mw::Renderer::Get().ReadPixels();
+        const char* folder = std::getenv("MATCHWEEK_DRIBBLE_SHOTS");
+        const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
+        EXPECT_TRUE(shot.WritePng((out / ("dribbling_540x1170_" + name + ".png")).string()));
+        return shot;
+    }
+    // The countdown ring's yellow, at the bottom of the ring (the fill drains from the top).
+    static bool RingLit(const mw::Image& img) {
+        const mw::Color c = img.GetPixel(270, 165);
+        return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f;
+    }
+};
+
+TEST_F(DribblingLook, TheRingDrainsWhileAQuickPlayerKeepsTheBall) {
+    bool won = false;
+    for (uint64_t seed = 1; seed <= 12 && !won; ++seed) {
+        ends.clear();
+        OpenScene(SceneNameEnum::Drippling, seed);
+        const mw::Image start = Shoot("start");
+        EXPECT_TRUE(RingLit(start));
+        dribbletest::ScriptedDribbler(0.15f).Play(driver);
+        won = ends.size() == 1 && ends[0].result == 1;
+    }
+    ASSERT_TRUE(won) << "a quick player keeps the ball in one of twelve scenes";
+    const mw::Image success = Shoot("success");
+    EXPECT_FALSE(RingLit(success));
+}
+
+}  // namespace
