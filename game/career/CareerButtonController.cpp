@@ -56,7 +56,7 @@ void CareerButtonController::ShowDetails() {
     const JsonData* save = JsonData::Instance();
     const GameManager* gm = GameManager::Instance();
     const LanguageSystem* language = Language();
-    const std::optional<SlotSummary> summary = save ? save->ReadSlotSummary(careerNumber) : std::nullopt;
+    const std::optional<SlotCardInfo> summary = save ? save->ReadSlotSummary(careerNumber) : std::nullopt;
     const TeamsScriptable* team = nullptr;
     std::string leagueName;
     if (summary && gm && gm->allLeagues) {

@@ -218,7 +218,7 @@ bool JsonData::ReadData() {
     return ReadFile(file, *career, *allLeagues, gameData);
 }
 
-std::optional<SlotSummary> JsonData::ReadSlotSummary(int careerNumber) const {
+std::optional<SlotCardInfo> JsonData::ReadSlotSummary(int careerNumber) const {
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
     if (careerNumber < 0 || careerNumber >= static_cast<int>(kSlotFileNames.size())) return std::nullopt;
@@ -227,7 +227,7 @@ std::optional<SlotSummary> JsonData::ReadSlotSummary(int careerNumber) const {
     const std::string file = slot < paths.size() && !paths[slot].empty() ? paths[slot] : SlotPath(careerNumber);
     GameData read;
     if (file.empty() || !ReadFile(file, *career, *allLeagues, read)) return std::nullopt;
-    SlotSummary summary;
+    SlotCardInfo summary;
     summary.leagueId = read.ourLeagueId;
     summary.teamId = read.ourTeamId;
     summary.season = read.season;

@@ -15,7 +15,7 @@ class LeagueScriptable;
 
 // What a slot card shows of a saved career, read from its file: the league and club, the
 // season and week to be played (both from 0) and the club's place in the saved table.
-struct SlotSummary {
+struct SlotCardInfo {
     int leagueId = 0;
     int teamId = 0;
     int season = 0;
@@ -80,7 +80,7 @@ public:
     bool LoadLeague();
     // The summary of slot careerNumber's career, read and checked like a load but changing
     // nothing; none when the file is missing or does not load.
-    std::optional<SlotSummary> ReadSlotSummary(int careerNumber) const;
+    std::optional<SlotCardInfo> ReadSlotSummary(int careerNumber) const;
     void SetPaths(std::vector<std::string> slotPaths) { paths = std::move(slotPaths); }
 
     // What the slot screen shows of a career before it is deleted.
