@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Window.h"
+#include "game/ads/HouseAdverts.h"
 #include "game/core/GameScenes.h"
 #include "game/data/ContentStore.h"
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
             result = OpenFirstScene(options->scene) ? RunHeadless(engine, *options) : 2;
         } else {
             mw::InstallHouseAdCard();  // shown adverts appear as the house card over the game
+            HouseAdverts::Install();    // ... with the game's own adverts, in the player's language
             mw::WindowOptions window;
             window.frames = static_cast<int>(std::min<long>(options->frames, 1L << 30));
             window.screenshot = options->screenshot;

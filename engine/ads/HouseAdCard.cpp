@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,11 @@ constexpr std::array<Creative, 3> kCreatives = {{
 }};
 
 constexpr Color kCornerBack = Color(0.0f, 0.0f, 0.0f, 0.55f);
+
+HouseAdCopySource& CopySource() {
+    static HouseAdCopySource source;
+    return source;
+}
 constexpr Color kRewardDone = Color::Hex(0x22c55e);
 
 // A smooth white disc, tinted per use; large rounded rectangles would show their facets.
@@ -95,8 +101,15 @@ void HouseAdCard::Refresh(float secondsLeft, bool closable) {
     if (progressMark) progressMark->gameObject().SetActive(secondsLeft <= 0.0f);
 }
 
+void SetHouseAdCopy(HouseAdCopySource source) { CopySource() = std::move(source); }
+
 HouseAdCard& HouseAdCard::Build(const AdCardInfo& info, std::function<bool()> requestClose) {
-    const Creative& art = kCreatives[static_cast<size_t>(info.creative) % kCreatives.size()];
+    const std::optional<HouseAdCopy> copy = CopySource() ? CopySource()(info.creative) : std::nullopt;
+    Creative art = kCreatives[static_cast<size_t>(info.creative) % kCreatives.size()];
+    if (copy) {
+        art.background = copy->background;
+        art.accent = copy->accent;
+    }
 
     Canvas& canvas = CreateCanvas("HouseAdvert", kSortOrder);
     DontDestroyOnLoad(canvas.gameObject());
@@ -119,10 +132,41 @@ HouseAdCard& HouseAdCard::Build(const AdCardInfo& info, std::function<bool()> re
     Disc(f, "Halo", {0.5f, 0.38f}, 760.0f, art.accent.WithAlpha(0.18f));
     Disc(f, "Ring", {0.5f, 0.38f}, 600.0f, art.accent.WithAlpha(0.35f));
     ui::Image& badge = Disc(f, "Badge", {0.5f, 0.38f}, 460.0f, art.accent);
-    Text& symbol = CreateText(&badge.rectTransform(), art.symbol, 240.0f, "Symbol");
-    symbol.rectTransform().Stretch();
-    symbol.SetColor(art.background);
-    CopyLines(f, Color::White());
+    if (copy && copy->picture) {
+        ui::Image& picture = CreateImage(&badge.rectTransform(), "Picture");
+        picture.rectTransform().Stretch(90, 90, 90, 90);
+        picture.SetSprite(copy->picture);
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+    } else {
+        Text& symbol = CreateText(&badge.rectTransform(), art.symbol, 240.0f, "Symbol");
+        symbol.rectTransform().Stretch();
+        symbol.SetColor(art.background);
+    }
+    if (copy) {
+        // The copy under the badge: a title and one line, both shrinking to fit.
+        RectTransform& titleBox = CreateUIObject("TitleBox", f);
+        titleBox.SetAnchors({0.0f, 0.66f}, {1.0f, 0.66f});
+        titleBox.SetOffsetMin({70.0f, 0.0f});
+        titleBox.SetOffsetMax({-70.0f, 150.0f});
+        Text& title = CreateText(&titleBox, copy->title, 90.0f, "Title");
+        title.rectTransform().Stretch();
+        title.SetBestFit(true, 40.0f, 90.0f);
+        title.SetColor(Color::White());
+        RectTransform& lineBox = CreateUIObject("LineBox", f);
+        lineBox.SetAnchors({0.0f, 0.66f}, {1.0f, 0.66f});
+        lineBox.SetOffsetMin({90.0f, 170.0f});
+        lineBox.SetOffsetMax({-90.0f, 420.0f});
+        Text& line = CreateText(&lineBox, copy->line, 58.0f, "Line");
+        line.rectTransform().Stretch();
+        line.SetWrap(true);
+        line.SetBestFit(true, 30.0f, 58.0f);
+        line.SetColor(Color(1, 1, 1, 0.82f));
+        card.titleText = &title;
+        card.lineText = &line;
+    } else {
+        CopyLines(f, Color::White());
+    }
 
     // "AD" tag in the top-left corner, as every advert carries.
     ui::Image& tag = CreateImage(f, "Tag");

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -14,6 +16,23 @@ class Text;
 }  // namespace mw::ui
 
 namespace mw {
+
+class Texture;
+
+// The words and picture of a house advert, supplied by the program (the game's adverts about
+// itself, in the player's language). Without a source, or when it gives none, the card shows
+// a wordless picture.
+struct HouseAdCopy {
+    std::string title;
+    std::string line;
+    const Texture* picture = nullptr;  // drawn on the card's badge
+    Color background = Color::Hex(0x0b1a33);
+    Color accent = Color::Hex(0x23a455);
+};
+// The copy of the advert that is the `creative`-th one shown.
+using HouseAdCopySource = std::function<std::optional<HouseAdCopy>(int creative)>;
+// Sets (or, with an empty function, clears) where cards take their copy from.
+void SetHouseAdCopy(HouseAdCopySource source);
 
 // The desktop's house advert on screen: a full-screen card on its own canvas above every
 // other one, kept across scene loads while it is shown. The backdrop takes every press, so
@@ -32,6 +51,8 @@ public:
     Ref<ui::Image> closeBack;
     Ref<ui::Slider> progress;  // rewarded only
     Ref<ui::Text> progressMark;
+    Ref<ui::Text> titleText;  // with copy only
+    Ref<ui::Text> lineText;
     float countdownSeconds = 0.0f;
 
     void Refresh(float secondsLeft, bool closable);

@@ -69,7 +69,9 @@ void Engine::Frame(double realSeconds) {
     for (EngineSystem* s : Snapshot()) s->LateFrame();
 
     world_.FlushDestroyed();
-    SwapScenes();
+    // A scene swapped in starts before its first picture is made, so no screen is ever drawn
+    // with the texts its Start has yet to fill.
+    if (SwapScenes()) world_.RunStarts();
     for (EngineSystem* s : Snapshot()) s->EndOfFrame();
     Input::EndFrame();
 }
@@ -109,15 +111,16 @@ std::shared_ptr<AsyncOperation> Engine::RequestLoad(int buildIndex, bool thisFra
     return op;
 }
 
-void Engine::SwapScenes() {
+bool Engine::SwapScenes() {
     // One swap per frame; an asynchronous load waits for a frame after the one that asked.
-    if (pendingLoads_.empty()) return;
+    if (pendingLoads_.empty()) return false;
     PendingLoad& next = pendingLoads_.front();
-    if (!next.thisFrame && clock_.frameCount <= next.requestFrame) return;
+    if (!next.thisFrame && clock_.frameCount <= next.requestFrame) return false;
     PendingLoad load = next;
     pendingLoads_.pop_front();
     LoadNow(load.op->buildIndex());
     load.op->done_ = true;
+    return true;
 }
 
 void Engine::LoadNow(int buildIndex) {

@@ -89,7 +89,7 @@ public:
 private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     const std::vector<EngineSystem*>& Snapshot();
-    void SwapScenes();
+    bool SwapScenes();  // true when a scene was swapped in
 
     Clock clock_;
     World world_;

@@ -58,6 +58,13 @@ std::string ShortestFloat(float value) {
     return out;
 }
 
+std::string ShortestCents(float value) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    // Rounded in double, then written as the float nearest the rounded value: that float's
+    // shortest digits are the rounded value's own (floats keep 7 significant digits).
+    return ShortestFloat(static_cast<float>(RoundTwo(static_cast<double>(value))));
+}
+
 std::string FixedTwo(double value) {
     if (!std::isfinite(value)) return NonFinite(value);
 

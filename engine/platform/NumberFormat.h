@@ -10,6 +10,11 @@ namespace mw::NumberFormat {
 // numbers), otherwise "1E+15", "1E-05", "3.4028235E+38". Negative zero is written "0"; "NaN", "Infinity", "-Infinity".
 std::string ShortestFloat(float value);
 
+// The shortest text of value rounded to hundredths (RoundTwo): what the screens show for an
+// amount of money, so the float's noise never shows. 2.1400003 -> "2.14", 2.5 -> "2.5",
+// 4.75 -> "4.75", 19.999 -> "20", -0.001 -> "0".
+std::string ShortestCents(float value);
+
 // Exactly two decimals ("0.00"), rounding the exact binary value, midpoints away from zero:
 // 0.125 -> "0.13", 2.675f -> "2.67" (it is stored just below 2.675). A result that rounds
 // to zero never carries a minus sign.

@@ -33,12 +33,20 @@ void Button::ApplyLook() {
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    if (!interactable_) return;
+    if (!interactable_) {
+        refusedPress_ = true;
+        return;
+    }
     pressed_ = true;
     ApplyLook();
 }
 
 void Button::OnPointerUp(const PointerEvent& e) {
+    if (refusedPress_) {
+        refusedPress_ = false;
+        if (!interactable_ && EventSystem::Ensure().UiTargetAt(e.position) == &gameObject()) onRefusedClick.Invoke();
+        return;
+    }
     if (!pressed_) return;
     pressed_ = false;
     ApplyLook();
@@ -49,11 +57,13 @@ void Button::OnPointerUp(const PointerEvent& e) {
 
 void Button::OnPointerCancel() {
     pressed_ = false;
+    refusedPress_ = false;
     ApplyLook();
 }
 
 void Button::OnDisable() {
     pressed_ = false;
+    refusedPress_ = false;
     ApplyLook();
 }
 

@@ -19,6 +19,9 @@ struct ButtonColors {
 class Button : public Behaviour, public IPointerHandler {
 public:
     UiEvent<> onClick;
+    // A press and release on the button while it is not interactable, so a screen can say why
+    // nothing happened.
+    UiEvent<> onRefusedClick;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);
@@ -42,6 +45,7 @@ private:
 
     bool interactable_ = true;
     bool pressed_ = false;
+    bool refusedPress_ = false;
     Ref<Graphic> target_;
     ButtonColors colors_;
 };

@@ -1,16 +1,23 @@
 #include "game/career/CareerButtonController.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "game/art/ArtCache.h"
 #include "game/career/CareerController.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/core/SoundManager.h"
+#include "game/data/AllLeaguesScriptable.h"
 #include "game/data/JsonData.h"
+#include "game/data/LeagueScriptable.h"
+#include "game/data/TeamsScriptable.h"
 #include "game/menus/ConfirmDialog.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuLook.h"
+#include "game/menus/NormalMenuController.h"
 
 namespace {
 
@@ -36,6 +43,45 @@ void CareerButtonController::onHasCareer(const mw::Texture* hasCareerSprite) {
         deleteButton->gameObject().SetActive(true);
     }
     ShowLoadFailure(false);
+    ShowDetails();
+}
+
+std::string CareerButtonController::DetailLine(const LanguageSystem& language, const std::string& leagueName,
+                                               int season, int week, int position) {
+    return leagueName + " \u00b7 " + NormalMenuController::SeasonAndWeekLine(language, season, week) + " \u00b7 " +
+           NormalMenuController::PositionLine(language, position);
+}
+
+void CareerButtonController::ShowDetails() {
+    const JsonData* save = JsonData::Instance();
+    const GameManager* gm = GameManager::Instance();
+    const LanguageSystem* language = Language();
+    const std::optional<SlotCardInfo> summary = save ? save->ReadSlotSummary(careerNumber) : std::nullopt;
+    const TeamsScriptable* team = nullptr;
+    std::string leagueName;
+    if (summary && gm && gm->allLeagues) {
+        const auto& leagues = gm->allLeagues->leagues;
+        if (static_cast<size_t>(summary->leagueId) < leagues.size() && leagues[static_cast<size_t>(summary->leagueId)]) {
+            const LeagueScriptable& league = *leagues[static_cast<size_t>(summary->leagueId)];
+            if (static_cast<size_t>(summary->teamId) < league.teams.size())
+                team = league.teams[static_cast<size_t>(summary->teamId)].get();
+            leagueName = league.leagueName;
+        }
+        if (language && static_cast<size_t>(summary->leagueId) < language->leagueNames.size())
+            leagueName = language->leagueNames[static_cast<size_t>(summary->leagueId)];
+    }
+    const bool shown = team != nullptr && language != nullptr;
+    if (crestImage) {
+        crestImage->SetSprite(shown ? &ArtCache::Crest(team->logo, 256) : nullptr);
+        crestImage->gameObject().SetActive(shown);
+    }
+    // The crest takes the ball's place.
+    if (ballIcon) ballIcon->gameObject().SetActive(!shown);
+    if (detailText) {
+        detailText->SetText(shown ? DetailLine(*language, leagueName, summary->season, summary->week, summary->position)
+                                  : std::string());
+        detailText->gameObject().SetActive(shown);
+    }
 }
 
 void CareerButtonController::onHasNotCareer(const mw::Texture* hasNotCareerSprite) {
@@ -44,6 +90,9 @@ void CareerButtonController::onHasNotCareer(const mw::Texture* hasNotCareerSprit
     hasCareer = false;
     if (ballIcon) ballIcon->SetSprite(hasNotCareerSprite);
     Write(CareerText, language ? language->newCareer : std::string());
+    if (crestImage) crestImage->gameObject().SetActive(false);
+    if (ballIcon) ballIcon->gameObject().SetActive(true);
+    if (detailText) detailText->gameObject().SetActive(false);
     // Disabled, and out of sight: an empty slot has nothing to delete.
     if (deleteButton) {
         deleteButton->SetInteractable(false);

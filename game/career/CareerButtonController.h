@@ -13,6 +13,7 @@ class Texture;
 }
 class CareerController;
 class JsonData;
+class LanguageSystem;
 class MenuController;
 
 // One save slot of the career slot panel. A slot whose file exists shows its career's label and
@@ -35,6 +36,10 @@ public:
     mw::Ref<mw::GameObject> statusBox;  // the failure line's background, shown with it
     // The slot's own control; it stops taking presses once a career is on its way to the hub.
     mw::Ref<mw::ui::Button> slotButton;
+    // Read from a career's file: the club's crest (over the slot's icon) and a line with the
+    // league, the season and week and the club's place. Hidden on an empty or broken slot.
+    mw::Ref<mw::ui::Image> crestImage;
+    mw::Ref<mw::ui::Text> detailText;
 
     // The slot's click (the career record's slot number already names this slot).
     void LoadCareerOrNewCareer();
@@ -55,7 +60,12 @@ public:
     // Whether the last load of this slot failed (its message is showing).
     bool loadFailed() const { return loadFailed_; }
 
+    // "<league> · <season> n - <week> m · <position> : p" in `language`.
+    static std::string DetailLine(const LanguageSystem& language, const std::string& leagueName, int season, int week,
+                                  int position);
+
 private:
     void ShowLoadFailure(bool failed);
+    void ShowDetails();
     bool loadFailed_ = false;
 };

@@ -83,12 +83,22 @@ CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerControl
     // Label and caption beside the icon; the failure line hangs under the card.
     const float textLeft = 36.0f + kIconSize + 36.0f;
     const float textRight = 36.0f + kDeleteSize + 28.0f;
-    RectTransform& labelBox = CreateBox(&card, "SaveSlot", {0, 0}, {1, 0}, textLeft, 46, textRight, 0);
-    labelBox.SetOffsetMax({-textRight, 46 + 150});
-    Text& label = MenuLook::FitText(&labelBox, "", 64.0f, "SaveSlotText", true, mw::TextAlign::Left);
+    // A saved career's club crest, on the same round back in place of the ball.
+    Image& crest = MenuLook::Picture(&iconBox, nullptr, "Crest", 22.0f);
+    crest.gameObject().SetActive(false);
 
-    RectTransform& captionBox = CreateBox(&card, "Caption", {0, 0}, {1, 0}, textLeft, 206, textRight, 0);
-    captionBox.SetOffsetMax({-textRight, 206 + 76});
+    RectTransform& labelBox = CreateBox(&card, "SaveSlot", {0, 0}, {1, 0}, textLeft, 30, textRight, 0);
+    labelBox.SetOffsetMax({-textRight, 30 + 130});
+    Text& label = MenuLook::FitText(&labelBox, "", 60.0f, "SaveSlotText", true, mw::TextAlign::Left);
+
+    RectTransform& detailBox = CreateBox(&card, "Details", {0, 0}, {1, 0}, textLeft, 166, textRight, 0);
+    detailBox.SetOffsetMax({-textRight, 166 + 84});
+    Text& detail = MenuLook::FitText(&detailBox, "", 40.0f, "DetailText", true, mw::TextAlign::Left);
+    detail.SetColor(MenuLook::kSubtle);
+    detail.gameObject().SetActive(false);
+
+    RectTransform& captionBox = CreateBox(&card, "Caption", {0, 0}, {1, 0}, textLeft, 256, textRight, 0);
+    captionBox.SetOffsetMax({-textRight, 256 + 64});
     Text& caption = MenuLook::FitText(&captionBox, "", 50.0f, "CareerText", false, mw::TextAlign::Left);
     caption.SetColor(MenuLook::kSubtle);
 
@@ -116,6 +126,8 @@ CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerControl
     slot.statusText = &status;
     slot.statusBox = &statusBox.gameObject();
     slot.ballIcon = &icon;
+    slot.crestImage = &crest;
+    slot.detailText = &detail;
     slot.deleteButton = &del;
     slot.slotButton = &button;
     slot.menuController = &menu;

@@ -25,8 +25,18 @@ public:
     // The hub shows the panel right after the season's last match has been booked and before
     // the new season clears the counters, so filling it here shows the season just finished.
     void OnEnable() override;
+    // Takes the season's figures from the records and writes the panel.
     void SetEndOfSeasonMenu();
+    // Writes the panel from the figures taken when it was shown, in the current language: a
+    // language change while it is shown must not read the new season's cleared counters.
+    void WriteTexts();
 
     // "very happy" for 1 to 3, "happy" for 4 to 6, "emotionless" for 7 to 12, "sad" below.
     static std::string MoodWords(const LanguageSystem& language, int position);
+
+private:
+    bool taken = false;  // the figures are the season's, taken when the panel was first shown
+    int position = 0;
+    int goalScored = 0;
+    int concededGoal = 0;
 };

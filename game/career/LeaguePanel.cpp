@@ -9,6 +9,7 @@
 #include "game/career/FixtureController.h"
 #include "game/career/StandingButton.h"
 #include "game/career/StandingsManager.h"
+#include "game/core/LanguageFollower.h"
 #include "game/career/StandingsOrFixtureManager.h"
 #include "game/data/CareerDataScriptable.h"
 
@@ -158,7 +159,10 @@ static StandingsOrFixtureManager& MakeLeaguePanel(mw::Transform* parent) {
     RectTransform& inner = CreateBox(&root.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
     RectTransform& title = CreateBand(&inner, "Title", 0, 90, 20, 20);
-    MenuLook::FitText(&title, LeagueTitle(), 56.0f, "LeagueName");
+    Text& leagueName = MenuLook::FitText(&title, LeagueTitle(), 56.0f, "LeagueName");
+    FollowLanguage(leagueName.gameObject(), [text = mw::Ref<Text>(leagueName)] {
+        if (text) text->SetText(LeagueTitle());
+    });
 
     RectTransform& switches = CreateBand(&inner, "Switch", 104, 124);
     RectTransform& left = CreateBox(&switches, "StandingsSlot", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/career/PlayerType.h"
 
+class LanguageSystem;
 class PlayerScriptable;
 
 // One offered player of a transfer list: face, name, rating bar and number, price and the
@@ -25,6 +28,16 @@ public:
     // otherwise the button and the price colour are left as they are.
     void SetPlayerButtonController(PlayerScriptable& player, bool buttonActive);
     // The buy button: the line's power becomes the player's rating, the price leaves the
-    // budget, the offers are rebuilt and the career is saved.
+    // budget, the offers are rebuilt and the career is saved; a banner names the new player,
+    // the line and the price.
     void TransferButton();
+    // The buy button pressed while the budget cannot pay: a banner says so, with the price and
+    // the budget.
+    void RefusedTransfer();
+
+    // The banners' lines in `language`.
+    static std::string PurchaseLine(const LanguageSystem& language, const std::string& playerName, PlayerType line,
+                                    float price);
+    static std::string TooDearLine(const LanguageSystem& language, const std::string& playerName, float price,
+                                   float budget);
 };

@@ -7,15 +7,16 @@
 #include "game/core/Helpers.h"
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/LeagueScriptable.h"
+#include "game/data/TeamsScriptable.h"
 
-std::vector<TeamsScriptable*> StandingsManager::SortedByPoints(const LeagueScriptable& league) {
+std::vector<TeamsScriptable*> StandingsManager::SortedForTable(const LeagueScriptable& league) {
     std::vector<TeamsScriptable*> sorted;
     sorted.reserve(league.teams.size());
     for (const auto& team : league.teams) sorted.push_back(team.get());
-    // Points are the only key; a stable sort keeps teams level on points in list order, so
+    // A stable sort keeps teams equal on points, goal difference and goals in list order, so
     // the table does not reshuffle them from one visit to the next.
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const TeamsScriptable* a, const TeamsScriptable* b) { return a->point > b->point; });
+                     [](const TeamsScriptable* a, const TeamsScriptable* b) { return RanksAbove(*a, *b); });
     return sorted;
 }
 
@@ -27,7 +28,7 @@ void StandingsManager::BuildTable() {
     if (standingButtonParentTransform) Helpers::DestroyChildren(*standingButtonParentTransform);
     if (!league || !standingButtonParentTransform || !standingButtonTemplate) return;
 
-    const std::vector<TeamsScriptable*> sorted = SortedByPoints(*league);
+    const std::vector<TeamsScriptable*> sorted = SortedForTable(*league);
     for (size_t k = 0; k < sorted.size(); ++k) {
         const TeamsScriptable& team = *sorted[k];
         StandingButton& row = mw::Instantiate(standingButtonTemplate, standingButtonParentTransform.get());

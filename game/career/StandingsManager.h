@@ -10,7 +10,7 @@ class LeagueScriptable;
 class StandingButton;
 class TeamsScriptable;
 
-// The league table of the career league, one row per team, most points first.
+// The league table of the career league, one row per team in table order.
 class StandingsManager : public mw::Behaviour {
 public:
     mw::ui::RectRef standingButtonParentTransform;  // the list container
@@ -21,7 +21,7 @@ public:
     void Awake() override;
     void BuildTable();
 
-    // The league's teams ordered by points, most first; teams level on points keep their
-    // order in the league list (ascending id).
-    static std::vector<TeamsScriptable*> SortedByPoints(const LeagueScriptable& league);
+    // The league's teams in table order: points, then goal difference, then goals scored;
+    // teams equal on all three keep their order in the league list (ascending id).
+    static std::vector<TeamsScriptable*> SortedForTable(const LeagueScriptable& league);
 };

@@ -3,10 +3,12 @@
 
 #include "game/career/CareerPanelParts.h"
 #include "game/career/CareerPanels.h"
+#include "game/career/CareerRecords.h"
 #include "game/career/TacticButtonController.h"
 #include "game/career/TacticManager.h"
 #include "game/career/TacticParentController.h"
 #include "game/career/TacticsMenuController.h"
+#include "game/core/LanguageFollower.h"
 
 using namespace mw::ui;
 using namespace CareerPanelParts;
@@ -104,6 +106,9 @@ static TacticManager& MakeTacticButton(mw::Transform* parent) {
     caption->SetFontSize(60.0f);
     caption->SetBestFit(true, 24.0f, 60.0f);
     manager.tacticText = caption;
+    FollowLanguage(caption->gameObject(), [text = mw::Ref<Text>(caption)] {
+        if (text) text->SetText(CareerRecords::Word(&LanguageSystem::tactic));
+    });
 
     button.onClick.AddListener([m = mw::Ref<TacticManager>(manager)] {
         if (m) m->ChangeTactic();

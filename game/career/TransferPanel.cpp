@@ -4,9 +4,11 @@
 #include "game/art/ArtCache.h"
 #include "game/career/CareerPanelParts.h"
 #include "game/career/CareerPanels.h"
+#include "game/career/CareerRecords.h"
 #include "game/career/PlayerButtonController.h"
 #include "game/career/TransferPanelController.h"
 #include "game/career/TransferPlayerController.h"
+#include "game/core/LanguageFollower.h"
 #include "game/data/ContentStore.h"
 
 using namespace mw::ui;
@@ -74,6 +76,9 @@ PlayerButtonController& BuildPlayerRow(mw::Transform* parent, PlayerType type) {
     buy.onClick.AddListener([r = mw::Ref<PlayerButtonController>(row)] {
         if (r) r->TransferButton();
     });
+    buy.onRefusedClick.AddListener([r = mw::Ref<PlayerButtonController>(row)] {
+        if (r) r->RefusedTransfer();
+    });
     return row;
 }
 
@@ -117,6 +122,9 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     RectTransform& head = CreateBand(&inner, "Head", 0, 100, 12, 12);
     RectTransform& titleBox = CreateBox(&head, "TitleBox", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
     panel.transferText = &MenuLook::FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
+    FollowLanguage(panel.transferText->gameObject(), [text = panel.transferText] {
+        if (text) text->SetText(CareerRecords::Word(&LanguageSystem::transfer));
+    });
     // The budget in a pill: coin, then the amount.
     RectTransform& budgetBox = CreateBox(&head, "BudgetBox", {0.5f, 0}, {1, 1}, 8, 6, 0, 6);
     Image& pill = budgetBox.gameObject().AddComponent<Image>();

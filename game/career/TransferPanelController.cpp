@@ -23,7 +23,7 @@ void Adjust(const mw::Ref<TransferPlayerController>& line, int power) {
 void TransferPanelController::Start() {
     OnDefButtonClicked();
     const CareerDataScriptable* career = CareerRecords::Career();
-    if (budgetText && career) budgetText->SetText(mw::NumberFormat::ShortestFloat(career->budget) + " M");
+    if (budgetText && career) budgetText->SetText(mw::NumberFormat::ShortestCents(career->budget) + " M");
     if (transferText) transferText->SetText(CareerRecords::Word(&LanguageSystem::transfer));
 }
 

@@ -22,6 +22,7 @@ void GameManager::ChanceLanguage(LanguagesEnum language) {
         return;
     }
     currentLanguage = &languagesData->languages[static_cast<size_t>(language)];
+    onLanguageChanged.Invoke();
 }
 
 mw::Task GameManager::Co_OpenScene(int buildIndex) {

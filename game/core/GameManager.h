@@ -28,6 +28,9 @@ public:
     // Told of every EndTheScene call as it is made (result, wait), before the wait: tests and
     // tools watch scene outcomes here.
     mw::Event<int, float> onSceneEnded;
+    // Told after every change of the current language, so every screen can rewrite its texts.
+    // Static, so screens built in the same scene as the manager can follow it too.
+    static inline mw::Event<> onLanguageChanged;
 
     void OpenScene(int buildIndex);
     void OpenMatchScene(int buildIndex);

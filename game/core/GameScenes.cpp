@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/BackControl.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageController.h"
 #include "game/core/SceneNameEnum.h"
@@ -36,6 +37,8 @@ void BuildPersistentServices() {
     // One sound manager for the whole run: coming back to the first menu keeps the one that
     // is playing, so the music does not start over.
     if (!SoundManager::Instance()) CreateSoundManager();
+    // The back key lives as long as the game manager.
+    gm.gameObject().AddComponent<BackKey>();
     MatchSound::SetPlayer([](int index) { SoundManager::Play(static_cast<Sounds>(index)); },
                           [](int index) { SoundManager::Stop(static_cast<Sounds>(index)); });
 }

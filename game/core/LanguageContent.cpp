@@ -177,6 +177,13 @@ std::string ReadLanguage(const json& entry, int index, LanguageSystem& lang) {
     r.String("slotLoadFailed", lang.slotLoadFailed);
     r.String("saveFailed", lang.saveFailed);
     r.String("newCareerSaveFailed", lang.newCareerSaveFailed);
+    r.String("transferDone", lang.transferDone);
+    r.String("transferTooDear", lang.transferTooDear);
+    r.String("defenceLine", lang.defenceLine);
+    r.String("midfieldLine", lang.midfieldLine);
+    r.String("attackLine", lang.attackLine);
+    r.Strings("houseAdTitles", lang.houseAdTitles, kHouseAdCount);
+    r.Strings("houseAdLines", lang.houseAdLines, kHouseAdCount);
     r.String("passCaption", lang.passCaption);
     r.String("goalCaption", lang.goalCaption);
     r.String("unsavedLeaveTitle", lang.unsavedLeaveTitle);

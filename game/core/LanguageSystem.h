@@ -38,6 +38,9 @@ inline constexpr int kMessageTypeCount = 11;
 // League names are listed in LeaguesEnum order, one per league.
 inline constexpr int kLeagueNameCount = 8;
 
+// The house adverts each language writes.
+inline constexpr int kHouseAdCount = 4;
+
 // One language: every text the player reads. Authored in content/languages.json and never
 // changed by the game. Fields are in their authored order; the loader reads them in this order.
 class LanguageSystem {
@@ -116,6 +119,18 @@ public:
     // career did not start, the start control can be pressed again).
     std::string saveFailed;
     std::string newCareerSaveFailed;
+    // Ours: the transfer banners. "{player}", "{line}", "{price}" and "{budget}" are filled in
+    // by the panel (prices and budget in millions, shortest form); a line is one of the three
+    // line words.
+    std::string transferDone;
+    std::string transferTooDear;
+    std::string defenceLine;
+    std::string midfieldLine;
+    std::string attackLine;
+    // Ours: the house adverts, a title and a line each, in the same order: the skill scenes,
+    // the boost, tactics, transfers.
+    std::vector<std::string> houseAdTitles;
+    std::vector<std::string> houseAdLines;
     // Ours too: the captions of the kick scenes, over a team-mate who receives the pass and
     // over the goal when the ball goes in.
     std::string passCaption;

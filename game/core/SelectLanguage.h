@@ -6,8 +6,8 @@
 
 class LanguageButton;
 
-// The language menu's highlight: which button is chosen (none when the menu first opens, even
-// though a language is current) and the normal colours the buttons return to.
+// The language menu's highlight: which button is chosen (the language in use whenever the
+// menu is shown) and the normal colours the buttons return to.
 class SelectLanguage : public mw::Behaviour {
 public:
     static inline mw::Ref<LanguageButton> currentLanguage;
@@ -19,6 +19,10 @@ public:
 
     // Records the normal colours for all language buttons and clears the highlight.
     void Awake() override;
+    // Each time the menu is shown it marks the language in use.
+    void OnEnable() override;
+    // Chosen colours on the button of the current language, normal ones on the others.
+    void MarkCurrentLanguage();
 
 private:
     mw::Ref<mw::ui::Image> flagBackImage;

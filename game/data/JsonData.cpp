@@ -215,6 +215,41 @@ bool JsonData::ReadData() {
     if (!Records(career, allLeagues)) return false;
     const std::string file = CurrentPath(*career);
     if (file.empty()) return false;
+    return ReadFile(file, *career, *allLeagues, gameData);
+}
+
+std::optional<SlotCardInfo> JsonData::ReadSlotSummary(int careerNumber) const {
+    CareerDataScriptable* career = nullptr;
+    AllLeaguesScriptable* allLeagues = nullptr;
+    if (careerNumber < 0 || careerNumber >= static_cast<int>(kSlotFileNames.size())) return std::nullopt;
+    if (!Records(career, allLeagues)) return std::nullopt;
+    const size_t slot = static_cast<size_t>(careerNumber);
+    const std::string file = slot < paths.size() && !paths[slot].empty() ? paths[slot] : SlotPath(careerNumber);
+    GameData read;
+    if (file.empty() || !ReadFile(file, *career, *allLeagues, read)) return std::nullopt;
+    SlotCardInfo summary;
+    summary.leagueId = read.ourLeagueId;
+    summary.teamId = read.ourTeamId;
+    summary.season = read.season;
+    summary.week = read.week;
+    // The saved table's counters give the place; the file's own positions are not kept up.
+    const Team& ours = read.teams[static_cast<size_t>(read.ourTeamId)];
+    auto above = [&ours](const Team& t) {
+        if (t.point != ours.point) return t.point > ours.point;
+        if (t.averaj != ours.averaj) return t.averaj > ours.averaj;
+        return t.goalScored > ours.goalScored;
+    };
+    summary.position = 1;
+    for (size_t i = 0; i < read.teams.size(); ++i) {
+        const Team& t = read.teams[i];
+        const bool level = t.point == ours.point && t.averaj == ours.averaj && t.goalScored == ours.goalScored;
+        if (above(t) || (level && static_cast<int>(i) < read.ourTeamId)) ++summary.position;
+    }
+    return summary;
+}
+
+bool JsonData::ReadFile(const std::string& file, const CareerDataScriptable& career,
+                        const AllLeaguesScriptable& allLeagues, GameData& out) {
     // Every refusal names the file and why, and leaves the record as it was.
     auto refuse = [&file](const std::string& why) {
         mw::Log::Error("Unable to read the save data {}: {}", file, why);
@@ -226,8 +261,8 @@ bool JsonData::ReadData() {
     }
     JsonWrapper parsed;
     std::string error;
-    if (!ReadSlotFile(file, *allLeagues, career->tacticNumbers.size(), parsed, error)) return refuse(error);
-    gameData = std::move(parsed.gameData);
+    if (!ReadSlotFile(file, allLeagues, career.tacticNumbers.size(), parsed, error)) return refuse(error);
+    out = std::move(parsed.gameData);
     return true;
 }
 

@@ -13,6 +13,16 @@ class CareerDataScriptable;
 class CareerSceneManager;
 class LeagueScriptable;
 
+// What a slot card shows of a saved career, read from its file: the league and club, the
+// season and week to be played (both from 0) and the club's place in the saved table.
+struct SlotCardInfo {
+    int leagueId = 0;
+    int teamId = 0;
+    int season = 0;
+    int week = 0;
+    int position = 0;
+};
+
 // The save service: holds the in-memory save record and moves data between it and the live
 // records (the career record and the league's teams, reached through GameManager). Each of the
 // three slots is one JSON file in the persistent data folder.
@@ -68,6 +78,9 @@ public:
     // Reads the slot file and puts it into the live records. False when ReadData failed: then
     // nothing at all has changed and the caller should stay where it is.
     bool LoadLeague();
+    // The summary of slot careerNumber's career, read and checked like a load but changing
+    // nothing; none when the file is missing or does not load.
+    std::optional<SlotCardInfo> ReadSlotSummary(int careerNumber) const;
     void SetPaths(std::vector<std::string> slotPaths) { paths = std::move(slotPaths); }
 
     // What the slot screen shows of a career before it is deleted.
@@ -94,6 +107,10 @@ private:
     // The career record alone, under the same check; null (logged) when either is missing.
     CareerDataScriptable* CareerRecord() const;
     std::string CurrentPath(const CareerDataScriptable& career) const;
+    // Reads and checks `file` against the content into `out`; false (logged) and `out`
+    // untouched when it does not load.
+    static bool ReadFile(const std::string& file, const CareerDataScriptable& career,
+                         const AllLeaguesScriptable& allLeagues, GameData& out);
     // Reads and checks a slot file against the league it names.
     static bool ReadSlotFile(const std::string& file, const AllLeaguesScriptable& allLeagues, size_t tacticGroups,
                              JsonWrapper& out, std::string& error);

@@ -123,3 +123,9 @@ void TeamsScriptable::AfterMatch(int goals, int conceded, MatchResult result) {
     }
     averaj = goalScored - concededGoal;
 }
+
+bool RanksAbove(const TeamsScriptable& a, const TeamsScriptable& b) {
+    if (a.point != b.point) return a.point > b.point;
+    if (a.averaj != b.averaj) return a.averaj > b.averaj;
+    return a.goalScored > b.goalScored;
+}

@@ -63,3 +63,7 @@ public:
 private:
     TeamsScriptable* awayTeam = nullptr;
 };
+
+// The league table's order: more points first, then the better goal difference, then more
+// goals scored. Teams equal on all three are left to the sort, which keeps their previous order.
+bool RanksAbove(const TeamsScriptable& a, const TeamsScriptable& b);

@@ -49,7 +49,7 @@ void LeaveForHub() {
 
 }  // namespace
 
-std::string MatchResultController::Money(float millions) { return mw::NumberFormat::ShortestFloat(millions) + "M $"; }
+std::string MatchResultController::Money(float millions) { return mw::NumberFormat::ShortestCents(millions) + "M $"; }
 
 void MatchResultController::Start() { matchData = RecordOfGame(); }
 
@@ -120,6 +120,7 @@ void MatchResultController::InitMatchResultMenu() {
 
     const bool rewardedReady = rewardedAd && rewardedAd->reklamObjesi && rewardedAd->reklamObjesi->IsLoaded();
     if (!rewardedReady && Get2XButton) Get2XButton->SetActive(false);
+    if (layoutOffer) layoutOffer(rewardedReady);
 }
 
 void MatchResultController::EditResultText(const std::string& result, const mw::Color& color) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -74,5 +75,8 @@ public:
     void ShowTeams();
 
     // How an amount in millions is written: "2.25M $".
+    // Told when the view opens whether the double-revenue offer is shown, so the layout can
+    // close the offer's gap when it is not (set by the view's builder).
+    std::function<void(bool offered)> layoutOffer;
     static std::string Money(float millions);
 };

@@ -156,6 +156,10 @@ MatchResultController& BuildMatchResultView(RectTransform& view, mw::Transform& 
 
     Button& next = PlaceNextButton(v);
     result.nextButton = &next;
+    // Without the offer the next button takes its place under the revenues.
+    result.layoutOffer = [rt = mw::Ref<RectTransform>(static_cast<RectTransform&>(next.transform()))](bool offered) {
+        if (rt) rt->SetAnchoredPosition({0.0f, offered ? kNextCentre : kDoubleCentre});
+    };
     mw::Ref<MatchResultController> self(&result);
     next.onClick.AddListener([self] {
         if (self) self->MatchResultMenuNextButton();

@@ -96,6 +96,7 @@ void BuildPowerBar(MatchMenuController& screen, RectTransform& view) {
     if (Image* back = bar.GetComponent<Image>()) {
         back->SetCornerRadius(kBarHeight * 0.5f);
         screen.team2Image = back;
+        MenuLook::OutlineTeamColour(*back);
     }
     if (RectTransform* fill = bar.fillRect()) {
         if (Image* fillImage = fill->gameObject().GetComponent<Image>()) {
@@ -131,8 +132,15 @@ EventControl& BuildFeedRow(Transform* parent) {
     RectTransform& rt = CreateUIObject("Event", parent);
     rt.SetSizeDelta({0.0f, kFeedRowHeight * 0.9f});
     auto& row = rt.gameObject().AddComponent<EventControl>();
-    Image& back = rt.gameObject().AddComponent<Image>();
-    back.SetCornerRadius(26.0f);
+    // A light rim round the row, so a black or navy club's rows stand out from the navy screen;
+    // the row's colour fills the inside.
+    Image& rim = rt.gameObject().AddComponent<Image>();
+    rim.SetColor(MenuLook::kTeamColourOutline);
+    rim.SetCornerRadius(26.0f);
+    rim.SetRaycastTarget(false);
+    Image& back = CreateImage(&rt, "Colour");
+    back.rectTransform().Stretch(4, 4, 4, 4);
+    back.SetCornerRadius(22.0f);
     back.SetRaycastTarget(false);
     Image& logoBack = CreateImage(&rt, "LogoBack");
     logoBack.rectTransform().Place({0.0f, 0.5f}, {14.0f, 0.0f}, {92.0f, 92.0f});

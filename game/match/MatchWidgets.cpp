@@ -20,6 +20,7 @@ TeamLogoAndNameController& BuildTeamDisplay(mw::Transform* board, const std::str
     back.rectTransform().Place({0.5f, 0.0f}, {0.0f, sizes.discTop}, {sizes.discSize, sizes.discSize});
     back.SetCornerRadius(sizes.discSize * 0.5f);
     back.SetRaycastTarget(false);
+    MenuLook::OutlineTeamColour(back, 6.0f);
     Image& logo = CreateImage(&back.rectTransform(), "TeamLogo");
     const float inset = sizes.crestInset;
     logo.rectTransform().Stretch(inset, inset, inset, inset);

@@ -1,5 +1,6 @@
 #include "engine/ui/UiFactory.h"
 #include "game/art/ArtCache.h"
+#include "game/core/LanguageFollower.h"
 #include "game/menus/FirstMenuUIController.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuScenes.h"
@@ -80,6 +81,9 @@ void BuildFirstMenuScene() {
         if (self) self->OnExitButton();
     });
     menu.playMenu = &play.gameObject();
+    FollowLanguage(canvas.gameObject(), [self] {
+        if (self) self->AdjustPlayMenuUI();
+    });
 
     OptionsMenuParts options = CreateOptionsMenu(&root);
     menu.optionsMenu = options.optionsMenu;

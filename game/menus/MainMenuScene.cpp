@@ -12,7 +12,9 @@
 #include "game/career/StandingsOrFixtureManager.h"
 #include "game/career/TacticsMenuController.h"
 #include "game/career/TransferPanelController.h"
+#include "game/core/BackControl.h"
 #include "game/core/GameManager.h"
+#include "game/core/LanguageFollower.h"
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/match/PreviewMatchPanel.h"
 #include "game/menus/MainButtonsController.h"
@@ -60,6 +62,7 @@ Image& CrestOnDisc(mw::Transform* parent, std::string name, float y, float size,
     Image& back = Picture(parent, name + "Disc", y, size, size / 2);
     back.SetPreserveAspect(false);
     disc = &back;
+    MenuLook::OutlineTeamColour(back, 6.0f);
     Image& ring = CreateImage(&back.rectTransform(), name + "Ring");
     ring.rectTransform().Stretch(size * 0.05f, size * 0.05f, size * 0.05f, size * 0.05f);
     ring.SetColor(mw::Color(1, 1, 1, 0.92f));
@@ -243,16 +246,23 @@ void BuildMainMenuScene() {
     OnClick(options, ui, &MainMenuUiController::OptionsButton);
     RectTransform& nameSlot = CreateBox(&top, "PlayerName", {0.26f, 0}, {0.74f, 1}, 12, 0, 12, 0);
     ui.playerNameText = &FitText(&nameSlot, 64.0f, "PlayerNameText");
-    if (GameManager* gm = GameManager::Instance(); gm && gm->currentLanguage) {
+    auto topBarTexts = [exitLabel, optionsLabel] {
+        GameManager* gm = GameManager::Instance();
+        if (!gm || !gm->currentLanguage || !exitLabel || !optionsLabel) return;
         exitLabel->SetText(gm->currentLanguage->exit);
         optionsLabel->SetText(gm->currentLanguage->options);
-    }
-    MainButtonsController::ShareFittedSize({exitLabel.get(), optionsLabel.get()}, 48.0f);
+        MainButtonsController::ShareFittedSize({exitLabel.get(), optionsLabel.get()}, 48.0f);
+    };
+    topBarTexts();
+    FollowLanguage(top.gameObject(), topBarTexts);
 
     // The panels share the area between the bars; one is shown at a time.
     RectTransform& area = CreateBox(&hubUi, "Panels", {0, 0}, {1, 1}, kMargin, kTopBar, kMargin, kBottomBar);
     NormalMenuController& normal = BuildNormalMenu(&area);
     ui.normalMenu = &normal.gameObject();
+    FollowLanguage(normal.gameObject(), [ref = mw::Ref<NormalMenuController>(normal)] {
+        if (ref) ref->UpdateNormalMenuUI();
+    });
 
     StandingsOrFixtureManager& league = BuildLeaguePanel(&area);
     ui.leagueMenu = &league.gameObject();
@@ -260,6 +270,9 @@ void BuildMainMenuScene() {
 
     TacticsMenuController& tactics = BuildTacticsPanel(&area);
     ui.tacticsMenu = &tactics.gameObject();
+    FollowLanguage(tactics.gameObject(), [ref = mw::Ref<TacticsMenuController>(tactics)] {
+        if (ref) ref->SetTacticsMenuLanguage();
+    });
     tactics.gameObject().SetActive(false);
 
     TransferPanelController& transfers = BuildTransferPanel(&area);
@@ -274,6 +287,9 @@ void BuildMainMenuScene() {
 
     EndOfSeasonController& endOfSeason = BuildEndOfSeasonMenu(&area);
     ui.endOfSeasonMenu = &endOfSeason.gameObject();
+    FollowLanguage(endOfSeason.gameObject(), [ref = mw::Ref<EndOfSeasonController>(endOfSeason)] {
+        if (ref) ref->WriteTexts();
+    });
     endOfSeason.gameObject().SetActive(false);
 
     // Bottom bar: the main row, or the buttons of the preview, the results or the summary.
@@ -283,11 +299,20 @@ void BuildMainMenuScene() {
     RectTransform& mainRow = bottomBar("MainButtonsParent");
     ui.MainButtonsParent = &mainRow.gameObject();
     ui.mainButtonsController = &BuildMainButtons(mainRow, ui);
+    FollowLanguage(mainRow.gameObject(), [ref = mw::Ref<MainButtonsController>(ui.mainButtonsController.get())] {
+        if (!ref) return;
+        ref->SetButtonsLanguage();
+        ref->LayoutRow();
+    });
+    FollowLanguage(hubUi.gameObject(), [ref = mw::Ref<MainMenuUiController>(ui)] {
+        if (ref) ref->SetButtonTexts();
+    });
 
     RectTransform& previewRow = bottomBar("PreviewButtonsParent");
     ui.previewButtonsParent = &previewRow.gameObject();
     Button& back = RowButton(previewRow, "PreviewBackButton", 0, 0.4f, UiTheme::kButton, ui.previewButtonsBack);
     OnClick(back, ui, &MainMenuUiController::BackButton);
+    back.gameObject().AddComponent<BackControl>();
     Button& next = RowButton(previewRow, "PreviewNextButton", 0.4f, 1, kAccent, ui.previewButtonsNext);
     OnClick(next, ui, &MainMenuUiController::OpenPreviewMatchMenu);
     previewRow.gameObject().SetActive(false);

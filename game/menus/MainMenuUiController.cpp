@@ -41,7 +41,9 @@ void MainMenuUiController::Awake() {
     CloseOptionsButton();
 }
 
-void MainMenuUiController::Start() {
+void MainMenuUiController::Start() { SetButtonTexts(); }
+
+void MainMenuUiController::SetButtonTexts() {
     const LanguageSystem* language = Language();
     if (!language) return;
     if (previewButtonsBack) previewButtonsBack->SetText(language->back);

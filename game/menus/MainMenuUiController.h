@@ -35,6 +35,7 @@ public:
     void Awake() override;
     // Captions of the back and next buttons.
     void Start() override;
+    void SetButtonTexts();
 
     void OpenNormalMenu();
     void OpenLeaguePanel();

@@ -168,9 +168,10 @@ void ManinMenuSceneManager::SetTeamPositions() {
 
 void ManinMenuSceneManager::SetTeamPositions(LeagueScriptable& league) {
     TeamList& teams = league.teams;
-    // Start from id order so that teams level on points keep ascending id order.
+    // Start from id order so that teams equal on every key keep ascending id order; the
+    // table view sorts the same way, so positions and the table agree.
     SortById(teams);
-    std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return a->point > b->point; });
+    std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return RanksAbove(*a, *b); });
     for (size_t i = 0; i < teams.size(); ++i) teams[i]->position = static_cast<int>(i) + 1;
     SortById(teams);
 }

@@ -20,8 +20,8 @@ public:
 
     // This week's opponent into the match record and the other pairings into the career.
     void SetTeams();
-    // Each team's place by points, highest first; teams level on points keep ascending id
-    // order. The league list is left in ascending id order.
+    // Each team's place in table order (points, goal difference, goals scored); teams equal
+    // on all three keep ascending id order. The league list is left in ascending id order.
     void SetTeamPositions();
 
     // The same on a given league (the hub uses the career's).

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/art/ArtCache.h"
+#include "game/core/BackControl.h"
 
 using namespace mw::ui;
 
@@ -74,6 +75,7 @@ Header MakeHeader(mw::Transform* screen, std::string name, bool withBack) {
                                   UiTheme::kButton);
         static_cast<RectTransform&>(back.transform()).Place({0.0f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f});
         h.back = &back;
+        back.gameObject().AddComponent<BackControl>();
         left = 170.0f;
     }
     RectTransform& titleBox = CreateBox(&band, "Title", {0, 0}, {1, 1}, left, 0, left, 0);
@@ -85,6 +87,23 @@ glm::vec2 Centre(const mw::Component& c) {
     const auto& rt = static_cast<const RectTransform&>(c.gameObject().transform());
     const mw::Rect& r = rt.rect();
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
+mw::ui::Image& OutlineTeamColour(mw::ui::Image& swatch, float width) {
+    mw::ui::RectTransform& rt = swatch.rectTransform();
+    mw::Transform* parent = rt.parent();
+    mw::ui::RectTransform& ring = mw::ui::CreateUIObject(swatch.gameObject().name() + "Outline", parent);
+    ring.SetAnchors(rt.anchorMin(), rt.anchorMax());
+    ring.SetPivot(rt.pivot());
+    ring.SetOffsetMin(rt.offsetMin() - glm::vec2(width));
+    ring.SetOffsetMax(rt.offsetMax() + glm::vec2(width));
+    // Behind the swatch, so only the rim shows.
+    ring.SetSiblingIndex(rt.GetSiblingIndex());
+    mw::ui::Image& image = ring.gameObject().AddComponent<mw::ui::Image>();
+    image.SetColor(kTeamColourOutline);
+    image.SetCornerRadius(swatch.cornerRadius() > 0 ? swatch.cornerRadius() + width : 0.0f);
+    image.SetRaycastTarget(false);
+    return image;
 }
 
 }  // namespace MenuLook

@@ -75,4 +75,10 @@ Header MakeHeader(mw::Transform* screen, std::string name, bool withBack);
 // The centre of a rect-transformed object in window pixels (where a finger presses it).
 glm::vec2 Centre(const mw::Component& c);
 
+// A light ring just outside `swatch` (a picture painted in a team's colour), drawn behind it,
+// so a black or navy club colour still stands out from the navy panels. `width` in reference
+// units; the ring follows the swatch's rounding.
+mw::ui::Image& OutlineTeamColour(mw::ui::Image& swatch, float width = 5.0f);
+inline constexpr mw::Color kTeamColourOutline = mw::Color(1, 1, 1, 0.55f);
+
 }  // namespace MenuLook

@@ -5,6 +5,7 @@
 #include "game/art/ArtCache.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageButton.h"
+#include "game/core/LanguageFollower.h"
 #include "game/core/SoundButton.h"
 #include "game/core/SoundManager.h"
 #include "game/menus/MenuLook.h"
@@ -54,9 +55,14 @@ void OptionsMenuController::OpenOptionsMenuCloseLanguageMenu() {
     if (LanguageMenu) LanguageMenu->SetActive(false);
     // A language picked on the language panel shows here at once: the entry names the
     // language now current rather than the one before.
-    if (started()) SetOptionsMenu();
+    if (started()) RefreshTexts();
+}
+
+void OptionsMenuController::RefreshTexts() {
+    SetOptionsMenu();
+    if (const LanguageSystem* language = Language()) Write(languageMenuLanguage, language->menuLanguage);
     // The sound word is the sound button's; it follows the language too.
-    for (SoundButton* sound : gameObject().GetComponentsInChildren<SoundButton>()) sound->AdjustSoundImageAndText();
+    for (SoundButton* sound : gameObject().GetComponentsInChildren<SoundButton>(true)) sound->AdjustSoundImageAndText();
 }
 
 namespace {
@@ -135,6 +141,10 @@ OptionsMenuParts CreateOptionsMenu(mw::Transform* parent) {
         });
     }
     optionsScreen.gameObject().SetActive(false);
+    // Both panels follow a language picked on the language panel at once.
+    FollowLanguage(optionsScreen.gameObject(), [self] {
+        if (self) self->RefreshTexts();
+    });
 
     parts.controller = &controller;
     parts.optionsMenu = &optionsScreen.gameObject();

@@ -27,6 +27,9 @@ public:
     void OpenLanguageMenu();
     // Back from the language panel: the options panel again, in the language now current.
     void OpenOptionsMenuCloseLanguageMenu();
+    // Every text of both panels in the current language: the options' own, the language
+    // panel's title and the sound word. Runs on each language change.
+    void RefreshTexts();
 };
 
 // The options panel and its language panel as a screen wires them.

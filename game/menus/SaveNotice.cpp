@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
+#include "game/core/LanguageFollower.h"
 #include "game/menus/MenuLook.h"
 
 using namespace mw::ui;
@@ -23,6 +24,8 @@ constexpr float kBadge = 104.0f;
 constexpr mw::Color kBack = mw::Color::Hex(0x2a0f14);  // a dark red-brown, set off from the navy
 constexpr mw::Color kShadow = mw::Color(0, 0, 0, 0.32f);
 constexpr mw::Color kRed = MenuLook::kDanger;
+constexpr mw::Color kGreen = mw::Color::Hex(0x23a455);
+constexpr mw::Color kBackSuccess = mw::Color::Hex(0x0f2a18);  // a dark green for good news
 
 const LanguageSystem* Language() {
     const GameManager* gm = GameManager::Instance();
@@ -88,28 +91,37 @@ SaveNotice& SaveNotice::Build() {
     notice.message = &message;
 
     notice.card = &card.gameObject();
+    FollowLanguage(notice.gameObject(), [self = mw::Ref<SaveNotice>(notice)] {
+        const LanguageSystem* language = Language();
+        if (self && self->line_ && self->message && language) self->message->SetText(self->line_(*language));
+    });
     notice.SetOpacity(0.0f);
     card.gameObject().SetActive(false);
     return notice;
 }
 
-SaveNotice& SaveNotice::Show(const std::string& text) {
+SaveNotice& SaveNotice::Show(const std::string& text, Tone tone) {
     SaveNotice* notice = Current();
     if (notice == nullptr) notice = &Build();
-    notice->Play(text);
+    notice->line_ = nullptr;
+    notice->Play(text, tone);
     return *notice;
 }
 
-SaveNotice& SaveNotice::ShowSaveFailed() {
+SaveNotice& SaveNotice::ShowLine(Line line, Tone tone) {
     const LanguageSystem* language = Language();
     if (!language) mw::Log::Warn("Save notice: no current language");
-    return Show(language ? language->saveFailed : std::string());
+    SaveNotice& notice = Show(language && line ? line(*language) : std::string(), tone);
+    notice.line_ = std::move(line);
+    return notice;
+}
+
+SaveNotice& SaveNotice::ShowSaveFailed() {
+    return ShowLine([](const LanguageSystem& l) { return l.saveFailed; }, Tone::Failure);
 }
 
 SaveNotice& SaveNotice::ShowNewCareerSaveFailed() {
-    const LanguageSystem* language = Language();
-    if (!language) mw::Log::Warn("Save notice: no current language");
-    return Show(language ? language->newCareerSaveFailed : std::string());
+    return ShowLine([](const LanguageSystem& l) { return l.newCareerSaveFailed; }, Tone::Failure);
 }
 
 bool SaveNotice::shown() const { return card && card->activeInHierarchy() && opacity_ > 0.0f; }
@@ -119,7 +131,10 @@ const std::string& SaveNotice::text() const {
     return message ? message->text() : none;
 }
 
-void SaveNotice::Play(const std::string& text) {
+void SaveNotice::Play(const std::string& text, Tone tone) {
+    tone_ = tone;
+    tint_ = tone == Tone::Success ? kGreen : kRed;
+    if (badgeText) badgeText->SetText(tone == Tone::Success ? "\u2713" : "!");
     if (message) message->SetText(text);
     if (card) card->SetActive(true);
     // A second failure while the first is still up starts the banner over from where it is,
@@ -142,9 +157,9 @@ void SaveNotice::Play(const std::string& text) {
 void SaveNotice::SetOpacity(float value) {
     opacity_ = value;
     Fade(shadow, kShadow, value);
-    Fade(back, kBack, value);
-    Fade(accent, kRed, value);
-    Fade(badge, kRed, value);
+    Fade(back, tone_ == Tone::Success ? kBackSuccess : kBack, value);
+    Fade(accent, tint_, value);
+    Fade(badge, tint_, value);
     Fade(badgeText, mw::Color::White(), value);
     Fade(message, mw::Color::White(), value);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -7,10 +8,11 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/LanguageSystem.h"
 
 // A banner near the top of the screen that tells the player something went wrong behind the
-// scenes (a career file that could not be written): it fades in, stays a few seconds and fades
-// away. It sits on its own canvas above every panel of the scene and never takes a press, so
+// scenes (a career file that could not be written), or what a press did (a purchase) or why it
+// did nothing (a player out of reach): it fades in, stays a few seconds and fades away. It sits on its own canvas above every panel of the scene and never takes a press, so
 // the screen under it keeps working. One notice per scene, made the first time it is needed;
 // it goes with its scene.
 class SaveNotice : public mw::Behaviour {
@@ -22,14 +24,21 @@ public:
 
     mw::Ref<mw::GameObject> card;  // shown while the banner is up
     mw::Ref<mw::ui::Image> shadow;
-    mw::Ref<mw::ui::Image> accent;  // the red rim
+    mw::Ref<mw::ui::Image> accent;  // the rim, red or green by the tone
     mw::Ref<mw::ui::Image> back;
     mw::Ref<mw::ui::Image> badge;
     mw::Ref<mw::ui::Text> badgeText;
     mw::Ref<mw::ui::Text> message;
 
+    // A failure rims the banner in red with "!", a success in green with a tick.
+    enum class Tone { Failure, Success };
+    // The banner's line in a given language; it is asked again when the language changes.
+    using Line = std::function<std::string(const LanguageSystem&)>;
+
     // Shows `text` on this scene's notice (made now if there is none) and starts it over.
-    static SaveNotice& Show(const std::string& text);
+    static SaveNotice& Show(const std::string& text, Tone tone = Tone::Failure);
+    // Shows `line` in the current language, and keeps it in the language in use.
+    static SaveNotice& ShowLine(Line line, Tone tone);
     // The current language's line for a career save that failed on the hub (a week, a
     // purchase, a tactic), or for a new career that could not be written.
     static SaveNotice& ShowSaveFailed();
@@ -42,12 +51,17 @@ public:
     const std::string& text() const;
     // 0 (gone) .. 1 (fully shown).
     float opacity() const { return opacity_; }
+    Tone tone() const { return tone_; }
 
 private:
     static SaveNotice& Build();
-    void Play(const std::string& text);
+    void Play(const std::string& text, Tone tone);
+    // The line on show, so a language change rewrites it; empty for a given text.
+    Line line_;
+    mw::Color tint_ = mw::Color::Red();
     void SetOpacity(float value);
 
     float opacity_ = 0.0f;
+    Tone tone_ = Tone::Failure;
     mw::SequenceHandle fade_;
 };

@@ -29,6 +29,7 @@ namespace {
 constexpr float kLabelHeight = 86.0f;
 constexpr float kEntryHeight = 180.0f;
 constexpr float kBottomButtonHeight = 190.0f;
+constexpr mw::Color kKitBacking = mw::Color::Hex(0x7088b8);
 
 
 // A wide entry button: a picture at the left, a fitted text, a chevron at the right.
@@ -120,7 +121,13 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
     RectTransform& kitArea = CreateBox(&rt, "KitArea", {0, 0}, {1, 1}, 0, top, 0, 70 + kBottomButtonHeight + 50);
     RectTransform& kitBox = CreateUIObject("Kit", &kitArea);
     kitBox.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 620.0f});
-    Image& kit = MenuLook::Picture(&kitBox, nullptr, "KitImage");
+    // A mid-tone disc behind the shirt: dark and light kits both stand out from it and from
+    // the navy screen.
+    Image& kitBacking = kitBox.gameObject().AddComponent<Image>();
+    kitBacking.SetColor(kKitBacking);
+    kitBacking.SetCornerRadius(310.0f);
+    kitBacking.SetRaycastTarget(false);
+    Image& kit = MenuLook::Picture(&kitBox, nullptr, "KitImage", 40.0f);
 
     auto& preview = screen.gameObject().AddComponent<NewCareerPreview>();
     preview.leagueFlag = league.picture;

@@ -99,6 +99,7 @@ TeamButton& CreateTeamButton(mw::Transform* parent) {
     stripeBox.SetOffsetMax({30, -30});
     Image& stripe = stripeBox.gameObject().AddComponent<Image>();
     stripe.SetCornerRadius(6.0f);
+    MenuLook::OutlineTeamColour(stripe, 3.0f);
     stripe.SetRaycastTarget(false);
 
     RectTransform& nameBox = CreateBox(&textBack.rectTransform(), "Name", {0, 0}, {1, 1}, 50, 6, 20, 6);

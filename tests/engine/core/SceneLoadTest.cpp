@@ -49,10 +49,11 @@ TEST_F(SceneLoadTest, AsyncLoadCompletesOnALaterFrameWithHooksInOrder) {
     EXPECT_EQ(SceneManager::activeSceneIndex(), 1);
 
     // The old scene runs its last frame, is torn down, then every new object is awake and
-    // enabled before any of them starts.
+    // enabled before any of them starts; they all start before the frame ends, so the new
+    // scene's first picture is made after its Starts.
     const std::vector<std::string> tail(j.lines.begin() + j.IndexOf("old:OnDisable"), j.lines.end());
     const std::vector<std::string> expected{"old:OnDisable", "old:OnDestroy", "new1:Awake", "new1:OnEnable",
-                                            "new2:Awake", "new2:OnEnable"};
+                                            "new2:Awake",    "new2:OnEnable", "new1:Start", "new2:Start"};
     EXPECT_EQ(tail, expected);
     driver.Step();
     EXPECT_LT(j.IndexOf("new2:Start"), j.IndexOf("new1:Update"));

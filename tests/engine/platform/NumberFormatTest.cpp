@@ -65,6 +65,36 @@ TEST(NumberFormat, ShortestFloatReadsBackAsTheSameFloat) {
     }
 }
 
+TEST(NumberFormat, ShortestCentsTable) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.1400003f, "2.14"},  // a budget after a few sums; ShortestFloat writes "2.1400003"
+        {2.5f, "2.5"},
+        {2.25f, "2.25"},
+        {4.75f, "4.75"},
+        {0.1f + 0.2f, "0.3"},
+        {262.5f - 250.0f, "12.5"},
+        {19.999f, "20"},
+        {2.675f, "2.67"},  // stored just below 2.675
+        {0.125f, "0.12"},  // the midpoint goes to the even cent
+        {0.375f, "0.38"},
+        {-1.2300001f, "-1.23"},
+        {-0.001f, "0"},
+        {0.0f, "0"},
+        {9749.99f, "9749.99"},
+        {123456.78f, "123456.78"},
+        {1e15f, "1E+15"},
+        {std::numeric_limits<float>::infinity(), "Infinity"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberFormat::ShortestCents(c.value), c.text) << c.text;
+    }
+}
+
 TEST(NumberFormat, FixedTwoTable) {
     struct Case {
         double value;

@@ -1,5 +1,13 @@
 // The adverts after a match, played through the result view's buttons and the advert card.
+#include <algorithm>
+#include <set>
 #include <string>
+
+#include "engine/ads/HouseAdCard.h"
+#include "game/ads/HouseAdverts.h"
+#include "game/core/BackControl.h"
+#include "game/core/LanguageContent.h"
+#include "game/data/ContentStore.h"
 
 #include "game/match/MatchResultFixture.h"
 
@@ -153,6 +161,97 @@ TEST_F(AdvertSequenceTest, TheHubDestroyingTheMatchScreenReleasesItsAdverts) {
     EXPECT_FALSE(mw::AdService::IsShowingAdvert()) << "the advert on screen went with its owner";
     EXPECT_EQ(Card(), nullptr);
     driver.RunFor(mw::AdService::kRewardedCountdownSeconds + 1.0);  // and no reward reaches a dead view
+}
+
+// The house card shows the game's own adverts, in the language in use, one after another.
+TEST_F(AdvertSequenceTest, TheHouseCardShowsTheGamesOwnAdvertsInTheLanguageInUse) {
+    LanguagesData shipped;
+    std::string error;
+    ASSERT_TRUE(LoadLanguages(DefaultContentDir() + "/languages.json", shipped, error)) << error;
+    languages.languages[0].houseAdTitles = shipped.languages[0].houseAdTitles;
+    languages.languages[0].houseAdLines = shipped.languages[0].houseAdLines;
+    HouseAdverts::Install();
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(1, 0);
+    TapNext();
+    mw::HouseAdCard* card = Card();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->titleText && card->lineText);
+    const LanguageSystem& language = *Manager().currentLanguage;
+    const auto& titles = language.houseAdTitles;
+    ASSERT_EQ(titles.size(), static_cast<size_t>(kHouseAdCount));
+    const auto shown = std::find(titles.begin(), titles.end(), card->titleText->text());
+    ASSERT_NE(shown, titles.end()) << card->titleText->text();
+    EXPECT_EQ(card->lineText->text(), language.houseAdLines[static_cast<size_t>(shown - titles.begin())]);
+    // The mark and the close control are the card's as ever; no grey bars stand for the copy.
+    mw::GameObject& root = card->gameObject();
+    EXPECT_NE(root.transform().Find("Card/Tag"), nullptr);
+    EXPECT_EQ(root.transform().Find("Card/Line"), nullptr);
+    mw::SetHouseAdCopy({});
+
+    // Each advert of the four in every language: its own words and a picture.
+    for (int k = 0; k < kLanguageCount; ++k) {
+        const LanguageSystem& l = shipped.languages[static_cast<size_t>(k)];
+        std::set<std::string> seen;
+        for (int creative = 0; creative < kHouseAdCount; ++creative) {
+            const mw::HouseAdCopy copy = HouseAdverts::Copy(l, creative);
+            EXPECT_FALSE(copy.title.empty());
+            EXPECT_FALSE(copy.line.empty());
+            EXPECT_NE(copy.picture, nullptr);
+            seen.insert(copy.title);
+            EXPECT_EQ(HouseAdverts::Copy(l, creative + kHouseAdCount).title, copy.title) << "they take turns";
+        }
+        EXPECT_EQ(seen.size(), static_cast<size_t>(kHouseAdCount)) << l.languageName;
+    }
+}
+
+// With no rewarded advert the next button comes up into the offer's place; with one it stays
+// below the offer.
+glm::vec2 At(const mw::GameObject& object) {
+    return static_cast<const mw::ui::RectTransform&>(object.transform()).anchoredPosition();
+}
+
+TEST_F(AdvertSequenceTest, WithoutTheOfferTheNextButtonClosesItsGap) {
+    mw::AdService::SetFill(mw::AdFill::Off);
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(1, 0);
+    ASSERT_FALSE(DoubleOffered());
+    EXPECT_EQ(At(Result().nextButton->gameObject()), At(*Result().Get2XButton));
+}
+
+TEST_F(AdvertSequenceTest, WithTheOfferTheNextButtonStaysBelowIt) {
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(1, 0);
+    ASSERT_TRUE(DoubleOffered());
+    EXPECT_GT(At(Result().nextButton->gameObject()).y, At(*Result().Get2XButton).y + 100.0f);
+}
+
+// Escape closes a finished advert, never one still counting down.
+TEST_F(AdvertSequenceTest, EscapeClosesAnAdvertOnlyWhenItsCloseControlWould) {
+    Manager().gameObject().AddComponent<BackKey>();
+    auto escape = [this] {
+        driver.KeyDown(mw::Key::Escape);
+        driver.Step();
+        driver.KeyUp(mw::Key::Escape);
+        driver.Step();
+    };
+    StartQuietMatch();
+    WaitForAdverts();
+    ShowResult(2, 1);
+    TapDouble();
+    ASSERT_TRUE(mw::AdService::IsShowingAdvert());
+    escape();
+    EXPECT_TRUE(mw::AdService::IsShowingAdvert()) << "the countdown is not skipped";
+    EXPECT_FALSE(Result().haveWatchedRewarded);
+    driver.RunFor(mw::AdService::kRewardedCountdownSeconds + 0.2);
+    ASSERT_TRUE(Result().haveWatchedRewarded);
+    escape();
+    driver.Step(2);
+    EXPECT_FALSE(mw::AdService::IsShowingAdvert());
+    EXPECT_EQ(hubOpened, 0) << "only the advert closed";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The career slot panel of the real career scene: slots from the files present, loading,
 // deleting, and a slot whose file cannot be loaded.
+#include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "game/art/ArtCache.h"
 #include "game/menus/ConfirmDialog.h"
 #include "game/menus/MenuSceneFixture.h"
 
@@ -144,6 +148,46 @@ TEST_F(CareerSlotsTest, DeletingASlotRemovesItsFileAndLabelAndShowsItEmpty) {
 
 // A file that does not load stays on the panel with the localised message, changes nothing,
 // and can still be deleted.
+TEST_F(CareerSlotsTest, ASavedSlotShowsTheClubsCrestLeagueSeasonWeekAndPlaceFromItsFile) {
+    struct Case {
+        int slot, league, team, season, week;
+        int pointsAhead;  // clubs given more points than the career club in the file
+        int position;     // then its place: below those, and below clubs level with it of lower id
+    };
+    const Case cases[] = {{0, kTurkey, 4, 0, 0, 0, 5}, {2, 1, 2, 2, 7, 3, 4}};
+    WithSaves([this, &cases] {
+        for (const Case& c : cases) {
+            SaveCareer(c.slot, c.league, c.team, "Ali");
+            // Edit the file as later weeks would have written it.
+            nlohmann::json doc = nlohmann::json::parse(std::ifstream(SlotFile(c.slot)));
+            nlohmann::json& game = doc["gameData"];
+            game["season"] = c.season;
+            game["week"] = c.week;
+            for (int k = 0, given = 0; given < c.pointsAhead; ++k)
+                if (k != c.team) {
+                    game["teams"][static_cast<size_t>(k)]["point"] = 3;
+                    ++given;
+                }
+            std::ofstream(SlotFile(c.slot)) << doc.dump();
+        }
+    });
+    ExpectEmpty(1);
+    EXPECT_FALSE(Slot(1).detailText->gameObject().activeInHierarchy());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot));
+        const CareerButtonController& s = Slot(c.slot);
+        const LanguageSystem& l = Language();
+        EXPECT_EQ(s.detailText->text(), l.leagueNames[static_cast<size_t>(c.league)] + " \u00b7 " + l.season + " " +
+                                            std::to_string(c.season + 1) + " - " + l.week + " " +
+                                            std::to_string(c.week + 1) + " \u00b7 " + l.position + " : " +
+                                            std::to_string(c.position));
+        EXPECT_TRUE(s.detailText->gameObject().activeInHierarchy());
+        ASSERT_TRUE(s.crestImage->gameObject().activeInHierarchy());
+        EXPECT_EQ(s.crestImage->sprite(), &ArtCache::Crest(League(c.league).teams[static_cast<size_t>(c.team)]->logo, 256));
+        EXPECT_FALSE(s.ballIcon->gameObject().activeInHierarchy());
+    }
+}
+
 TEST_F(CareerSlotsTest, ABrokenSlotFileStaysOnThePanelWithAMessageAndCanBeDeleted) {
     const std::string broken[] = {
         "{ this is not json",
@@ -158,6 +202,10 @@ TEST_F(CareerSlotsTest, ABrokenSlotFileStaysOnThePanelWithAMessageAndCanBeDelete
         mw::SceneManager::LoadSceneNow(kCareerScene);
         driver.Step();
         ExpectCareer(1, "Ali - Lions");
+        // A file that does not load has no details to show: the label and the ball only.
+        EXPECT_FALSE(Slot(1).detailText->gameObject().activeInHierarchy());
+        EXPECT_FALSE(Slot(1).crestImage->gameObject().activeInHierarchy());
+        EXPECT_TRUE(Slot(1).ballIcon->gameObject().activeInHierarchy());
         CareerDataScriptable& career = Career();
         const LeagueScriptable* leagueBefore = career.league;
         const TeamsScriptable* teamBefore = career.team;

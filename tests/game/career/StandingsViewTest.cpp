@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/career/StandingButton.h"
 #include "game/career/StandingsManager.h"
 #include "game/career/StandingsOrFixtureManager.h"
+#include "game/menus/ManinMenuSceneManager.h"
 #include "tests/game/career/CareerPanelFixture.h"
 
 namespace {
@@ -60,10 +62,8 @@ protected:
     }
 };
 
-TEST_F(StandingsView, TableSortsByPointsOnlyAndKeepsIdOrderForTies) {
+TEST_F(StandingsView, TableRowsShowEveryTeamsCountsInTableOrderWithTheCareerRowGreen) {
     StartCareer(2);
-    // T0, T2 and T4 are level on 3 points; T4 has the best goal difference of the three and
-    // still stands below them, and the career team T2 sits between.
     SetCounts(0, {3, 1, 0, 2, 4, 6, -2, 3});
     SetCounts(1, {3, 2, 1, 0, 5, 2, 3, 7});
     SetCounts(2, {3, 0, 3, 0, 2, 2, 0, 3});
@@ -72,7 +72,8 @@ TEST_F(StandingsView, TableSortsByPointsOnlyAndKeepsIdOrderForTies) {
     SetCounts(5, {3, 0, 0, 3, 0, 9, -9, 0});
     OpenPanel();
 
-    const std::vector<int> expectedOrder = {3, 1, 0, 2, 4, 5};
+    // T4 (+5), the career team T2 (0) and T0 (-2) are level on 3 points.
+    const std::vector<int> expectedOrder = {3, 1, 4, 2, 0, 5};
     const auto rows = TableRows();
     ASSERT_EQ(rows.size(), expectedOrder.size());
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -97,22 +98,82 @@ TEST_F(StandingsView, TableSortsByPointsOnlyAndKeepsIdOrderForTies) {
     for (int i = 0; i < careertest::kTeams; ++i) EXPECT_EQ(League().teams[static_cast<size_t>(i)]->id, i);
 }
 
-// Eighteen teams in three bands of points: large enough that a sort that does not keep ties
-// in order shows it.
-TEST(StandingsOrder, TeamsLevelOnPointsKeepAscendingIdOrder) {
-    auto league = datatest::MakeLeague(18);
-    for (auto& t : league->teams) t->point = (t->id * 7) % 3;
-    const std::vector<TeamsScriptable*> sorted = StandingsManager::SortedByPoints(*league);
-    ASSERT_EQ(sorted.size(), 18u);
-    for (size_t k = 1; k < sorted.size(); ++k) {
-        const TeamsScriptable& above = *sorted[k - 1];
-        const TeamsScriptable& below = *sorted[k];
-        EXPECT_TRUE(above.point > below.point || (above.point == below.point && above.id < below.id))
-            << "place " << k << ": T" << above.id << " (" << above.point << ") above T" << below.id << " ("
-            << below.point << ")";
+// The tie order: points, then goal difference, then goals scored, then the league list's
+// order (ascending id). Each team is {points, scored, conceded}.
+struct TieCase {
+    const char* name;
+    std::array<std::array<int, 3>, careertest::kTeams> teams;
+    std::vector<int> order;  // team ids, top of the table first
+};
+
+const TieCase kTieCases[] = {
+    {"a club on +2 below three clubs on +3 with the same points",
+     {{{10, 5, 3}, {10, 6, 3}, {10, 4, 1}, {10, 3, 0}, {4, 1, 1}, {0, 0, 5}}},
+     {1, 2, 3, 0, 4, 5}},
+    {"-2 below +6 on the same points",
+     {{{7, 2, 4}, {7, 8, 2}, {9, 1, 1}, {0, 0, 0}, {0, 1, 1}, {1, 0, 0}}},
+     {2, 1, 0, 5, 4, 3}},
+    {"more goals scored breaks an equal goal difference",
+     {{{5, 3, 2}, {5, 6, 5}, {5, 4, 3}, {5, 1, 0}, {5, 1, 0}, {5, 2, 1}}},
+     {1, 2, 0, 5, 3, 4}},
+    {"points come before goal difference",
+     {{{9, 1, 6}, {8, 12, 2}, {9, 0, 0}, {8, 3, 3}, {1, 20, 0}, {0, 0, 0}}},
+     {2, 0, 1, 3, 4, 5}},
+    {"equal on every key keeps id order",
+     {{{3, 2, 2}, {3, 2, 2}, {3, 2, 2}, {3, 2, 2}, {3, 2, 2}, {3, 2, 2}}},
+     {0, 1, 2, 3, 4, 5}},
+    {"a negative goal difference above a worse one, goals scored between equal ones",
+     {{{0, 1, 4}, {0, 2, 5}, {0, 0, 2}, {0, 3, 6}, {0, 0, 1}, {0, 5, 9}}},
+     {4, 2, 3, 1, 0, 5}},
+};
+
+TEST_F(StandingsView, TeamsLevelOnPointsAreRankedByGoalDifferenceThenGoalsThenId) {
+    StartCareer(0);
+    for (const TieCase& c : kTieCases) {
+        SCOPED_TRACE(c.name);
+        for (int id = 0; id < careertest::kTeams; ++id) {
+            const auto& [point, scored, conceded] = c.teams[static_cast<size_t>(id)];
+            SetCounts(id, {1, 0, 0, 0, scored, conceded, scored - conceded, point});
+        }
+        OpenPanel();
+        std::vector<std::string> shown, expected;
+        for (StandingButton* row : TableRows()) shown.push_back(row->nameText->text());
+        for (int id : c.order) expected.push_back(Team(id).teamName);
+        EXPECT_EQ(shown, expected);
+
+        // The hub's positions (and with them the home panel and the season summary) agree.
+        ManinMenuSceneManager::SetTeamPositions(League());
+        for (size_t k = 0; k < c.order.size(); ++k)
+            EXPECT_EQ(Team(c.order[k]).position, static_cast<int>(k) + 1) << "team " << c.order[k];
+        panel->gameObject().SetActive(false);
+        mw::Destroy(panel->gameObject());
+        driver.Step();
     }
-    EXPECT_EQ(sorted.front()->point, 2);
-    EXPECT_EQ(sorted.back()->point, 0);
+}
+
+// Eighteen teams in three bands of points, every one on the same goal difference and goals:
+// large enough that a sort that does not keep ties in order shows it.
+TEST_F(StandingsView, EighteenTeamsEqualOnEveryKeyKeepAscendingIdOrder) {
+    auto league = datatest::MakeLeague(18);
+    for (auto& t : league->teams) {
+        t->point = (t->id * 7) % 3;
+        t->goalScored = 4;
+        t->concededGoal = 2;
+        t->averaj = 2;
+    }
+    // The view takes the career's league.
+    all.leagues[0] = std::move(league);
+    career.league = all.leagues[0].get();
+    career.team = all.leagues[0]->teams[0].get();
+    OpenPanel();
+    const auto rows = TableRows();
+    ASSERT_EQ(rows.size(), 18u);
+    std::vector<std::string> shown, expected;
+    for (StandingButton* row : rows) shown.push_back(row->nameText->text());
+    for (int band = 2; band >= 0; --band)
+        for (auto& t : League().teams)
+            if (t->point == band) expected.push_back(t->teamName);
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(StandingsView, FreshSeasonShowsZerosInIdOrderWithTheCareerRowGreen) {

@@ -8,6 +8,7 @@
 #include "game/career/TransferPanelController.h"
 #include "game/career/TransferPlayerController.h"
 #include "game/data/PlayerScriptable.h"
+#include "game/menus/SaveNotice.h"
 #include "tests/game/career/CareerPanelFixture.h"
 
 namespace {
@@ -122,6 +123,84 @@ TEST_F(TransferPanel, OpensOnDefenceWithTitleAndShortestBudget) {
     EXPECT_TRUE(panel->defPlayersParent->activeSelf());
     EXPECT_FALSE(panel->midPlayersParent->activeSelf());
     EXPECT_TRUE(Clicked());  // opening on the defence tab is its press
+}
+
+TEST_F(TransferPanel, BudgetAndPricesShowTheirAmountToTheCentWithoutTheFloatsNoise) {
+    struct Case {
+        float budget, startingPrice;
+        const char* budgetText;
+        const char* firstPrice;
+    };
+    const Case cases[] = {
+        {2.1400003f, 250.0f, "2.14 M", "250M"},
+        {262.5f, 2.2f - 0.05f, "262.5 M", "2.15M"},
+        {0.1f + 0.2f, 1.1f * 3.0f, "0.3 M", "3.3M"},
+        {4.75f, 12.345678f, "4.75 M", "12.35M"},
+        {19.999f, 250.0f, "20 M", "250M"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.budgetText);
+        StartCareer(0);
+        SetLines(72, 75, 81);
+        career.budget = c.budget;
+        panel = &BuildTransferPanel(Parent());
+        panel->defensePlayerController->startingPrice = c.startingPrice;
+        panel->gameObject().SetActive(false);
+        panel->InitTransferButtons();
+        driver.Step();
+        panel->gameObject().SetActive(true);
+        driver.Step();
+        EXPECT_EQ(panel->budgetText->text(), c.budgetText);
+        ASSERT_FALSE(Shown(Line(PlayerType::defense)).empty());
+        EXPECT_EQ(Shown(Line(PlayerType::defense)).front()->priceText->text(), c.firstPrice);
+        mw::DestroyImmediate(panel->gameObject());
+    }
+}
+
+TEST_F(TransferPanel, APurchaseNamesThePlayerTheLineAndThePriceAndADearRowSaysWhy) {
+    StartCareer(0);
+    SetLines(72, 75, 90);
+    career.budget = 240.5f;
+    OpenPanel();
+    const LanguageSystem& l = Content().Languages().languages[0];
+
+    // The attack line of 90 offers 95 (250, out of reach) down to 91 (210).
+    Tap(*panel->atackButton);
+    const auto rows = Shown(Line(PlayerType::attack));
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_FALSE(rows[0]->transferButton->interactable());
+    const std::string dearName = rows[0]->player->playerName;
+    ResetClick();
+    Tap(*rows[0]->transferButton);
+    ASSERT_NE(SaveNotice::Current(), nullptr);
+    EXPECT_TRUE(SaveNotice::Current()->shown());
+    EXPECT_EQ(SaveNotice::Current()->tone(), SaveNotice::Tone::Failure);
+    EXPECT_EQ(SaveNotice::Current()->text(),
+              "Not enough budget: " + dearName + " costs 250M $, you have 240.5M $.");
+    EXPECT_TRUE(Clicked());
+    EXPECT_EQ(career.attackPower, 90) << "nothing was bought";
+
+    const std::string name = rows[1]->player->playerName;
+    Tap(*rows[1]->transferButton);
+    EXPECT_EQ(career.attackPower, 94);
+    EXPECT_EQ(SaveNotice::Current()->tone(), SaveNotice::Tone::Success);
+    EXPECT_EQ(SaveNotice::Current()->text(), name + " joins your " + l.attackLine + " for 240M $.");
+
+    // In every language the banner names the player, the line and the price.
+    for (int k = 0; k < kLanguageCount; ++k) {
+        const LanguageSystem& lang = Content().Languages().languages[static_cast<size_t>(k)];
+        SCOPED_TRACE(lang.languageName);
+        const std::string lines[] = {PlayerButtonController::PurchaseLine(lang, "Zeki Kaya", PlayerType::mid, 212.5f),
+                                     PlayerButtonController::TooDearLine(lang, "Zeki Kaya", 250.0f, 2.1400003f)};
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find("Zeki Kaya"), std::string::npos) << line;
+            EXPECT_EQ(line.find('{'), std::string::npos) << line;
+        }
+        EXPECT_NE(lines[0].find(lang.midfieldLine), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("212.5"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1].find("250"), std::string::npos) << lines[1];
+        EXPECT_NE(lines[1].find("2.14"), std::string::npos) << lines[1];
+    }
 }
 
 using Panel = TransferPanelController;

@@ -120,16 +120,19 @@ TEST_F(LanguageTest, StartUpRestoresTheStoredLanguageOrTheDefault) {
     }
 }
 
-TEST_F(LanguageTest, MenuOpensWithNoHighlightAndSevenButtonsInOrder) {
+TEST_F(LanguageTest, MenuOpensMarkingTheLanguageInUseWithSevenButtonsInOrder) {
     Boot();
+    ASSERT_EQ(CurrentIndex(), 2);
     SelectLanguage& menu = OpenMenu();
-    EXPECT_EQ(SelectLanguage::currentLanguage.get(), nullptr);
     const auto buttons = Buttons(menu);
     ASSERT_EQ(buttons.size(), static_cast<size_t>(kLanguageCount));
+    EXPECT_EQ(SelectLanguage::currentLanguage.get(), buttons[2]);
     for (int i = 0; i < kLanguageCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(buttons[static_cast<size_t>(i)]->language, static_cast<LanguagesEnum>(i));
-        EXPECT_TRUE(SameColor(buttons[static_cast<size_t>(i)]->flagBackImage()->color(), kLanguageFlagBack));
+        const LanguageButton& b = *buttons[static_cast<size_t>(i)];
+        EXPECT_TRUE(SameColor(b.flagBackImage()->color(), i == 2 ? LanguageButton::kChosen : kLanguageFlagBack));
+        EXPECT_TRUE(SameColor(b.textBackImage()->color(), i == 2 ? LanguageButton::kChosen : kLanguageTextBack));
         const auto* name = buttons[static_cast<size_t>(i)]->gameObject().GetComponentInChildren<ui::Text>();
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text(), languages.languages[static_cast<size_t>(i)].languageName);
@@ -182,14 +185,16 @@ TEST_F(LanguageTest, ChoosingALanguageMovesTheHighlightChangesTheLanguageAndStor
     EXPECT_EQ(CurrentIndex(), 4);
 }
 
-TEST_F(LanguageTest, ANewMenuForgetsTheOldHighlight) {
+TEST_F(LanguageTest, ANewMenuMarksTheLanguageChosenOnTheOldOne) {
     Boot();
     SelectLanguage& first = OpenMenu();
     Buttons(first)[3]->EnableLanguage();
     ASSERT_NE(SelectLanguage::currentLanguage.get(), nullptr);
     SelectLanguage& second = OpenMenu();
-    EXPECT_EQ(SelectLanguage::currentLanguage.get(), nullptr);
+    EXPECT_EQ(SelectLanguage::currentLanguage.get(), Buttons(second)[3]);
+    EXPECT_TRUE(SameColor(Buttons(second)[3]->flagBackImage()->color(), LanguageButton::kChosen));
     Buttons(second)[5]->EnableLanguage();
+    EXPECT_TRUE(SameColor(Buttons(second)[3]->flagBackImage()->color(), kLanguageFlagBack));
     // The old menu's button is no longer touched by the new menu's choices.
     EXPECT_TRUE(SameColor(Buttons(first)[3]->flagBackImage()->color(), LanguageButton::kChosen));
     EXPECT_EQ(CurrentIndex(), 5);

@@ -111,6 +111,11 @@ const std::vector<TextField> kTextFields = {
     {"slotLoadFailed", &LanguageSystem::slotLoadFailed},
     {"saveFailed", &LanguageSystem::saveFailed},
     {"newCareerSaveFailed", &LanguageSystem::newCareerSaveFailed},
+    {"transferDone", &LanguageSystem::transferDone},
+    {"transferTooDear", &LanguageSystem::transferTooDear},
+    {"defenceLine", &LanguageSystem::defenceLine},
+    {"midfieldLine", &LanguageSystem::midfieldLine},
+    {"attackLine", &LanguageSystem::attackLine},
     {"passCaption", &LanguageSystem::passCaption},
     {"goalCaption", &LanguageSystem::goalCaption},
     {"unsavedLeaveTitle", &LanguageSystem::unsavedLeaveTitle},
@@ -152,6 +157,8 @@ TEST(LanguageContent, EveryJsonFieldLandsInTheFieldOfItsName) {
             EXPECT_EQ(lang.*field.member, entry[field.name].get<std::string>()) << field.name;
         }
         EXPECT_EQ(lang.leagueNames, entry["leagueNames"].get<std::vector<std::string>>());
+        EXPECT_EQ(lang.houseAdTitles, entry["houseAdTitles"].get<std::vector<std::string>>());
+        EXPECT_EQ(lang.houseAdLines, entry["houseAdLines"].get<std::vector<std::string>>());
     }
 }
 

@@ -99,6 +99,14 @@ TEST_F(MatchResultTest, DoubledRevenueIsRoundedToCents) {
     EXPECT_EQ(match.matchRevune, 8.66f);
 }
 
+TEST(MatchResultMoney, AmountsAreShownToTheCentWithoutTheFloatsNoise) {
+    const std::pair<float, const char*> cases[] = {
+        {2.1400003f, "2.14M $"}, {2.5f, "2.5M $"},    {4.75f, "4.75M $"},
+        {0.1f + 0.2f, "0.3M $"}, {2.5f + 1.83f, "4.33M $"}, {0.0f, "0M $"},
+    };
+    for (const auto& [amount, text] : cases) EXPECT_EQ(MatchResultController::Money(amount), text);
+}
+
 TEST_F(MatchResultTest, DoubleRevenueButtonSwellsAndShrinksForAHundredAndFiftySeconds) {
     StartQuietMatch();
     WaitForAdverts();

@@ -2,6 +2,7 @@
 // career, the week or the season moved on, the revenue added, the save, the week's pairings
 // and the table positions.
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <map>
 #include <set>
@@ -238,8 +239,9 @@ TEST_F(Hub, TheSummaryShowsTheTablePositionAfterTheLastWeeksResults) {
     Ours().point = 59;
     ManinMenuSceneManager::SetTeamPositions(League());
     ASSERT_EQ(Ours().position, 18);
-    std::map<std::string, int> points;
-    for (auto& team : League().teams) points[team->teamName] = team->point;
+    // Points, goal difference and goals scored before the last week.
+    std::map<std::string, std::array<int, 3>> keys;
+    for (auto& team : League().teams) keys[team->teamName] = {team->point, team->averaj, team->goalScored};
     const int positionBeforeLastWeek = Ours().position;
 
     PlayWeek(5, 0, 0.0f);
@@ -253,16 +255,24 @@ TEST_F(Hub, TheSummaryShowsTheTablePositionAfterTheLastWeeksResults) {
         const int home = std::stoi(result.substr(0, dash)), away = std::stoi(result.substr(dash + 3));
         const std::string& homeName = line->homeTeamNameText->text();
         const std::string& awayName = line->awayTeamNameText->text();
-        ASSERT_TRUE(points.count(homeName) && points.count(awayName));
-        points[homeName] += home > away ? 3 : home == away ? 1 : 0;
-        points[awayName] += away > home ? 3 : home == away ? 1 : 0;
+        ASSERT_TRUE(keys.count(homeName) && keys.count(awayName));
+        auto book = [](std::array<int, 3>& k, int scored, int conceded) {
+            k[0] += scored > conceded ? 3 : scored == conceded ? 1 : 0;
+            k[1] += scored - conceded;
+            k[2] += scored;
+        };
+        book(keys[homeName], home, away);
+        book(keys[awayName], away, home);
         ++lines;
     }
     ASSERT_EQ(lines, 9);
+    // Above the career team: more points, then a better goal difference, then more goals, then
+    // equal on all three with a lower id.
     int expected = 1;
+    const std::array<int, 3> ours = keys[Ours().teamName];
     for (auto& team : League().teams) {
-        const int p = points[team->teamName], ours = points[Ours().teamName];
-        if (p > ours || (p == ours && team->id < Ours().id)) ++expected;
+        const std::array<int, 3> k = keys[team->teamName];
+        if (k > ours || (k == ours && team->id < Ours().id)) ++expected;
     }
     EXPECT_EQ(Summary().positionText->text(), Language().position + " : " + std::to_string(expected));
     // The last week moved the career team, so the place before it would be the wrong answer.

@@ -198,5 +198,26 @@ TEST_F(HubScreen, TextsComeFromTheCurrentLanguage) {
     }
 }
 
+TEST_F(HubScreen, TheFirstPictureOfTheHubAfterALoadShowsThePositionAndTheNextOpponent) {
+    mw::SceneManager::LoadSceneNow(kBoot);
+    driver.Step();
+    NewCareer();
+    // As a loaded career comes in: no position yet, no opponent in the match record.
+    for (auto& team : League().teams) team->position = 0;
+    Match().team2 = nullptr;
+    Manager().OpenScene(kHub);
+    int frames = 0;
+    while (mw::SceneManager::activeSceneIndex() != kHub && frames++ < 10) driver.Step();
+    ASSERT_EQ(mw::SceneManager::activeSceneIndex(), kHub);
+
+    // The frame that swapped the hub in has made its first picture: its texts are filled.
+    ASSERT_GE(Ours().position, 1);
+    EXPECT_EQ(Overview().posText->text(), Language().position + " : " + std::to_string(Ours().position));
+    ASSERT_NE(Match().team2, nullptr);
+    EXPECT_EQ(Overview().nextMatchText->text(), Language().nextMatch + " : " + Match().team2->teamName);
+    EXPECT_NE(Overview().nextMatchLogo->sprite(), nullptr);
+    EXPECT_EQ(Ui().previewButtonsNext->text(), Language().next);
+}
+
 }  // namespace
 }  // namespace hubtest
