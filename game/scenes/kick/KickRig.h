@@ -85,6 +85,16 @@ struct KickRigTuning {
     float effectDuration = 0.4f, effectMaxSize = 0.65f, effectMinSize = 0.45f;
 };
 
+// The ball as the pass and shoot scenes author it: the same but for a lift a player can see.
+// The default lift is far too small for this light ball to show; at 5 a tap at the lower edge
+// of the spin ball (about 45 pixels below its middle) sends a full kick up at about 6 units a
+// second, a chip over a defender's legs that still dips under the bar from outside the area.
+inline KickRigTuning LiftedKickBall() {
+    KickRigTuning t;
+    t.yForce = 5.0f;
+    return t;
+}
+
 // What BuildKickRig made, wired together. The scene keeps the level manager and NpcManager
 // (build them first) and points NpcManager at `ballObject`.
 struct KickRig {

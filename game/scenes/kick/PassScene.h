@@ -7,7 +7,7 @@
 
 // Every authored value of the pass scene (build index 4), for a designer to tune.
 struct PassSceneTuning {
-    KickRigTuning ball;  // the ball, its aim line and the spin stage
+    KickRigTuning ball = LiftedKickBall();  // the ball, its aim line and the spin stage
     KickScenePieces::FootballerTuning footballers;
     KickSceneArt::PitchLayout pitch;  // the attacked goal line at z = 0, the pass goes towards +z
 

@@ -11,7 +11,7 @@
 // area; the camera stands at z = -27, high enough to look down on the ball (so a pull back is
 // mostly along the ground) and still see the whole goal.
 struct ShootSceneTuning {
-    KickRigTuning ball;
+    KickRigTuning ball = LiftedKickBall();
     KickScenePieces::FootballerTuning footballers;
     KickScenePieces::KeeperTuning keeper;
     KickSceneArt::PitchLayout pitch;
