@@ -157,13 +157,17 @@ void MeasureFlight(benchmark::State& state, SceneRun& run, bool draw) {
     mw::Rigidbody& body = run.Body();
     mw::Transform& ball = body.transform();
     const glm::vec3 start = ball.position(), velocity = body.velocity(), spin = body.angularVelocity();
-    for (int i = 0; i < kResetFrames - 1; ++i) run.driver->Step();  // warm up scratch capacity
+    // Warm up scratch capacity, and for drawing the uploads and glyphs of the first frames.
+    for (int i = 0; i < kResetFrames - 1; ++i) {
+        run.driver->Step();
+        if (draw) run.engine->Render();
+    }
     ball.SetPosition(start);
     body.SetVelocity(velocity);
     body.SetAngularVelocity(spin);
     run.RestartTimeout();
     const int endsBefore = run.ends;
-    long long allocs = 0;
+    long long allocs = 0, renderAllocs = 0;
     int frames = 0;
     for (auto _ : state) {
         if (++frames % kResetFrames == 0) {
@@ -176,8 +180,10 @@ void MeasureFlight(benchmark::State& state, SceneRun& run, bool draw) {
         }
         const long long before = benchalloc::Allocations();
         run.driver->Step();
+        const long long stepped = benchalloc::Allocations();
         if (draw) run.engine->Render();
         allocs += benchalloc::Allocations() - before;
+        renderAllocs += benchalloc::Allocations() - stepped;
         if (draw) glFinish();
     }
     state.counters["allocs/frame"] =
@@ -188,6 +194,8 @@ void MeasureFlight(benchmark::State& state, SceneRun& run, bool draw) {
     state.counters["outcomes"] = run.ends - endsBefore;
     state.counters["state"] = static_cast<int>(PassSceneLevelManager::Instance()->state);
     if (draw) {
+        state.counters["render_allocs/frame"] =
+            benchmark::Counter(static_cast<double>(renderAllocs) / static_cast<double>(state.iterations()));
         state.counters["draw_calls"] = mw::Renderer::Get().stats().drawCalls;
         state.counters["triangles"] = mw::Renderer::Get().stats().triangles;
     }

@@ -74,8 +74,19 @@ protected:
         const float side = style.pickCorner ? (keeper->transform().position().x > 0 ? -1.0f : 1.0f) : 0.0f;
         const glm::vec3 at{side * 1.5f + aimErr(rng), 0.0f, 0.0f};
         if (!Play(at, power(rng), {-side * 10.0f, 0.0f}, style, rng)) return 0;
-        return Won();
+        const int won = Won();
+        if (!won && keeper->cathed) ++saved;
+        if (!won && !keeper->cathed) {
+            bool blocked = false;
+            for (NPCController* npc : Footballers(NPCTYPE::opponent)) blocked |= npc->hasTakedBallMyself;
+            if (blocked) ++blockedCount;
+            else if (!ends.empty()) ++missed;
+        }
+        return won;
     }
+    // How the shots that were not goals ended: caught, taken by an opponent, or anything else
+    // (wide, over, out of view, stopped).
+    int saved = 0, blockedCount = 0, missed = 0;
 };
 
 int Plays() {
@@ -97,8 +108,10 @@ TEST_F(KickPlayRates, Shoot) {
     const int plays = Plays();
     for (const Style& style : kStyles) {
         int won = 0;
+        saved = blockedCount = missed = 0;
         for (int i = 0; i < plays; ++i) won += PlayShoot(1000u + static_cast<uint64_t>(i), style);
-        std::printf("scene 5 %-8s %3d goals of %d (%.0f%%)\n", style.name, won, plays, 100.0 * won / plays);
+        std::printf("scene 5 %-8s %3d goals of %d (%.0f%%), %d caught by the keeper, %d blocked, %d missed\n", style.name, won, plays,
+                    100.0 * won / plays, saved, blockedCount, missed);
         std::fflush(stdout);
     }
 }
