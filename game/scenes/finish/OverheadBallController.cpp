@@ -29,11 +29,6 @@ constexpr float kKeeperPull = 0.7f;             // units per frame towards the k
 constexpr float kWeakAim = 0.1f;                // a kick weaker than this is boosted
 constexpr float kWeakAimBoost = 2.5f;
 
-bool SceneIsOver() {
-    const PassSceneLevelManager* lm = PassSceneLevelManager::Instance();
-    return !lm || lm->state == PassSceneStates::end;
-}
-
 }  // namespace
 
 glm::vec3 OverheadBallController::Centre() const {
@@ -134,7 +129,7 @@ void OverheadBallController::Update() {
         return;
     }
     afterStopTiming += mw::Time::deltaTime();
-    if (afterStopTiming > kTimeOut && !SceneIsOver()) {
+    if (afterStopTiming > kTimeOut && !PassSceneLevelManager::OutcomeDecided()) {
         mw::Log::Info("zaman asimindan bitti");
         endSceneBcOfBallStop();
     }

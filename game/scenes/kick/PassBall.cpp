@@ -27,12 +27,6 @@ constexpr float kBendSquaredSpeed = 9.0f;       // the bend acts above 3 units p
 constexpr float kTimeOut = 4.0f;                // seconds of flight before the kick counts as lost
 constexpr float kKeeperPull = 0.7f;             // units per frame towards the keeper's hands
 
-bool SceneIsOver() {
-    const PassSceneLevelManager* lm = PassSceneLevelManager::Instance();
-    // Without the scene state no outcome can be reported, so nothing may try.
-    return !lm || lm->state == PassSceneStates::end;
-}
-
 }  // namespace
 
 glm::vec3 PassBall::Centre() const {
@@ -117,7 +111,7 @@ void PassBall::Update() {
     }
     if (isForceApplied) {
         afterStopTiming += mw::Time::deltaTime();
-        if (afterStopTiming > kTimeOut && !SceneIsOver()) {
+        if (afterStopTiming > kTimeOut && !PassSceneLevelManager::OutcomeDecided()) {
             mw::Log::Info("zaman asimindan bitti");
             endSceneBcOfBallStop();
         }

@@ -8,6 +8,13 @@ class PassSceneLevelManager : public Singleton<PassSceneLevelManager> {
 public:
     PassSceneStates state = PassSceneStates::wait;
 
+    // True once the outcome is decided, and when there is no scene state at all (then no outcome
+    // can be reported, so nothing may try).
+    static bool OutcomeDecided() {
+        const PassSceneLevelManager* lm = Instance();
+        return !lm || lm->state == PassSceneStates::end;
+    }
+
     // Moves to `newState` unless the outcome is already decided.
     void ChangeState(PassSceneStates newState) {
         if (state == PassSceneStates::end) return;
