@@ -23,7 +23,7 @@ struct Style {
     float powerMin, powerMax;
     float tapSpread;  // pixels of error of the spin tap
     float tapDelay;   // seconds on the spin stage before the tap
-    bool pickCorner;  // shoots at the corner away from the keeper with bend, or just at the goal
+    bool pickCorner;  // reads the scene (open corner, chip, the small ball's motion), or just hits it
 };
 
 constexpr Style kStyles[] = {{"careless", 3.0f, 0.3f, 1.0f, 30.0f, 1.2f, false},
@@ -33,7 +33,7 @@ constexpr Style kStyles[] = {{"careless", 3.0f, 0.3f, 1.0f, 30.0f, 1.2f, false},
 class KickPlayRates : public KickSceneFixture {
 protected:
     // Pull, wait on the spin stage, tap the moving small ball at `offset` from its middle plus
-    // the style's error. False when the kick never reached the spin stage.
+    // the style's error. False when the kick never reached the spin stage or no touch hit.
     bool Play(const glm::vec3& target, float power, glm::vec2 offset, const Style& style, std::mt19937& rng) {
         std::normal_distribution<float> tapErr(0.0f, style.tapSpread);
         Pull(PullFor(target, power));
@@ -111,7 +111,7 @@ protected:
         // little inside the posts), takes the one whose lane is clearer, the far one from the
         // keeper when both are open, and chips it (a touch below the small ball's middle) when
         // someone still stands near the line; the touch is a few pixels towards the goal's middle,
-        // so the ball curls in from outside rather than away from the post.
+        // so whatever bend the touch gives curls the ball inside the post rather than out past it.
         glm::vec3 at{0.0f, 0.0f, goalZ};
         glm::vec2 tap{0.0f, 0.0f};
         if (style.pickCorner) {
