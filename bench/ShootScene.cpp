@@ -43,10 +43,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 // The seed whose shoot scene has the most opponents of the first 3000 (BM_ShootSceneLayouts):
-// 8. The 28 the builder can try for never stand together, since each keeps 7 units from the
+// 7. The 28 the builder can try for never stand together, since each keeps 7 units from the
 // rest: the down players' spots (5 by 10 units) hold 2 at most, so 17 is the ceiling, and the far
 // ones fill only what lies between the ball and the camera's side limit.
-constexpr uint64_t kFullShootSeed = 917;
+constexpr uint64_t kFullShootSeed = 17;
 // The layout's own ceiling (2 lane, 13 far and 13 down attempts), reached by topping the fullest
 // layout up by hand: what the scene costs if every attempt stood.
 constexpr int kMostOpponents = 28;
