@@ -9,7 +9,7 @@
 #include "game/career/FixtureController.h"
 #include "game/career/StandingButton.h"
 #include "game/career/StandingsManager.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 #include "game/career/StandingsOrFixtureManager.h"
 #include "game/data/CareerDataScriptable.h"
 
@@ -190,12 +190,8 @@ static StandingsOrFixtureManager& MakeLeaguePanel(mw::Transform* parent) {
     manager.fixture = &fixtureView.gameObject();
     manager.standingButton = &standingButton;
     manager.fixtureButton = &fixtureButton;
-    standingButton.onClick.AddListener([m = mw::Ref<StandingsOrFixtureManager>(manager)] {
-        if (m) m->OpenStandingsPanel();
-    });
-    fixtureButton.onClick.AddListener([m = mw::Ref<StandingsOrFixtureManager>(manager)] {
-        if (m) m->OpenFixtureTeams();
-    });
+    standingButton.onClick.AddListener(manager, &StandingsOrFixtureManager::OpenStandingsPanel);
+    fixtureButton.onClick.AddListener(manager, &StandingsOrFixtureManager::OpenFixtureTeams);
 
     // Opens on the table (without a click: nothing was pressed).
     fixtureView.gameObject().SetActive(false);

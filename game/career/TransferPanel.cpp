@@ -8,7 +8,7 @@
 #include "game/career/PlayerButtonController.h"
 #include "game/career/TransferPanelController.h"
 #include "game/career/TransferPlayerController.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 #include "game/data/ContentStore.h"
 
 using namespace mw::ui;
@@ -73,12 +73,8 @@ PlayerButtonController& BuildPlayerRow(mw::Transform* parent, PlayerType type) {
     price->SetBestFit(true, 22.0f, 50.0f);
     row.priceText = price;
     row.transferButton = &buy;
-    buy.onClick.AddListener([r = mw::Ref<PlayerButtonController>(row)] {
-        if (r) r->TransferButton();
-    });
-    buy.onRefusedClick.AddListener([r = mw::Ref<PlayerButtonController>(row)] {
-        if (r) r->RefusedTransfer();
-    });
+    buy.onClick.AddListener(row, &PlayerButtonController::TransferButton);
+    buy.onRefusedClick.AddListener(row, &PlayerButtonController::RefusedTransfer);
     return row;
 }
 
@@ -157,16 +153,9 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     panel.defButton = tabButtons[0];
     panel.midButton = tabButtons[1];
     panel.atackButton = tabButtons[2];
-    mw::Ref<TransferPanelController> self(panel);
-    tabButtons[0]->onClick.AddListener([self] {
-        if (self) self->OnDefButtonClicked();
-    });
-    tabButtons[1]->onClick.AddListener([self] {
-        if (self) self->OnMidButtonClicked();
-    });
-    tabButtons[2]->onClick.AddListener([self] {
-        if (self) self->OnAtackButtonClicked();
-    });
+    tabButtons[0]->onClick.AddListener(panel, &TransferPanelController::OnDefButtonClicked);
+    tabButtons[1]->onClick.AddListener(panel, &TransferPanelController::OnMidButtonClicked);
+    tabButtons[2]->onClick.AddListener(panel, &TransferPanelController::OnAtackButtonClicked);
 
     // The open line: its icon and its power.
     RectTransform& info = CreateBand(&inner, "LineInfo", 258, 120);

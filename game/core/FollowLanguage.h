@@ -1,26 +1,12 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-
 namespace mw {
-class GameObject;
+class Object;
 }
 
-// Keeps a screen's texts in the current language: its refresh runs each time the game
-// manager's language changes, whether the object is shown or hidden, for as long as the object
-// lives. Screens that fill their texts once (when built or started) add one.
-class LanguageFollower : public mw::Component {
-public:
-    ~LanguageFollower() override;
-    // Runs `refresh` on every change of the game's language from now on.
-    void Follow(std::function<void()> refresh);
-
-private:
-    std::function<void()> refresh_;
-    int listener_ = 0;
-};
-
-// Adds a follower to `go` that runs `refresh` on every language change.
-LanguageFollower& FollowLanguage(mw::GameObject& go, std::function<void()> refresh);
+// Keeps a screen's texts in the current language: `refresh` runs each time the game manager's
+// language changes, whether the owner is shown or hidden, for as long as the owner (the text,
+// the screen's behaviour or its object) lives. Screens that fill their texts once (when built or
+// started) call it; the refresh may use the owner freely, since it never runs after it.
+void FollowLanguage(const mw::Object& owner, std::function<void()> refresh);
