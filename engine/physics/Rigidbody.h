@@ -14,6 +14,7 @@ class PhysicsWorld;
 
 namespace detail {
 struct BodyState;
+struct PhysicsAccess;
 }
 
 // Axis locks, combined as bits.
@@ -107,9 +108,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    detail::BodyState& state() const { return *state_; }
-
 private:
+    friend struct detail::PhysicsAccess;
     void Changed();
     bool SwitchedOn() const;
 

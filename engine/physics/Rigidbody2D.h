@@ -7,10 +7,11 @@
 
 namespace mw {
 
-class PhysicsWorld;
+class PhysicsWorld2D;
 
 namespace detail {
 struct Body2DState;
+struct PhysicsAccess;
 }
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
@@ -62,9 +63,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    detail::Body2DState& state() const { return *state_; }
-
 private:
+    friend struct detail::PhysicsAccess;
     void Changed();
 
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
@@ -74,7 +74,7 @@ private:
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
     bool interpolate_ = true;
-    PhysicsWorld* world_ = nullptr;
+    PhysicsWorld2D* world_ = nullptr;
     std::unique_ptr<detail::Body2DState> state_;
 };
 
