@@ -152,6 +152,11 @@ struct Body2DState {
     bool jumpsThisStep = false;  // placed by code before the step: drawn at the step's end at once
 };
 
+// Drag means the same for 3D and 2D bodies: the share of the velocity lost per second, taken
+// off once a step before the step's gravity: v *= max(0, 1 - drag·dt). A drag of 1/dt or more
+// (50 at the 0.02 s step) stops a body within one step.
+inline float DragFactor(float drag, float dt) { return drag * dt < 1.0f ? 1.0f - drag * dt : 0.0f; }
+
 // The physics world's bookkeeping of each component, which only the physics sources see.
 struct PhysicsAccess {
     template <class T>

@@ -571,13 +571,13 @@ void PhysicsWorld::Step(float dt) {
             // Forces of the past frame, then drag, as velocity changes; gravity comes in the step.
             const glm::vec3 dv = (s.force * dt + s.impulse) / rb->mass() + s.velocityChange;
             glm::vec3 v = ToGlm(b.getLinearVelocity()) + dv * ToGlm(b.getLinearFactor());
-            v *= std::max(0.0f, 1.0f - rb->drag() * dt);
+            v *= detail::DragFactor(rb->drag(), dt);
             b.setLinearVelocity(ToBt(v));
             const glm::vec3 angularMomentum = s.torque * dt + s.angularImpulse;
             btVector3 w = b.getAngularVelocity() +
                           (b.getInvInertiaTensorWorld() * ToBt(angularMomentum) + ToBt(s.angularVelocityChange)) *
                               b.getAngularFactor();
-            w *= std::max(0.0f, 1.0f - rb->angularDrag() * dt);
+            w *= detail::DragFactor(rb->angularDrag(), dt);
             b.setAngularVelocity(w);
             b.setGravity(rb->useGravity() ? g : btVector3(0, 0, 0));
         }

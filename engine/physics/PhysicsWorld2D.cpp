@@ -210,8 +210,9 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
     def.angle = AngleOf(rb.transform());
     def.linearVelocity = ToB2(s.velocity);
     def.angularVelocity = s.angularVelocity;
-    def.linearDamping = rb.drag();
-    def.angularDamping = rb.angularDrag();
+    // Drag is applied by the world itself (Step), as for 3D bodies, not by Box2D's damping.
+    def.linearDamping = 0.0f;
+    def.angularDamping = 0.0f;
     def.gravityScale = rb.gravityScale();
     def.fixedRotation = rb.freezeRotation();
     def.allowSleep = false;  // a body at rest must react when its gravity scale changes
@@ -419,6 +420,12 @@ void PhysicsWorld2D::Step(float dt) {
         s.drawn.BeginStep();
     }
     m.Prepare();
+    for (Rigidbody2D* rb : m.bodies) {
+        if (rb->bodyType() != RigidbodyType2D::Dynamic) continue;
+        b2Body& b = *StateOf(*rb).body;
+        b.SetLinearVelocity(detail::DragFactor(rb->drag(), dt) * b.GetLinearVelocity());
+        b.SetAngularVelocity(detail::DragFactor(rb->angularDrag(), dt) * b.GetAngularVelocity());
+    }
     m.world.Step(dt, 8, 3);
     m.FinishContacts();
     for (Rigidbody2D* rb : m.bodies) {

@@ -45,7 +45,8 @@ enum class CollisionDetection { Discrete, Continuous };
 // the object takes the body's pose. Bodies never fall asleep, so a ball in flight keeps
 // flying whatever its speed.
 //
-// Drag is a fraction of the velocity lost per second: each step v *= max(0, 1 - drag·dt).
+// Drag is a fraction of the velocity lost per second: each step v *= max(0, 1 - drag·dt),
+// before the step's gravity; 2D bodies use the same rule. Angular drag likewise.
 class Rigidbody : public Component {
 public:
     Rigidbody();

@@ -50,12 +50,10 @@ void Rigidbody2D::SetGravityScale(float scale) {
 
 void Rigidbody2D::SetDrag(float drag) {
     drag_ = std::max(drag, 0.0f);
-    if (b2Body* b = state_->body) b->SetLinearDamping(drag_);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
     angularDrag_ = std::max(drag, 0.0f);
-    if (b2Body* b = state_->body) b->SetAngularDamping(angularDrag_);
 }
 
 glm::vec2 Rigidbody2D::velocity() const {

@@ -36,7 +36,8 @@ public:
     void SetMass(float mass);
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
-    float drag() const { return drag_; }  // as Box2D linear damping: v /= 1 + drag·dt
+    // As a 3D body's: each step v *= max(0, 1 - drag·dt), before the step's gravity.
+    float drag() const { return drag_; }
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
