@@ -19,9 +19,9 @@ struct Striker : Behaviour {
     std::vector<std::pair<std::string, int>> log;
     Task Strike() {
         animator->SetTrigger("go");
-        co_await WaitForState{*animator, "kick"};
+        co_await WaitForState(*animator, "kick");
         log.emplace_back("kick", Time::frameCount());
-        co_await WaitForStateEnd{*animator, "kick"};
+        co_await WaitForStateEnd(*animator, "kick");
         log.emplace_back("kick over", Time::frameCount());
     }
 };
@@ -69,7 +69,7 @@ TEST_F(AnimatorWaitsTest, WaitEndsWhenTheAnimatorIsGone) {
         Animator* animator = nullptr;
         bool resumed = false;
         Task Watch() {
-            co_await WaitForState{*animator, "kick"};  // never triggered
+            co_await WaitForState(*animator, "kick");  // never triggered
             resumed = true;
         }
     };
