@@ -160,9 +160,7 @@ static StandingsOrFixtureManager& MakeLeaguePanel(mw::Transform* parent) {
 
     RectTransform& title = CreateBand(&inner, "Title", 0, 90, 20, 20);
     Text& leagueName = MenuLook::FitText(&title, LeagueTitle(), 56.0f, "LeagueName");
-    FollowLanguage(leagueName.gameObject(), [text = mw::Ref<Text>(leagueName)] {
-        if (text) text->SetText(LeagueTitle());
-    });
+    FollowLanguage(leagueName, [&leagueName] { leagueName.SetText(LeagueTitle()); });
 
     RectTransform& switches = CreateBand(&inner, "Switch", 104, 124);
     RectTransform& left = CreateBox(&switches, "StandingsSlot", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);

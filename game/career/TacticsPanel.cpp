@@ -104,9 +104,7 @@ static TacticManager& MakeTacticButton(mw::Transform* parent) {
     caption->SetFontSize(60.0f);
     caption->SetBestFit(true, 24.0f, 60.0f);
     manager.tacticText = caption;
-    FollowLanguage(caption->gameObject(), [text = mw::Ref<Text>(caption)] {
-        if (text) text->SetText(CareerRecords::Word(&LanguageSystem::tactic));
-    });
+    FollowLanguage(*caption, [caption] { caption->SetText(CareerRecords::Word(&LanguageSystem::tactic)); });
 
     button.onClick.AddListener(manager, &TacticManager::ChangeTactic);
     return manager;

@@ -117,10 +117,9 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     // Title on the left, budget on the right.
     RectTransform& head = CreateBand(&inner, "Head", 0, 100, 12, 12);
     RectTransform& titleBox = CreateBox(&head, "TitleBox", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
-    panel.transferText = &MenuLook::FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
-    FollowLanguage(panel.transferText->gameObject(), [text = panel.transferText] {
-        if (text) text->SetText(CareerRecords::Word(&LanguageSystem::transfer));
-    });
+    Text& title = MenuLook::FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
+    panel.transferText = &title;
+    FollowLanguage(title, [&title] { title.SetText(CareerRecords::Word(&LanguageSystem::transfer)); });
     // The budget in a pill: coin, then the amount.
     RectTransform& budgetBox = CreateBox(&head, "BudgetBox", {0.5f, 0}, {1, 1}, 8, 6, 0, 6);
     Image& pill = budgetBox.gameObject().AddComponent<Image>();
