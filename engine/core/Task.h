@@ -186,13 +186,13 @@ struct ChildTaskAwaiter {
     bool await_suspend(Task::Handle h) {
         status = detail::StartChildTask(h, std::move(child));
         auto& p = h.promise();
-        if (p.stopping) return true;  // the child stopped this task: suspend, and be ended
+        p.child = status;
+        if (p.stopping) return true;  // stopped while the child ran: suspend, and be ended with it
         if (!status || status->done) return false;
         p.wait = {};
         p.wait.kind = detail::TaskWait::Kind::Task;
         p.wait.frame = detail::CurrentFrame();
         p.wait.task = status;
-        p.child = status;
         return true;
     }
     void await_resume() const noexcept {}
