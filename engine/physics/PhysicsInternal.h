@@ -1,8 +1,10 @@
 #pragma once
 // Bookkeeping shared by the physics sources only; game code never includes this.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -13,6 +15,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -151,6 +154,12 @@ struct Body2DState {
     DrawnPose drawn;
     bool jumpsThisStep = false;  // placed by code before the step: drawn at the step's end at once
 };
+
+// How far the frame about to be drawn is into the next step, 0 to 1: the blend of the poses
+// before and after the last step that bodies are drawn with.
+inline float StepBlend() {
+    return static_cast<float>(std::clamp(Engine::Get().clock().fixedAccumulator / Time::fixedDeltaTime(), 0.0, 1.0));
+}
 
 // Drag means the same for 3D and 2D bodies: the share of the velocity lost per second, taken
 // off once a step before the step's gravity: v *= max(0, 1 - drag·dt). A drag of 1/dt or more

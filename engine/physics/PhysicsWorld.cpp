@@ -206,10 +206,8 @@ void PhysicsWorld::FixedStep() {
 }
 
 void PhysicsWorld::EndOfFrame() {
-    Impl& m = *impl_;
-    m.JumpMovedBodies();
-    const double step = Time::fixedDeltaTime();
-    m.SetRenderOffsets(static_cast<float>(std::clamp(Engine::Get().clock().fixedAccumulator / step, 0.0, 1.0)));
+    impl_->JumpMovedBodies();
+    impl_->SetRenderOffsets(detail::StepBlend());
 }
 
 // ---- drawing between steps -------------------------------------------------------------

@@ -71,8 +71,7 @@ void PhysicsWorld2D::FixedStep() {
 
 void PhysicsWorld2D::EndOfFrame() {
     impl_->JumpMovedBodies();
-    const double step = Time::fixedDeltaTime();
-    impl_->SetRenderOffsets(static_cast<float>(std::clamp(Engine::Get().clock().fixedAccumulator / step, 0.0, 1.0)));
+    impl_->SetRenderOffsets(detail::StepBlend());
 }
 
 void PhysicsWorld2D::Impl::JumpMovedBodies() {
