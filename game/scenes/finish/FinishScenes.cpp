@@ -95,6 +95,7 @@ Ball& MakeSceneBall(const FinishSceneTuning& t, KickRig& rig, mw::Transform& kic
         ball.spinDegree = t.spinDegree;
         ball.centreHeight = old.centreHeight;
         ball.ballCollider = old.ballCollider;
+        ball.strikeLead = FinishClips::ContactTime(t.strike);
         made = &ball;
     } else {
         auto& ball = go.AddComponent<OverHeadBallController>();
@@ -114,6 +115,7 @@ Ball& MakeSceneBall(const FinishSceneTuning& t, KickRig& rig, mw::Transform& kic
         ball.playerKickTransfom = &kickPoint;
         ball.deliveryTime = t.deliveryTime;
         ball.animator = kicker;
+        ball.strikeLead = FinishClips::ContactTime(t.strike);
         made = &ball;
     }
     const float longestAim = t.ballKind == FinishSceneTuning::BallKind::Hanging ? t.maximumForceVectorMag : old.maxVectorMag;

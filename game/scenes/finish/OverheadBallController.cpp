@@ -20,6 +20,7 @@
 #include "game/scenes/kick/SpinController.h"
 #include "game/scenes/kick/TriangleController.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -29,6 +30,7 @@ constexpr float kBendSquaredSpeed = 9.0f;       // the bend acts above 3 units p
 constexpr float kTimeOut = 4.0f;                // seconds after the release, or after the kick
 constexpr float kWeakAim = 0.1f;                // a kick weaker than this is boosted
 constexpr float kWeakAimBoost = 2.5f;
+constexpr float kKickDelay = 0.6f;              // from AfterBeingActive to the kick
 
 }  // namespace
 
@@ -167,7 +169,11 @@ void OverheadBallController::AfterBeingActive() {
     const float spinX = spinController ? spinController->spinDirection.x : 0.0f;
     xSpin = spinDegree * (spinX / static_cast<float>(mw::Screen::width()));
     spinVector = {-xSpin * forceVector.z, 0.0f, xSpin * forceVector.x};
-    Invoke([this] { AfterAgainBeingActive(); }, 0.6f);
+    Invoke([this] { AfterAgainBeingActive(); }, kKickDelay);
+    if (strikeLead > 0.0f)
+        Invoke([this] {
+            if (mw::Animator* a = animator.get()) a->SetTrigger("devam");
+        }, std::max(0.0f, kKickDelay - strikeLead));
 }
 
 void OverheadBallController::AfterAgainBeingActive() {

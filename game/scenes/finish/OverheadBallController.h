@@ -71,6 +71,9 @@ public:
     // high in the picture; at the kick it is the ball's own size again.
     mw::Ref<mw::SphereCollider> ballCollider;
     float pressRadius = 0.3f;
+    // How long the kicking player's strike runs before his foot or head meets the ball: "devam"
+    // is fired this long before the kick as well as at it, so the ball leaves as he meets it.
+    float strikeLead = 0.0f;
 
     // IBall
     void StopTheBall() override;

@@ -1,10 +1,12 @@
 // What the player is shown and can press on the finishing scenes' delivered ball: the kick
-// scenes' aim hint, standing up to the camera round the ball in the air; the hanging ball's
-// press area; and a kick made late in the spin stage still given its flight.
+// scenes' aim hint, standing up to the camera round the ball in the air; the kicker meeting
+// the ball as it is struck; the hanging ball's press area; and a kick made late in the spin
+// stage still given its flight.
 #include "OverheadSceneFixture.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/scenes/finish/FinishClips.h"
 #include "game/scenes/kick/AimHint.h"
 
 namespace finishtest {
@@ -66,6 +68,21 @@ TEST_P(FinishAimHintTest, ShowsRoundTheDeliveredBallUntilTheRelease) {
     ASSERT_TRUE(driver.RunUntil([&] { return Kicked(); }, 300));
     driver.Step(2);
     EXPECT_TRUE(Hidden());
+}
+
+// His strike starts ahead of the kick, so the ball leaves as his foot or head meets it, not a
+// fifth of a second before he has moved.
+TEST_P(FinishAimHintTest, TheKickerMeetsTheBallAsItIsStruck) {
+    const SceneNameEnum s = GetParam();
+    const FinishClips::Strike strike = s == SceneNameEnum::Overhead ? FinishClips::Strike::Overhead
+                                       : s == SceneNameEnum::Head   ? FinishClips::Strike::Header
+                                                                    : FinishClips::Strike::Volley;
+    Open(s, 4);
+    ASSERT_TRUE(WaitForDelivery());
+    ASSERT_TRUE(Kick({1.5f, 0, 0}, 0.8f));
+    ASSERT_TRUE(Kicker().IsInState("strike"));
+    const float duration = FinishClips::StrikeClip(strike)->duration;
+    EXPECT_NEAR(Kicker().normalizedTime() * duration, FinishClips::ContactTime(strike), 2.5 * kFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FinishAimHintTest,
