@@ -128,11 +128,7 @@ void OverheadBallController::Update() {
         return;
     }
     afterStopTiming += mw::Time::deltaTime();
-    if (kicked_) flightTiming_ += mw::Time::deltaTime();
-    // Until the kick the time-out counts from the release; a kicked ball has its own 4 s, or a
-    // tap a second and a half after the release would lose a shot that is still on its way.
-    const bool timedOut = kicked_ ? flightTiming_ > kTimeOut : afterStopTiming > kTimeOut;
-    if (timedOut && !PassSceneLevelManager::OutcomeDecided()) {
+    if (afterStopTiming > kTimeOut && !PassSceneLevelManager::OutcomeDecided()) {
         mw::Log::Info("zaman asimindan bitti");
         endSceneBcOfBallStop();
     }
@@ -197,7 +193,9 @@ void OverheadBallController::AfterAgainBeingActive() {
     if (mw::Rigidbody* body = rb.get())
         body->AddForce({forceVector.x * ballSpeed, -yPrime * ballSpeed, forceVector.z * ballSpeed}, mw::ForceMode::Force);
     isForceApplied = true;
-    kicked_ = true;
+    // The time-out counts again from the kick: a kicked ball has its own 4 s, or a tap a second
+    // and a half after the release would lose a shot that is still on its way to the goal.
+    afterStopTiming = 0.0f;
 }
 
 void OverheadBallController::endSceneBcOfBallStop() {

@@ -62,7 +62,7 @@ public:
     float spinDegree = 35.0f;
     glm::vec3 spinVector{0.0f};
     bool keepSpin = true;
-    float afterStopTiming = 0.0f;
+    float afterStopTiming = 0.0f;  // counted by the time-out: from the release, from the kick again
 
     // The ball object's origin is where it would touch the ground; its centre is this far
     // above it. The aim is measured from the centre, the delivery moves the origin.
@@ -107,6 +107,4 @@ private:
     void ShowPointer(bool show);
     mw::TweenHandle delivery_;
     float radius_ = 0.15f;  // the collider's own radius
-    bool kicked_ = false;
-    float flightTiming_ = 0.0f;  // seconds since the kick
 };
