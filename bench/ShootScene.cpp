@@ -1,7 +1,7 @@
 // One frame of the shoot scene with its fullest layout of opponents, the struck ball bending
 // towards the goal: the scene's logic and physics, no drawing, with heap allocations per frame
 // (aim: 0). The same for the finishing scenes (overhead, header, volley) with the delivered
-// ball struck. Under a display (xvfb-run) also the draw calls of a shoot scene frame.
+// ball struck. Under a display (xvfb-run) also the draw calls of a frame of each.
 #include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -257,15 +257,18 @@ void BM_ShootSceneFrameFull(benchmark::State& state) { ShootFlightFull(state, fa
 void BM_ShootSceneRenderFull(benchmark::State& state) { ShootFlightFull(state, true); }
 void BM_ShootSceneRender(benchmark::State& state) { ShootFlight(state, true); }
 
-void BM_FinishSceneFrame(benchmark::State& state) {
+void FinishFlight(benchmark::State& state, bool draw) {
     SceneRun run;
-    if (!run.Open(state, static_cast<SceneNameEnum>(state.range(0)), 1, false)) return;
+    if (!run.Open(state, static_cast<SceneNameEnum>(state.range(0)), 1, draw)) return;
     if (!run.Kick({1.5f, 0.0f, 0.0f}, 0.9f, -10.0f)) {
         state.SkipWithError("the kick did not happen");
         return;
     }
-    MeasureFlight(state, run, false);
+    MeasureFlight(state, run, draw);
 }
+
+void BM_FinishSceneFrame(benchmark::State& state) { FinishFlight(state, false); }
+void BM_FinishSceneRender(benchmark::State& state) { FinishFlight(state, true); }
 
 // Prints the seeds with the most opponents in the shoot scene (not timed).
 void BM_ShootSceneLayouts(benchmark::State& state) {
@@ -299,3 +302,10 @@ BENCHMARK(BM_FinishSceneFrame)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShootSceneRender)->ArgName("seed")->Arg(kFullShootSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShootSceneRenderFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FinishSceneRender)
+    ->ArgName("scene")
+    ->Arg(static_cast<int>(SceneNameEnum::Overhead))
+    ->Arg(static_cast<int>(SceneNameEnum::Head))
+    ->Arg(static_cast<int>(SceneNameEnum::Vole))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
