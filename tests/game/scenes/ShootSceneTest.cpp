@@ -83,9 +83,10 @@ TEST_F(ShootSceneTest, ShotBentAwayFromTheKeeperIsAGoal) {
 }
 
 TEST_F(ShootSceneTest, TheShotStandsStillWhileTheWindowIsAwayAndGoesOnWhereItWas) {
+    // The bent shot that is a goal when nothing interrupts it.
     Open(3);
     ClearOpponents();
-    ASSERT_TRUE(Kick({-1.0f, 0.0f, 0.0f}, 1.0f, {10.0f, 0.0f}));
+    ASSERT_TRUE(Kick({-1.5f, 0.0f, GoalLineZ()}, 1.0f, {22.0f, 0.0f}));
     const glm::vec3 before = Ball().transform().position();
     driver.Step(6);  // in flight
     driver.SetFocus(false);
