@@ -78,7 +78,7 @@ void AudioSource::Play() {
         return;
     }
     playing_ = true;
-    startTime_ = Time::unscaledTime();
+    startTime_ = Audio::time();
     if (!made) {
         playingClip_.reset();
         Await(true);
@@ -93,6 +93,8 @@ void AudioSource::StartChannel() {
     if (detail::ClipChunk* c = playingClip_->DeviceChunk()) {
         channel_ = Mix_PlayChannel(-1, c->chunk, loop_ ? -1 : 0);
         if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+        // A sound started while the sound is paused waits with the others.
+        if (channel_ >= 0 && Audio::paused()) Mix_Pause(channel_);
     }
 }
 
@@ -101,7 +103,7 @@ bool AudioSource::StartIfClipReady() {
     if (!TakeReadyClip()) return false;
     awaiting_ = false;
     // A short sound whose time ran out while it was being made is over; it is not heard late.
-    if (!clip_ || (!loop_ && Time::unscaledTime() - startTime_ >= clip_->length())) {
+    if (!clip_ || (!loop_ && Audio::time() - startTime_ >= clip_->length())) {
         playing_ = false;
         return true;
     }
@@ -143,12 +145,12 @@ bool AudioSource::isPlaying() const {
     if (awaiting_) return true;  // its length is not known yet
     if (!playingClip_) return false;
     if (loop_) return true;
-    return Time::unscaledTime() - startTime_ < playingClip_->length();
+    return Audio::time() - startTime_ < playingClip_->length();
 }
 
 double AudioSource::time() const {
     if (!isPlaying()) return 0.0;
-    const double t = Time::unscaledTime() - startTime_;
+    const double t = Audio::time() - startTime_;
     if (awaiting_) return t;
     const double len = playingClip_->length();
     return loop_ && len > 0 ? std::fmod(t, len) : t;

@@ -219,8 +219,16 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) resize();
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-                    // Keys and the pointer let go elsewhere would stay held (a joystick stuck on).
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll();
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                        engine.SetFocus(false);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
+                    break;
+                // A phone sends the game to the background and brings it back.
+                case SDL_APP_WILLENTERBACKGROUND:
+                    engine.SetFocus(false);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    engine.SetFocus(true);
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {

@@ -23,6 +23,11 @@ public:
 
     RectTransform& rectTransform() const;
 
+    // Real (unscaled) time at which it last came on screen: enabled, its object or a parent
+    // activated, its scene loaded. Presses ask it (a screen just shown takes none yet).
+    double shownAt() const { return shownAt_; }
+    void OnEnable() override;
+
     // Adds its shapes for the given rect (window pixels).
     virtual void Populate(DrawList2D& list, const Rect& rect) = 0;
     virtual bool HitTest(glm::vec2 p, const Rect& rect) const { return rect.Contains(p); }
@@ -34,6 +39,7 @@ private:
     Color color_;
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+    double shownAt_ = 0.0;
 };
 
 // Clips the drawing of its object's children to its rect and stops presses outside it from

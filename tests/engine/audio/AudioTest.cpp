@@ -71,6 +71,36 @@ TEST_F(AudioSourceTest, LoopsUntilStoppedAndFollowsRealTimeNotTheTimeScale) {
     Time::SetTimeScale(1.0f);
 }
 
+TEST_F(AudioSourceTest, TheSoundStandsStillWhileTheWindowIsAwayAndGoesOnWhereItWas) {
+    AudioSource& s = MakeSource(0.5);
+    s.Play();
+    driver.RunFor(0.2);
+    EXPECT_FALSE(Audio::paused());
+    driver.SetFocus(false);
+    EXPECT_TRUE(Audio::paused());
+    const double at = s.time();
+    EXPECT_NEAR(at, 0.2, 1e-6);
+    driver.RunFor(2.0);
+    EXPECT_TRUE(s.isPlaying()) << "not over before it was heard";
+    EXPECT_EQ(s.time(), at);
+
+    // A sound asked for meanwhile waits with the others.
+    AudioSource& later = MakeSource(0.1);
+    later.Play();
+    driver.RunFor(1.0);
+    EXPECT_TRUE(later.isPlaying());
+    EXPECT_EQ(later.time(), 0.0);
+
+    driver.SetFocus(true);
+    EXPECT_FALSE(Audio::paused());
+    EXPECT_NEAR(s.time(), at + driver.frameSeconds(), 1e-6);
+    driver.RunFor(0.1);
+    EXPECT_FALSE(later.isPlaying());
+    EXPECT_TRUE(s.isPlaying());
+    driver.RunFor(0.2);
+    EXPECT_FALSE(s.isPlaying());
+}
+
 TEST_F(AudioSourceTest, DisablingStopsAndPlayOnAwakeStartsWhenEnabled) {
     AudioSource& s = MakeSource(2.0);
     s.Play();

@@ -29,6 +29,7 @@ TEST_F(MatchScreenTest, BoostFlowDownToNoBoost) {
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
         ASSERT_TRUE(Boost().boostButton->interactable());
+        ASSERT_TRUE(WaitUntilPressable(*Boost().boostButton));
         match.team1AtckPower = 12.5f;
         match.team1Increase = 3.0f;
         played.clear();
