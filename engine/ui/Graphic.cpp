@@ -4,6 +4,13 @@
 
 namespace mw::ui {
 
+namespace {
+uint64_t g_uiChanges = 1;
+}  // namespace
+
+void MarkUiChanged() { ++g_uiChanges; }
+uint64_t UiChanges() { return g_uiChanges; }
+
 RectTransform& Graphic::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
 }  // namespace mw::ui
