@@ -88,6 +88,12 @@ void Engine::Render() {
     for (EngineSystem* s : Snapshot()) s->Render();
 }
 
+bool Engine::WantsFrames() const {
+    for (const EngineSystem* s : systemOrder_)
+        if (s->WantsFrames()) return true;
+    return world_.runningTaskCount() > 0;
+}
+
 bool Engine::RequestQuit() {
     if (!quitRequested_ && !world_.AskApplicationWantsToQuit()) return false;
     Quit();
