@@ -92,7 +92,18 @@ void PendingClip::WaitForAll() {
     joining.clear();  // each jthread joins as it goes
 }
 
+std::shared_ptr<PendingClip> PendingClip::OnDemand(Maker maker) {
+    auto p = std::make_shared<PendingClip>();
+    p->maker_ = std::move(maker);
+    return p;
+}
+
 std::shared_ptr<AudioClip> PendingClip::Wait() const {
+    if (maker_) {
+        Maker make = std::move(maker_);
+        maker_ = nullptr;
+        const_cast<PendingClip*>(this)->Publish(make());
+    }
     ready_.wait(false, std::memory_order_acquire);
     return clip_;
 }
