@@ -89,6 +89,7 @@ void AudioSource::Play() {
         return;
     }
     if (!made) {
+        pending_->Request();  // a clip made on demand is made now, on a worker
         playingClip_.reset();
         Await(true);
         return;

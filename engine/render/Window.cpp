@@ -303,6 +303,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                 else Log::Error("window: cannot write the screenshot {}", options.screenshot);
             }
             window->Swap();
+            if (frames == 1) Log::Debug("window: first frame drawn");
         }
         busy = engine.WantsFrames();
         // Without vertical sync, or without a swap to wait on, the loop paces itself to 60

@@ -490,13 +490,13 @@ std::shared_ptr<mw::AudioClip> Make(const Recipe& r) { return ToClip(r.make(), r
 
 namespace {
 
-// The quick clips made at once, the slow ones on the workers; with `silent` (no sound device,
-// nothing is heard) the long loops, most of the work, are made only if something waits for
-// them, and a silent loop plays without them. A short sound is made as ever, since its length
-// still says when it stops.
+// The quick clips made at once, the slow ones on the workers. With `silent` (no sound device,
+// nothing is heard) the slow ones are made only on demand: a silent loop plays without its
+// clip, and a short sound is made on a worker when first played (its length still says when
+// it stops), so a run without sound starts no worker and waits for none at its end.
 std::array<ClipSetup, kCount> StartClips(bool silent) {
     std::array<ClipSetup, kCount> clips;
-    auto onDemand = [silent](size_t i) { return silent && kRecipes[i].loop; };
+    auto onDemand = [silent](size_t i) { return silent && kRecipes[i].worker != 0; };
     for (int w = 1; w <= kWorkers; ++w) {
         std::vector<mw::PendingClip::Maker> makers;
         std::vector<size_t> slots;
