@@ -1,8 +1,8 @@
 // The game's own memory on its screens, in a hidden window (run under xvfb-run): the heap in
 // use (malloc's own count, so the GL driver's mappings are left out) and the bytes of pictures
 // the textures hold on the CPU and on the GPU, after the first menu and after the hub of a new
-// career have been drawn. The timed part is a drawn frame of the hub (the first ones paint and
-// upload its pictures).
+// career have been drawn, and how long the frame that opens the hub takes (its pictures painted
+// and uploaded). The timed part is a drawn frame of the hub.
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -29,6 +29,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -98,8 +99,14 @@ void BM_HubMemory(benchmark::State& state) {
     if (JsonData* data = JsonData::Instance()) data->InitLeague();
     MatchRecord().team1 = nullptr;
     MatchRecord().team2 = nullptr;
+    // The longest frame of a start: the one that opens the hub and draws it first (its
+    // pictures painted and uploaded).
+    const auto opening = std::chrono::steady_clock::now();
     mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::MainMenu));
-    Frames(*engine, 3);
+    Frames(*engine, 1);
+    state.counters["hub_first_frame_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
+    Frames(*engine, 2);
 
     for (auto _ : state) Frames(*engine, 1);
     state.counters["hub_heap_MB"] = HeapMegabytes() - heapAtStart;
