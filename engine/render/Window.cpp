@@ -292,7 +292,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         const bool lastFrame = engine.quitRequested() || (options.frames > 0 && frames >= options.frames);
         const bool shoot = lastFrame && !options.screenshot.empty();
         // A frame that changed nothing on screen is not drawn: the window keeps the last picture.
-        const bool draw = exposed || shoot || renderer.PictureChanged();
+        const bool changed = renderer.PictureChanged();
+        const bool draw = exposed || shoot || changed;
         if (draw) {
             engine.Render();
             exposed = false;
@@ -305,7 +306,9 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
             window->Swap();
             if (frames == 1) Log::Debug("window: first frame drawn");
         }
-        busy = engine.WantsFrames();
+        // A picture that just changed may be an animation driven from Update (a bar filling):
+        // it keeps the full rate until a frame changes nothing.
+        busy = changed || engine.WantsFrames();
         // Without vertical sync, or without a swap to wait on, the loop paces itself to 60
         // frames a second; an event cuts the wait short.
         if (!vsync || !draw) {
