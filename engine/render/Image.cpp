@@ -79,14 +79,31 @@ void Image::FillEllipse(float cx, float cy, float rx, float ry, const Color& c) 
     const int x0 = static_cast<int>(std::floor(cx - rx - 1)), x1 = static_cast<int>(std::ceil(cx + rx + 1));
     const int y0 = static_cast<int>(std::floor(cy - ry - 1)), y1 = static_cast<int>(std::ceil(cy + ry + 1));
     const float rmin = std::min(rx, ry);
-    for (int y = std::max(0, y0); y < std::min(height_, y1); ++y)
+    const int alpha = ToByte(c.a);
+    if (alpha == 0) return;
+    const uint8_t src[3] = {ToByte(c.r), ToByte(c.g), ToByte(c.b)};
+    // Pixels nearer the centre than this (in units of the radius) are wholly covered: a row's
+    // middle is one run of the plain colour, and only its two ends need the rim's fade.
+    const float inner = 1.0f - 0.5f / rmin;
+    for (int y = std::max(0, y0); y < std::min(height_, y1); ++y) {
+        const float dy = (y + 0.5f - cy) / ry;
+        float fullHalf = -1.0f;  // half width of the covered run, in pixels
+        if (inner > 0 && dy * dy < inner * inner) fullHalf = rx * std::sqrt(inner * inner - dy * dy) - 0.01f;
+        uint8_t* row = &pixels_[static_cast<size_t>(y) * width_ * 4];
         for (int x = std::max(0, x0); x < std::min(width_, x1); ++x) {
-            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            const float px = x + 0.5f - cx;
+            if (std::abs(px) < fullHalf) {
+                Blend(row + static_cast<size_t>(x) * 4, src, alpha);
+                continue;
+            }
+            const float dx = px / rx;
             // Signed distance to the rim in pixels (approximate for ellipses): one pixel of fade.
             const float d = (std::sqrt(dx * dx + dy * dy) - 1.0f) * rmin;
             const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (cover > 0) BlendPixel(x, y, c, cover);
+            const int a = ToByte(c.a * cover);
+            if (a > 0) Blend(row + static_cast<size_t>(x) * 4, src, a);
         }
+    }
 }
 
 void Image::FillPolygon(const std::vector<glm::vec2>& pts, const Color& c) {
