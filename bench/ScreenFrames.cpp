@@ -14,6 +14,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/CanvasSystem.h"
+#include "game/art/CrestArt.h"
+#include "game/art/FaceArt.h"
+#include "game/art/FlagArt.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"
 #include "game/core/SceneNameEnum.h"
@@ -176,6 +179,32 @@ void BM_HubUiRebuild(benchmark::State& state) {
     ReportAllocations(state, benchalloc::Allocations() - before);
 }
 BENCHMARK(BM_HubUiRebuild)->Unit(benchmark::kMicrosecond);
+
+// Painting one picture of each kind the menus show: a transfer player's face, a language's
+// flag, a club's crest (roundel and shield), at the sizes the screens ask for.
+void BM_PaintFace(benchmark::State& state) {
+    uint32_t seed = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(FaceArt::Draw(FaceRecipe{seed++}, 192));
+}
+BENCHMARK(BM_PaintFace)->Unit(benchmark::kMillisecond);
+
+void BM_PaintFlags(benchmark::State& state) {
+    for (auto _ : state)
+        for (const char* flag : {"gb", "it", "br", "tr", "de", "es", "fr"})
+            benchmark::DoNotOptimize(FlagArt::Draw(flag, 192, 128));
+}
+BENCHMARK(BM_PaintFlags)->Unit(benchmark::kMillisecond);
+
+void BM_PaintCrest(benchmark::State& state) {
+    Boot();
+    CrestRecipe crest;
+    crest.shape = state.range(0) ? CrestShape::roundel : CrestShape::shield;
+    crest.initials = "BU";
+    crest.primary = mw::Color::Hex(0xf2c230);
+    crest.secondary = mw::Color::Hex(0x1b2a4a);
+    for (auto _ : state) benchmark::DoNotOptimize(CrestArt::Draw(crest, 256));
+}
+BENCHMARK(BM_PaintCrest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Ends at once, half of the time with a success, so a chance costs only its waits.
 struct InstantScene : mw::Behaviour {
