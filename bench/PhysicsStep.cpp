@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -135,7 +136,7 @@ void BM_PhysicsStep2D(benchmark::State& state) {
     rb.SetGravityScale(0.1f);
     rb.SetVelocity({6, 1});
     driver.Step(5);
-    PhysicsWorld& world = engine.GetSystem<PhysicsWorld>();
+    PhysicsWorld2D& world = engine.GetSystem<PhysicsWorld2D>();
     int step = 0;
     const long long before = benchalloc::Allocations();
     for (auto _ : state) {

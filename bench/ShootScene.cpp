@@ -1,7 +1,7 @@
 // One frame of the shoot scene with its fullest layout of opponents, the struck ball bending
 // towards the goal: the scene's logic and physics, no drawing, with heap allocations per frame
 // (aim: 0). The same for the finishing scenes (overhead, header, volley) with the delivered
-// ball struck. Under a display (xvfb-run) also the draw calls of a shoot scene frame.
+// ball struck. Under a display (xvfb-run) also the draw calls of a frame of each.
 #include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +27,8 @@
 #include "game/scenes/kick/NpcManager.h"
 #include "game/scenes/kick/PassBall.h"
 #include "game/scenes/kick/PassSceneLevelManager.h"
+#include "game/scenes/kick/PassSceneCreator.h"
+#include "game/scenes/kick/ShootSceneCreator.h"
 #include "game/scenes/kick/SpinController.h"
 
 #include <benchmark/benchmark.h>
@@ -41,9 +43,19 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 // The seed whose shoot scene has the most opponents of the first 3000 (BM_ShootSceneLayouts):
-// 9. The 28 the builder can try for never stand together, since each keeps 7 units from the rest.
-constexpr uint64_t kFullShootSeed = 1020;
+// 7. The 28 the builder can try for never stand together, since each keeps 7 units from the
+// rest: the down players' spots (5 by 10 units) hold 2 at most, so 17 is the ceiling, and the far
+// ones fill only what lies between the ball and the camera's side limit.
+constexpr uint64_t kFullShootSeed = 17;
+// The layout's own ceiling (2 lane, 13 far and 13 down attempts), reached by topping the fullest
+// layout up by hand: what the scene costs if every attempt stood.
+constexpr int kMostOpponents = 28;
 constexpr int kResetFrames = 10;        // the flight replayed from the same start this often
+
+float GoalLineZ() {
+    mw::GameObject* goal = mw::GameObject::Find("Goal");
+    return goal ? goal->transform().position().z : 0.0f;
+}
 
 int Opponents() {
     int n = 0;
@@ -205,7 +217,35 @@ void ShootFlight(benchmark::State& state, bool draw) {
     SceneRun run;
     if (!run.Open(state, SceneNameEnum::Shoot, static_cast<uint64_t>(state.range(0)), draw)) return;
     // At the right half of the goal, bent on towards the far post.
-    if (!run.Kick({1.5f, 0.0f, 0.0f}, 1.0f, -10.0f)) {
+    if (!run.Kick({1.5f, 0.0f, GoalLineZ()}, 1.0f, -10.0f)) {
+        state.SkipWithError("the kick did not happen");
+        return;
+    }
+    MeasureFlight(state, run, draw);
+}
+
+// The fullest layout topped up with opponents in rows across the far side of the pitch, 7 units
+// apart and clear of the shot, dressed and woken as the builder's own.
+void TopUpOpponents(int total) {
+    ShootSceneCreator* creator = mw::GameObject::Find("ShootSceneCreator")->GetComponent<ShootSceneCreator>();
+    const glm::vec3 ball = creator->ballTransform->position();
+    for (int i = 0, n = Opponents(); n < total; ++i) {
+        const glm::vec3 at{(i % 2 == 0 ? 1.0f : -1.0f) * (8.0f + 7.0f * static_cast<float>((i / 2) % 4)), 0.0f,
+                           ball.z - 14.0f + 7.0f * static_cast<float>(i / 8)};
+        if (!PassSceneCreator::FarFromAll(creator->parentPlayer.get(), at, ShootSceneCreator::kSpacing)) continue;
+        NPCController& rival = mw::Instantiate(creator->opponentTemplate, creator->parentPlayer.get());
+        rival.transform().SetPosition(at);
+        rival.AdjustJersey(nullptr, false);
+        ++n;
+    }
+}
+
+void ShootFlightFull(benchmark::State& state, bool draw) {
+    SceneRun run;
+    if (!run.Open(state, SceneNameEnum::Shoot, kFullShootSeed, draw)) return;
+    TopUpOpponents(kMostOpponents);
+    run.driver->Step();
+    if (!run.Kick({1.5f, 0.0f, GoalLineZ()}, 1.0f, -10.0f)) {
         state.SkipWithError("the kick did not happen");
         return;
     }
@@ -213,17 +253,22 @@ void ShootFlight(benchmark::State& state, bool draw) {
 }
 
 void BM_ShootSceneFrame(benchmark::State& state) { ShootFlight(state, false); }
+void BM_ShootSceneFrameFull(benchmark::State& state) { ShootFlightFull(state, false); }
+void BM_ShootSceneRenderFull(benchmark::State& state) { ShootFlightFull(state, true); }
 void BM_ShootSceneRender(benchmark::State& state) { ShootFlight(state, true); }
 
-void BM_FinishSceneFrame(benchmark::State& state) {
+void FinishFlight(benchmark::State& state, bool draw) {
     SceneRun run;
-    if (!run.Open(state, static_cast<SceneNameEnum>(state.range(0)), 1, false)) return;
+    if (!run.Open(state, static_cast<SceneNameEnum>(state.range(0)), 1, draw)) return;
     if (!run.Kick({1.5f, 0.0f, 0.0f}, 0.9f, -10.0f)) {
         state.SkipWithError("the kick did not happen");
         return;
     }
-    MeasureFlight(state, run, false);
+    MeasureFlight(state, run, draw);
 }
+
+void BM_FinishSceneFrame(benchmark::State& state) { FinishFlight(state, false); }
+void BM_FinishSceneRender(benchmark::State& state) { FinishFlight(state, true); }
 
 // Prints the seeds with the most opponents in the shoot scene (not timed).
 void BM_ShootSceneLayouts(benchmark::State& state) {
@@ -248,6 +293,7 @@ void BM_ShootSceneLayouts(benchmark::State& state) {
 
 BENCHMARK(BM_ShootSceneLayouts)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShootSceneFrame)->ArgName("seed")->Arg(kFullShootSeed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShootSceneFrameFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FinishSceneFrame)
     ->ArgName("scene")
     ->Arg(static_cast<int>(SceneNameEnum::Overhead))
@@ -255,3 +301,11 @@ BENCHMARK(BM_FinishSceneFrame)
     ->Arg(static_cast<int>(SceneNameEnum::Vole))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShootSceneRender)->ArgName("seed")->Arg(kFullShootSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShootSceneRenderFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FinishSceneRender)
+    ->ArgName("scene")
+    ->Arg(static_cast<int>(SceneNameEnum::Overhead))
+    ->Arg(static_cast<int>(SceneNameEnum::Head))
+    ->Arg(static_cast<int>(SceneNameEnum::Vole))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

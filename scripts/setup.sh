@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev
   libglm-dev libbullet-dev libbox2d-dev nlohmann-json3-dev libfmt-dev libstb-dev
   fonts-dejavu-core libgtest-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri xdotool imagemagick x11-apps
   clang libclang-rt-dev
 )
 

@@ -27,11 +27,12 @@ public:
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
     virtual void OnBecameVisible() {}
 
-    // Starts a task on this behaviour: it runs now up to its first wait.
-    void StartTask(Task task);
+    // Starts a task on this behaviour: it runs now up to its first wait. The handle stops it
+    // alone, or is awaited by another task.
+    TaskHandle StartTask(Task task);
     void StopAllTasks();
     // Calls fn after `seconds` of game time (at the earliest on the next frame).
-    void Invoke(std::function<void()> fn, float seconds);
+    TaskHandle Invoke(std::function<void()> fn, float seconds);
 
     bool started() const { return started_; }
 

@@ -10,7 +10,11 @@ namespace mw {
 
 World::World() = default;
 
-World::~World() { DestroyAll(); }
+World::~World() {
+    DestroyAll();
+    for (auto& t : tasks_)
+        if (!t->dead) Finish(*t);
+}
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(std::move(name));
@@ -178,44 +182,89 @@ void World::RunLateUpdate() {
 
 // ---- tasks ---------------------------------------------------------------------------
 
-void World::StartTask(Behaviour& owner, Task task) {
+TaskHandle World::StartTask(Behaviour& owner, Task task) {
     Task::Handle h = task.Release();
-    if (!h) return;
+    if (!h) return {};
     if (owner.gameObject().destroyed() || owner.destroyed_) {
         h.destroy();
-        return;
+        return {};
     }
     auto entry = std::make_unique<RunningTask>();
     entry->owner = &owner;
     entry->handle = h;
+    entry->status = std::make_shared<detail::TaskStatus>();
+    h.promise().owner = &owner;
     RunningTask& t = *entry;
+    TaskHandle handle(t.status);
     tasks_.push_back(std::move(entry));
     Resume(t);
     if (taskIterating_ == 0) CompactTasks();
+    return handle;
 }
 
 void World::Resume(RunningTask& t) {
     t.running = true;
     t.handle.resume();
     t.running = false;
-    if (t.cancelled || t.handle.done()) {
-        t.handle.destroy();
-        t.dead = true;
-        taskDead_ = true;
+    if (t.cancelled) {
+        Finish(t);
+    } else if (t.handle.done()) {
+        Finish(t);
+        ResumeWaitersOf(*t.status);
     }
 }
 
-void World::StopTasks(const Behaviour& owner) {
-    for (auto& t : tasks_) {
-        if (t->dead || t->owner != &owner) continue;
-        if (t->running) {
-            t->cancelled = true;  // destroyed once it suspends
-        } else {
-            t->handle.destroy();
-            t->dead = true;
-            taskDead_ = true;
-        }
+// Tasks awaiting one that has just ended by itself go on in the same frame.
+void World::ResumeWaitersOf(const detail::TaskStatus& ended) {
+    const int frame = Engine::Get().clock().frameCount;
+    ++taskIterating_;  // no compaction under this loop; the caller compacts
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        RunningTask& w = *tasks_[i];
+        if (w.dead || w.running) continue;
+        const auto& wait = w.handle.promise().wait;
+        if (wait.kind == detail::TaskWait::Kind::Task && wait.task.get() == &ended && wait.frame < frame) Resume(w);
     }
+    --taskIterating_;
+}
+
+// Ends a task now, or at its next wait when it is the one running.
+void World::Stop(RunningTask& t) {
+    if (t.dead) return;
+    if (t.running) {
+        t.cancelled = true;
+        t.handle.promise().stopping = true;
+    } else {
+        Finish(t);
+    }
+}
+
+void World::Finish(RunningTask& t) {
+    // A child awaited with `co_await Child()` is part of this task and ends with it.
+    std::shared_ptr<detail::TaskStatus> child = std::move(t.handle.promise().child);
+    t.handle.destroy();
+    t.dead = true;
+    t.status->done = true;
+    taskDead_ = true;
+    if (child && !child->done)
+        for (size_t i = 0; i < tasks_.size(); ++i)
+            if (tasks_[i]->status == child) {
+                Stop(*tasks_[i]);
+                break;
+            }
+}
+
+void World::StopTasks(const Behaviour& owner) {
+    for (size_t i = 0; i < tasks_.size(); ++i)
+        if (tasks_[i]->owner == &owner) Stop(*tasks_[i]);
+    if (taskIterating_ == 0) CompactTasks();
+}
+
+void World::StopTask(const detail::TaskStatus& status) {
+    for (size_t i = 0; i < tasks_.size(); ++i)
+        if (tasks_[i]->status.get() == &status) {
+            Stop(*tasks_[i]);
+            break;
+        }
     if (taskIterating_ == 0) CompactTasks();
 }
 
@@ -223,6 +272,7 @@ bool World::Ready(const detail::TaskWait& w) const {
     using K = detail::TaskWait::Kind;
     const auto& clock = Engine::Get().clock();
     if (w.kind == K::Operation) return !w.operation || w.operation->isDone() || w.operation->failed();
+    if (w.kind == K::Task) return clock.frameCount > w.frame && (!w.task || w.task->done);
     if (clock.frameCount <= w.frame) return false;
     switch (w.kind) {
         case K::None:
@@ -231,7 +281,8 @@ bool World::Ready(const detail::TaskWait& w) const {
         case K::GameTime: return clock.time + 1e-6 >= w.until;
         case K::RealTime: return clock.unscaledTime + 1e-6 >= w.until;
         case K::Until: return !w.predicate || w.predicate();
-        case K::Operation: break;
+        case K::Operation:
+        case K::Task: break;
     }
     return true;
 }

@@ -44,8 +44,9 @@ public:
     void RunTasks();
     void RunLateUpdate();
 
-    void StartTask(Behaviour& owner, Task task);
+    TaskHandle StartTask(Behaviour& owner, Task task);
     void StopTasks(const Behaviour& owner);
+    void StopTask(const detail::TaskStatus& status);
     size_t runningTaskCount() const;
 
     int activeSceneId() const { return activeSceneId_; }
@@ -67,6 +68,7 @@ private:
     struct RunningTask {
         Behaviour* owner = nullptr;
         Task::Handle handle;
+        std::shared_ptr<detail::TaskStatus> status;
         bool running = false;
         bool cancelled = false;
         bool dead = false;
@@ -82,6 +84,9 @@ private:
     void Free(GameObject& go);
     bool Ready(const detail::TaskWait& w) const;
     void Resume(RunningTask& t);
+    void Stop(RunningTask& t);
+    void Finish(RunningTask& t);
+    void ResumeWaitersOf(const detail::TaskStatus& ended);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // active and enabled, in the order they were enabled

@@ -11,34 +11,6 @@
 
 namespace mw {
 
-Collider::Collider() : state_(std::make_unique<detail::ColliderState>()) {}
-
-Collider::~Collider() {
-    if (state_->registered && world_) world_->Remove(*this);
-}
-
-void Collider::OnEnable() {
-    world_ = &Engine::Get().GetSystem<PhysicsWorld>();
-    world_->Add(*this);
-}
-
-void Collider::OnDisable() {
-    if (world_) world_->Remove(*this);
-}
-
-void Collider::Changed() {
-    if (state_->registered && world_)
-        world_->Changed(*this);
-    else
-        state_->dirty = true;
-}
-
-void Collider::SetIsTrigger(bool trigger) {
-    if (trigger == isTrigger_) return;
-    isTrigger_ = trigger;
-    Changed();
-}
-
 void Collider::SetCenter(const glm::vec3& center) {
     center_ = center;
     Changed();
@@ -48,15 +20,6 @@ void Collider::SetMaterial(const PhysicMaterial& material) {
     material_ = material;
     Changed();
 }
-
-Rigidbody* Collider::attachedRigidbody() const {
-    if (state_->registered && !state_->dirty) return state_->body;
-    for (Transform* t = &transform(); t; t = t->parent())
-        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) return rb;
-    return nullptr;
-}
-
-int Collider::layer() const { return Physics::GetLayer(gameObject()); }
 
 void SphereCollider::SetRadius(float radius) {
     radius_ = std::max(radius, 0.0f);

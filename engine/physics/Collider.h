@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/physics/ColliderBase.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +9,7 @@
 
 namespace mw {
 
+class Collider;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -39,13 +40,11 @@ struct PhysicMaterial {
 // body; without a body it is static (it still follows its transform when code moves it).
 // A trigger volume never pushes anything; it reports volumes that enter it.
 // Volumes join the physics world in OnEnable and leave it in OnDisable.
-class Collider : public Component {
+extern template class ColliderBase<Collider, PhysicsWorld, Rigidbody, detail::ColliderState>;
+
+class Collider : public ColliderBase<Collider, PhysicsWorld, Rigidbody, detail::ColliderState> {
 public:
-    ~Collider() override;
-
-    bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger);
-
+    ~Collider() override { LeaveWorld(); }
     // Offset of the volume in the object's local space.
     const glm::vec3& center() const { return center_; }
     void SetCenter(const glm::vec3& center);
@@ -55,32 +54,18 @@ public:
 
     // Whether pointer presses land on this volume. Solid volumes take them unless switched
     // off; trigger volumes (zones, reach volumes) let them through unless switched on.
-    bool takesPointer() const { return takesPointer_.value_or(!isTrigger_); }
+    bool takesPointer() const { return takesPointer_.value_or(!isTrigger()); }
     void SetTakesPointer(bool takes) { takesPointer_ = takes; }
 
-    // The body this volume belongs to (on its object or a parent), or null for a static one.
-    Rigidbody* attachedRigidbody() const;
-    int layer() const;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-    // Internal: the physics world's bookkeeping for this volume.
-    detail::ColliderState& state() const { return *state_; }
     virtual detail::ShapeDesc shape() const = 0;
 
 protected:
-    Collider();
-    // A setting that changes the shape or how the volume takes part: rebuilt before the next step.
-    void Changed();
+    Collider() = default;
 
 private:
-    bool isTrigger_ = false;
     std::optional<bool> takesPointer_;  // unset: solid volumes take presses, triggers do not
     glm::vec3 center_{0.0f};
     PhysicMaterial material_;
-    PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<detail::ColliderState> state_;
 };
 
 class SphereCollider : public Collider {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/physics/ColliderBase.h"
 
 #include <memory>
 #include <vector>
@@ -8,7 +8,8 @@
 
 namespace mw {
 
-class PhysicsWorld;
+class Collider2D;
+class PhysicsWorld2D;
 class Rigidbody2D;
 
 namespace detail {
@@ -23,12 +24,11 @@ struct PhysicsMaterial2D {
 // A 2D volume. With a Rigidbody2D on its object (or a parent) it moves with the body,
 // otherwise it is static and follows its transform when code moves it. A trigger (sensor)
 // volume never pushes; it is found by Physics2D::OverlapPoint but reports no contacts.
-class Collider2D : public Component {
-public:
-    ~Collider2D() override;
+extern template class ColliderBase<Collider2D, PhysicsWorld2D, Rigidbody2D, detail::Collider2DState>;
 
-    bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger);
+class Collider2D : public ColliderBase<Collider2D, PhysicsWorld2D, Rigidbody2D, detail::Collider2DState> {
+public:
+    ~Collider2D() override { LeaveWorld(); }
     const glm::vec2& offset() const { return offset_; }
     void SetOffset(const glm::vec2& offset);
     const PhysicsMaterial2D& material() const { return material_; }
@@ -36,26 +36,15 @@ public:
     float bounciness() const { return material_.bounciness; }
     void SetBounciness(float bounciness);
 
-    Rigidbody2D* attachedRigidbody() const;
-    int layer() const;
     // Whether a world point lies inside this volume (as the physics world has it).
     bool OverlapPoint(const glm::vec2& point) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-    detail::Collider2DState& state() const { return *state_; }
-
 protected:
-    Collider2D();
-    void Changed();
+    Collider2D() = default;
 
 private:
-    bool isTrigger_ = false;
     glm::vec2 offset_{0.0f};
     PhysicsMaterial2D material_;
-    PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<detail::Collider2DState> state_;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -1,13 +1,21 @@
 #pragma once
 // Bookkeeping shared by the physics sources only; game code never includes this.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/CapsuleBoxCollision.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,19 +23,36 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace mw {
-class Collider;
-class Collider2D;
-class Rigidbody;
-class Rigidbody2D;
-}  // namespace mw
-
 namespace mw::detail {
 
 constexpr uint32_t kNeverSynced = 0xffffffffu;
-// What a Bullet object's user index says it stands for.
-constexpr int kBodyObject = 1;
-constexpr int kColliderObject = 2;
+
+// What a Bullet object stands for, kept as its user pointer: a body (its compound of solid
+// volumes) or one volume's own object (a static or trigger volume), and how its friction and
+// bounce mix with another's.
+struct BulletLink {
+    Rigidbody* body = nullptr;
+    Collider* volume = nullptr;
+    PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
+    PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
+};
+inline const BulletLink& LinkOf(const btCollisionObject& o) {
+    static const BulletLink none;
+    const void* link = o.getUserPointer();
+    return link ? *static_cast<const BulletLink*>(link) : none;
+}
+
+// What a Box2D body or fixture stands for, kept as its user data.
+struct Box2DLink {
+    Rigidbody2D* body = nullptr;
+    Collider2D* volume = nullptr;
+};
+inline const Box2DLink& LinkOf(const b2Fixture& f) {
+    static const Box2DLink none;
+    // Box2D hands out the user data only through a non-const accessor.
+    const uintptr_t link = const_cast<b2Fixture&>(f).GetUserData().pointer;
+    return link ? *reinterpret_cast<const Box2DLink*>(link) : none;
+}
 
 inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -53,6 +78,7 @@ struct DrawnPose {
 };
 
 struct ColliderState {
+    BulletLink link;  // of `object`
     uint64_t id = 0;  // fresh each time the volume joins, so old pairs never match a new one
     bool registered = false;
     bool dirty = true;
@@ -75,6 +101,7 @@ struct ColliderState {
 
 struct BodyState {
     BodyState();
+    BulletLink link;  // of `body`
     bool registered = false;
     bool dirty = true;
     bool inWorld = false;
@@ -100,6 +127,7 @@ struct BodyState {
 };
 
 struct Collider2DState {
+    Box2DLink link;  // of every fixture
     uint64_t id = 0;
     bool registered = false;
     bool dirty = true;
@@ -112,6 +140,7 @@ struct Collider2DState {
 };
 
 struct Body2DState {
+    Box2DLink link;  // of `body`
     bool registered = false;
     bool dirty = true;  // fixtures or mass to rebuild
     size_t slot = 0;
@@ -126,151 +155,83 @@ struct Body2DState {
     bool jumpsThisStep = false;  // placed by code before the step: drawn at the step's end at once
 };
 
-}  // namespace mw::detail
+// How far the frame about to be drawn is into the next step, 0 to 1: the blend of the poses
+// before and after the last step that bodies are drawn with.
+inline float StepBlend() {
+    return static_cast<float>(std::clamp(Engine::Get().clock().fixedAccumulator / Time::fixedDeltaTime(), 0.0, 1.0));
+}
 
-// ---- the worlds -----------------------------------------------------------------------
-#include "engine/physics/PhysicsWorld.h"
+// Drag means the same for 3D and 2D bodies: the share of the velocity lost per second, taken
+// off once a step before the step's gravity: v *= max(0, 1 - drag·dt). A drag of 1/dt or more
+// (50 at the 0.02 s step) stops a body within one step.
+inline float DragFactor(float drag, float dt) { return drag * dt < 1.0f ? 1.0f - drag * dt : 0.0f; }
 
-#include <map>
-#include <unordered_map>
+// The physics world's bookkeeping of each component, which only the physics sources see.
+struct PhysicsAccess {
+    template <class T>
+    static auto& Of(const T& component) {
+        return *component.state_;
+    }
+};
+inline ColliderState& StateOf(const Collider& c) { return PhysicsAccess::Of(c); }
+inline BodyState& StateOf(const Rigidbody& rb) { return PhysicsAccess::Of(rb); }
+inline Collider2DState& StateOf(const Collider2D& c) { return PhysicsAccess::Of(c); }
+inline Body2DState& StateOf(const Rigidbody2D& rb) { return PhysicsAccess::Of(rb); }
 
-namespace mw {
-class GameObject;
+// The members of a world in no particular order: each knows its place (`slot` of its state),
+// so one leaves by taking the last one's place.
+template <class T>
+class SlotList {
+public:
+    void Add(T& item) {
+        StateOf(item).slot = items_.size();
+        items_.push_back(&item);
+    }
+    void Remove(T& item) {
+        const size_t slot = StateOf(item).slot;
+        items_[slot] = items_.back();
+        StateOf(*items_[slot]).slot = slot;
+        items_.pop_back();
+    }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
 
-struct PhysicsWorld::Impl {
-    explicit Impl(PhysicsWorld& owner);
-    ~Impl();
-
-    // Decides which Bullet objects may meet at all: layers, one body's own volumes, and
-    // solid pairs where nothing is dynamic.
-    struct Filter : btOverlapFilterCallback {
-        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
-        const PhysicsWorld* owner = nullptr;
-    };
-    struct ContactFilter2D : b2ContactFilter {
-        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-        const PhysicsWorld* owner = nullptr;
-    };
-    struct ContactListener2D : b2ContactListener {
-        void BeginContact(b2Contact* contact) override;
-        void EndContact(b2Contact* contact) override;
-        Impl* impl = nullptr;
-    };
-
-    // A pair of volumes that touch, keyed by their ids (a < b).
-    struct Pair {
-        uint64_t a = 0, b = 0;
-        Collider* ca = nullptr;
-        Collider* cb = nullptr;
-        bool touching = false;
-        float depth = 0;
-        glm::vec3 point{0.0f};
-        glm::vec3 normalOnA{0.0f};  // from b towards a
-    };
-    struct Event {
-        bool trigger = false;
-        Ref<Collider> self, other;
-        Ref<Rigidbody> otherBody;
-        glm::vec3 point{0.0f}, normal{0.0f}, relativeVelocity{0.0f};
-    };
-    struct Event2D {
-        Ref<Collider2D> self, other;
-        Ref<Rigidbody2D> otherBody;
-        glm::vec2 point{0.0f}, normal{0.0f}, relativeVelocity{0.0f};
-    };
-    struct PairKey {
-        uint64_t a, b;
-        friend bool operator<(const PairKey& x, const PairKey& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
-        friend bool operator==(const PairKey& x, const PairKey& y) { return x.a == y.a && x.b == y.b; }
-    };
-
-    PhysicsWorld& owner;
-
-    // Bullet (members in this order so the world goes first).
-    // Trigger volumes never push, so Bullet builds no contacts for them; the world measures
-    // their overlaps itself after each step (CollectTriggers).
-    struct Dispatcher : btCollisionDispatcher {
-        using btCollisionDispatcher::btCollisionDispatcher;
-        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
-    };
-
-    btDefaultCollisionConfiguration config;
-    Dispatcher dispatcher;
-    struct SphereBoxFunc : btSphereBoxCollisionAlgorithm::CreateFunc {
-        explicit SphereBoxFunc(bool swapped = false) { m_swapped = swapped; }
-    } sphereBox, boxSphere;
-    detail::CapsuleBoxCollision::CreateFunc capsuleBox{false}, boxCapsule{true};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
-    Filter filter;
-
-    std::vector<Rigidbody*> bodies;
-    std::vector<Collider*> colliders;
-    bool structureDirty = false;
-    uint64_t nextId = 1;
-    std::vector<Pair> scratch;
-    std::vector<PairKey> touching;  // pairs in touch after the last step, sorted
-    std::vector<PairKey> nextTouching;
-    std::vector<Event> events;
-    std::vector<Event> delivering;  // the events being delivered; kept to reuse its storage
-
-    // Box2D.
-    b2World world2D;
-    ContactFilter2D filter2D;
-    ContactListener2D listener2D;
-    std::vector<Rigidbody2D*> bodies2D;
-    std::vector<Collider2D*> colliders2D;
-    bool structureDirty2D = false;
-    std::vector<Event2D> events2D;
-    std::vector<Event2D> delivering2D;
-    // Box2D reports each pair of fixtures; a volume may be several (an edge of many
-    // segments), and rebuilding a volume ends and restarts its contacts. So touches are
-    // counted per pair of volumes, and a begin goes out only for a pair that touches after
-    // a step and did not before it.
-    struct Touch2D {
-        int fixturePairs = 0;  // touching fixture pairs now
-        bool before = false;   // touching after the previous step
-        bool pending = false;  // a begin seen during this step, described below
-        Ref<Collider2D> a, b;
-        glm::vec2 point{0.0f}, normalOnA{0.0f}, relativeVelocity{0.0f};  // a's velocity minus b's
-    };
-    // Sorted by key; a flat list, so contacts that come and go reuse its storage.
-    std::vector<std::pair<PairKey, Touch2D>> touches2D;
-    Touch2D& TouchOf(const PairKey& key);
-    Touch2D* FindTouch(const PairKey& key);
-    void FinishContacts2D();
-
-    std::unordered_map<const GameObject*, std::pair<Ref<const GameObject>, int>> layers;
-
-    // 3D.
-    // stepFollows: the step about to run refreshes the bounds of every awake object itself.
-    void Prepare3D(bool stepFollows = false);
-    void RebuildCollider(Collider& c);
-    void RebuildBody(Rigidbody& rb);
-    void DetachBody(Rigidbody& rb);
-    void ReleaseCollider(Collider& c);
-    void SyncPoses(bool stepFollows);
-    btTransform RiderPose(Collider& c);
-    void Refresh(btCollisionObject& o, bool stepFollows);
-    void SweepAhead(Rigidbody& rb, float dt, const btVector3& gravity);
-    // Drawing between steps (see Rigidbody::interpolate), 3D and 2D bodies.
-    void JumpMovedBodies();
-    void SetRenderOffsets(float blend);
-    void CollectPairs();
-    void CollectTriggers();
-    void AddPair(Collider* c0, Collider* c1, float distance, const glm::vec3& point, const glm::vec3& normal01);
-    Rigidbody* FindBody(const Collider& c) const;
-    static Collider* Resolve(const btCollisionObject* o, int childIndex);
-
-    // 2D.
-    void Prepare2D();
-    void RebuildCollider2D(Collider2D& c);
-    void RebuildBody2D(Rigidbody2D& rb);
-    void ReleaseCollider2D(Collider2D& c);
-    void ApplyMass2D(Rigidbody2D& rb);
-    void SyncPoses2D();
-    Rigidbody2D* FindBody2D(const Collider2D& c) const;
+private:
+    std::vector<T*> items_;
 };
 
-}  // namespace mw
+// Hands one recorded contact or trigger event to every active behaviour of the volume's object
+// and, when the volume rides on another object's body, of that object too. Handlers may
+// destroy, deactivate or create objects, so everything is looked at again before every call.
+inline bool Deliverable(const GameObject& g) { return !g.destroyed() && g.activeInHierarchy(); }
+
+template <class Event, class Notify>
+void DeliverEvent(const Event& e, Notify notify) {
+    auto* self = e.self.get();
+    if (!self || !self->isActiveAndEnabled()) return;
+    GameObject* targets[2] = {&self->gameObject(), nullptr};
+    if (auto* rb = StateOf(*self).body; rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    for (GameObject* target : targets) {
+        if (!target) continue;
+        Ref<GameObject> alive(target);
+        auto still = [&] {
+            return alive && Deliverable(*alive) && e.self && e.self->isActiveAndEnabled() && e.other &&
+                   e.other->isActiveAndEnabled() && Deliverable(e.other->gameObject());
+        };
+        if (!still()) continue;
+        alive->ForEachActiveBehaviour([&](Behaviour& b) {
+            if (still()) notify(b);
+        });
+    }
+}
+
+// A pair of volumes, by their ids (a < b).
+struct PairKey {
+    uint64_t a, b;
+    friend bool operator<(const PairKey& x, const PairKey& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
+    friend bool operator==(const PairKey& x, const PairKey& y) { return x.a == y.a && x.b == y.b; }
+};
+
+}  // namespace mw::detail

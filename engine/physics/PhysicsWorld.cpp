@@ -5,12 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeDistance.h"
 
 #include <algorithm>
@@ -18,6 +17,8 @@
 
 namespace mw {
 
+using detail::LinkOf;
+using detail::StateOf;
 using detail::ToBt;
 using detail::ToGlm;
 
@@ -41,25 +42,24 @@ float Combine(float a, float b, int mode) {
     return 0.5f * (a + b);
 }
 
-// Material combine modes ride in each Bullet object's second user index.
-int PackCombine(const PhysicMaterial& m) {
-    return static_cast<int>(m.frictionCombine) | (static_cast<int>(m.bounceCombine) << 4);
-}
+// The higher of the two objects' modes wins.
+int Mode(PhysicMaterialCombine a, PhysicMaterialCombine b) { return std::max(static_cast<int>(a), static_cast<int>(b)); }
 
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
-    const int mode = std::max(a->getUserIndex2() & 0xf, b->getUserIndex2() & 0xf);
+    const int mode = Mode(LinkOf(*a).frictionCombine, LinkOf(*b).frictionCombine);
     return Combine(a->getFriction(), b->getFriction(), mode);
 }
 
 btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
-    const int mode = std::max((a->getUserIndex2() >> 4) & 0xf, (b->getUserIndex2() >> 4) & 0xf);
+    const int mode = Mode(LinkOf(*a).bounceCombine, LinkOf(*b).bounceCombine);
     return Combine(a->getRestitution(), b->getRestitution(), mode);
 }
 
-void ApplyMaterial(btCollisionObject& o, const PhysicMaterial& m) {
+void ApplyMaterial(btCollisionObject& o, detail::BulletLink& link, const PhysicMaterial& m) {
     o.setFriction(m.dynamicFriction);
     o.setRestitution(m.bounciness);
-    o.setUserIndex2(PackCombine(m));
+    link.frictionCombine = m.frictionCombine;
+    link.bounceCombine = m.bounceCombine;
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const detail::ShapeDesc& d, const glm::vec3& scale) {
@@ -98,8 +98,6 @@ btTransform VolumePose(const Collider& c) {
 
 btTransform ObjectPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
-bool Deliverable(const GameObject& g) { return !g.destroyed() && g.activeInHierarchy(); }
-
 }  // namespace
 
 // ---- filter ----------------------------------------------------------------------------
@@ -114,16 +112,16 @@ struct Side {
 
 Side Describe(const btCollisionObject* o) {
     Side s;
-    if (o->getUserIndex() == detail::kBodyObject) {
-        auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
+    const detail::BulletLink& link = LinkOf(*o);
+    if (const Rigidbody* rb = link.body) {
         s.body = rb;
         s.dynamic = !rb->isKinematic();
-        s.layer = rb->state().layer;
+        s.layer = StateOf(*rb).layer;
     } else {
-        auto* c = static_cast<const Collider*>(o->getUserPointer());
-        s.body = c->state().body;
+        const Collider* c = link.volume;
+        s.body = StateOf(*c).body;
         s.trigger = c->isTrigger();
-        s.layer = c->state().layer;
+        s.layer = StateOf(*c).layer;
     }
     return s;
 }
@@ -137,12 +135,13 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, 
     // triggers that overlap (goal and boundary zones) must not report each other.
     if (!a.body && !b.body) return false;
     if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
-    return owner->LayersMeet(a.layer, b.layer);
+    return layers->LayersMeet(a.layer, b.layer);
 }
 
 namespace {
 bool IsTrigger(const btCollisionObject* o) {
-    return o->getUserIndex() == detail::kColliderObject && static_cast<const Collider*>(o->getUserPointer())->isTrigger();
+    const Collider* volume = LinkOf(*o).volume;
+    return volume && volume->isTrigger();
 }
 }  // namespace
 
@@ -155,11 +154,11 @@ bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a, 
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     : owner(o),
+      layers(Engine::Get().GetSystem<PhysicsLayers>()),
       dispatcher(&config),
       boxSphere(true),
-      world(&dispatcher, &broadphase, &solver, &config),
-      world2D(b2Vec2(0.0f, -9.81f)) {
-    filter.owner = &owner;
+      world(&dispatcher, &broadphase, &solver, &config) {
+    filter.layers = &layers;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(btVector3(0, 0, 0));  // per body, see Step3D
     // Only moved objects need new bounds; active bodies are refreshed by the step itself.
@@ -179,12 +178,6 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);
     gCalculateCombinedFrictionCallback = &CombinedFriction;
     gCalculateCombinedRestitutionCallback = &CombinedRestitution;
-
-    filter2D.owner = &owner;
-    listener2D.impl = this;
-    world2D.SetContactFilter(&filter2D);
-    world2D.SetContactListener(&listener2D);
-    world2D.SetAllowSleeping(false);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -198,31 +191,23 @@ PhysicsWorld::Impl::~Impl() {
     }
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
-    std::fill(std::begin(layerMasks_), std::end(layerMasks_), 0xffffffffu);
-}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Rigidbody* rb : impl_->bodies) rb->state().registered = false;
-    for (Collider* c : impl_->colliders) c->state().registered = false;
-    for (Rigidbody2D* rb : impl_->bodies2D) rb->state().registered = false;
-    for (Collider2D* c : impl_->colliders2D) c->state().registered = false;
+    for (Rigidbody* rb : impl_->bodies) StateOf(*rb).registered = false;
+    for (Collider* c : impl_->colliders) StateOf(*c).registered = false;
 }
 
 void PhysicsWorld::FixedStep() {
-    const float dt = Time::fixedDeltaTime();
-    Step3D(dt);
-    Step2D(dt);
+    Step(Time::fixedDeltaTime());
     Deliver();
     // Handlers that put a body somewhere made it jump.
     impl_->JumpMovedBodies();
 }
 
 void PhysicsWorld::EndOfFrame() {
-    Impl& m = *impl_;
-    m.JumpMovedBodies();
-    const double step = Time::fixedDeltaTime();
-    m.SetRenderOffsets(static_cast<float>(std::clamp(Engine::Get().clock().fixedAccumulator / step, 0.0, 1.0)));
+    impl_->JumpMovedBodies();
+    impl_->SetRenderOffsets(detail::StepBlend());
 }
 
 // ---- drawing between steps -------------------------------------------------------------
@@ -253,91 +238,54 @@ void detail::DrawnPose::Apply(Transform& t, bool interpolate, float blend) const
 
 void PhysicsWorld::Impl::JumpMovedBodies() {
     for (Rigidbody* rb : bodies)
-        if (rb->state().drawn.Moved(rb->transform())) rb->state().drawn.Jump(rb->transform());
-    for (Rigidbody2D* rb : bodies2D)
-        if (rb->state().drawn.Moved(rb->transform())) rb->state().drawn.Jump(rb->transform());
+        if (StateOf(*rb).drawn.Moved(rb->transform())) StateOf(*rb).drawn.Jump(rb->transform());
 }
 
 void PhysicsWorld::Impl::SetRenderOffsets(float blend) {
-    for (Rigidbody* rb : bodies) rb->state().drawn.Apply(rb->transform(), rb->interpolate() && rb->state().inWorld, blend);
-    for (Rigidbody2D* rb : bodies2D)
-        rb->state().drawn.Apply(rb->transform(), rb->interpolate() && rb->bodyType() != RigidbodyType2D::Static, blend);
+    for (Rigidbody* rb : bodies) StateOf(*rb).drawn.Apply(rb->transform(), rb->interpolate() && StateOf(*rb).inWorld, blend);
 }
 
-void PhysicsWorld::Prepare() {
-    impl_->Prepare3D();
-    impl_->Prepare2D();
-}
+void PhysicsWorld::Prepare() { impl_->Prepare(); }
 
 // ---- layers ----------------------------------------------------------------------------
 
-int PhysicsWorld::LayerOf(const GameObject& object) const {
-    auto it = impl_->layers.find(&object);
-    if (it == impl_->layers.end() || it->second.first.get() != &object) return 0;
-    return it->second.second;
-}
-
-void PhysicsWorld::SetLayer(GameObject& object, int layer) {
-    layer = std::clamp(layer, 0, kLayerCount - 1);
-    if (layer == LayerOf(object)) return;
-    // Forget entries of objects that died, so the table stays small.
-    for (auto it = impl_->layers.begin(); it != impl_->layers.end();)
-        it = it->second.first ? std::next(it) : impl_->layers.erase(it);
-    impl_->layers[&object] = {Ref<const GameObject>(&object), layer};
-    // Pairs are filtered when they form, so the object's volumes rejoin.
+void PhysicsWorld::LayerChanged(GameObject& object) {
     for (Collider* c : object.GetComponents<Collider>())
-        if (c->state().registered) Changed(*c);
+        if (StateOf(*c).registered) Changed(*c);
     for (Rigidbody* rb : object.GetComponents<Rigidbody>())
-        if (rb->state().registered) Changed(*rb);
-    for (Collider2D* c : object.GetComponents<Collider2D>())
-        if (c->state().registered) Changed(*c);
+        if (StateOf(*rb).registered) Changed(*rb);
 }
 
-void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-    a = std::clamp(a, 0, 31);
-    b = std::clamp(b, 0, 31);
-    if (LayersMeet(a, b) == !ignore) return;
-    if (ignore) {
-        layerMasks_[a] &= ~LayerBit(b);
-        layerMasks_[b] &= ~LayerBit(a);
-    } else {
-        layerMasks_[a] |= LayerBit(b);
-        layerMasks_[b] |= LayerBit(a);
-    }
-    for (Collider* c : impl_->colliders) c->state().dirty = true;
-    for (Rigidbody* rb : impl_->bodies) rb->state().dirty = true;
-    for (Collider2D* c : impl_->colliders2D) c->state().dirty = true;
+void PhysicsWorld::LayerTableChanged() {
+    for (Collider* c : impl_->colliders) StateOf(*c).dirty = true;
+    for (Rigidbody* rb : impl_->bodies) StateOf(*rb).dirty = true;
 }
 
 // ---- membership ------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody& rb) {
-    auto& s = rb.state();
+    auto& s = StateOf(rb);
     if (s.registered) return;
     s.registered = true;
     s.dirty = true;
-    s.slot = impl_->bodies.size();
-    impl_->bodies.push_back(&rb);
+    impl_->bodies.Add(rb);
     impl_->structureDirty = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& rb) {
-    auto& s = rb.state();
+    auto& s = StateOf(rb);
     if (!s.registered) return;
     rb.transform().ClearRenderOffset();
     impl_->DetachBody(rb);
     // Its volumes become static (or join a body further up) before the next step.
     for (Collider* c : impl_->colliders)
-        if (c->state().body == &rb) {
-            if (c->state().bodyChild) c->state().childIndex = -1;
+        if (StateOf(*c).body == &rb) {
+            if (StateOf(*c).bodyChild) StateOf(*c).childIndex = -1;
             impl_->ReleaseCollider(*c);
-            c->state().body = nullptr;
-            c->state().dirty = true;
+            StateOf(*c).body = nullptr;
+            StateOf(*c).dirty = true;
         }
-    auto& list = impl_->bodies;
-    list[s.slot] = list.back();
-    list[s.slot]->state().slot = s.slot;
-    list.pop_back();
+    impl_->bodies.Remove(rb);
     s.registered = false;
     s.dirty = true;
     s.force = s.impulse = s.velocityChange = glm::vec3(0.0f);
@@ -345,67 +293,63 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     impl_->structureDirty = true;
 }
 
-void PhysicsWorld::Changed(Rigidbody& rb) { rb.state().dirty = true; }
+void PhysicsWorld::Changed(Rigidbody& rb) { StateOf(rb).dirty = true; }
 
 void PhysicsWorld::Add(Collider& c) {
-    auto& s = c.state();
+    auto& s = StateOf(c);
     if (s.registered) return;
     s.registered = true;
     s.dirty = true;
     s.id = impl_->nextId++;
-    s.slot = impl_->colliders.size();
-    impl_->colliders.push_back(&c);
+    impl_->colliders.Add(c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
-    auto& s = c.state();
+    auto& s = StateOf(c);
     if (!s.registered) return;
     impl_->ReleaseCollider(c);
     s.shape.reset();
     s.body = nullptr;
-    auto& list = impl_->colliders;
-    list[s.slot] = list.back();
-    list[s.slot]->state().slot = s.slot;
-    list.pop_back();
+    impl_->colliders.Remove(c);
     s.registered = false;
     s.dirty = true;
 }
 
-void PhysicsWorld::Changed(Collider& c) { c.state().dirty = true; }
+void PhysicsWorld::Changed(Collider& c) { StateOf(c).dirty = true; }
 
 // ---- building Bullet objects -----------------------------------------------------------
 
 Rigidbody* PhysicsWorld::Impl::FindBody(const Collider& c) const {
     for (Transform* t = &c.transform(); t; t = t->parent())
-        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->state().registered) return rb;
+        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb && StateOf(*rb).registered) return rb;
     return nullptr;
 }
 
 Collider* PhysicsWorld::Impl::Resolve(const btCollisionObject* o, int childIndex) {
-    if (o->getUserIndex() == detail::kBodyObject) {
-        const auto& children = static_cast<const Rigidbody*>(o->getUserPointer())->state().children;
+    const detail::BulletLink& link = LinkOf(*o);
+    if (link.body) {
+        const auto& children = StateOf(*link.body).children;
         if (childIndex >= 0 && childIndex < static_cast<int>(children.size())) return children[childIndex];
         return children.size() == 1 ? children[0] : nullptr;
     }
-    if (o->getUserIndex() == detail::kColliderObject) return static_cast<Collider*>(o->getUserPointer());
-    return nullptr;
+    return link.volume;
 }
 
 void PhysicsWorld::Impl::DetachBody(Rigidbody& rb) {
-    auto& s = rb.state();
+    auto& s = StateOf(rb);
     if (s.inWorld) {
         world.removeRigidBody(s.body.get());
         s.inWorld = false;
     }
     while (s.compound->getNumChildShapes() > 0) s.compound->removeChildShapeByIndex(s.compound->getNumChildShapes() - 1);
-    for (Collider* c : s.children) c->state().childIndex = -1;
+    for (Collider* c : s.children) StateOf(*c).childIndex = -1;
     s.children.clear();
     s.dirty = true;
 }
 
 // Takes a volume out of Bullet (its own object, or its body's compound shape).
 void PhysicsWorld::Impl::ReleaseCollider(Collider& c) {
-    auto& s = c.state();
+    auto& s = StateOf(c);
     if (s.objectInWorld) {
         world.removeCollisionObject(s.object.get());
         s.objectInWorld = false;
@@ -417,10 +361,10 @@ void PhysicsWorld::Impl::ReleaseCollider(Collider& c) {
 }
 
 void PhysicsWorld::Impl::RebuildCollider(Collider& c) {
-    auto& s = c.state();
+    auto& s = StateOf(c);
     ReleaseCollider(c);
     s.shape = MakeShape(c.shape(), c.transform().lossyScale());
-    s.layer = owner.LayerOf(c.gameObject());
+    s.layer = layers.LayerOf(c.gameObject());
     s.body = FindBody(c);
     s.dirty = false;
     if (!c.isTrigger() && s.body) {
@@ -430,9 +374,9 @@ void PhysicsWorld::Impl::RebuildCollider(Collider& c) {
     }
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(s.shape.get());
-    object->setUserPointer(&c);
-    object->setUserIndex(detail::kColliderObject);
-    ApplyMaterial(*object, c.material());
+    s.link.volume = &c;
+    object->setUserPointer(&s.link);
+    ApplyMaterial(*object, s.link, c.material());
     if (c.isTrigger()) {
         // A trigger on a body stays awake, so it meets static volumes as well as bodies. A
         // static one only ever meets bodies, which are awake, so it sleeps: the step then
@@ -460,18 +404,18 @@ btTransform ChildPose(const Collider& c, const Transform& bodyTransform) {
 }  // namespace
 
 void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
-    auto& s = rb.state();
+    auto& s = StateOf(rb);
     DetachBody(rb);
     const Transform& t = rb.transform();
     for (Collider* c : colliders) {
-        auto& cs = c->state();
+        auto& cs = StateOf(*c);
         if (!cs.bodyChild || cs.body != &rb || !cs.shape) continue;
         cs.childIndex = static_cast<int>(s.children.size());
         s.children.push_back(c);
         s.compound->addChildShape(ChildPose(*c, t), cs.shape.get());
         cs.syncedVersion = c->transform().version();
     }
-    s.layer = owner.LayerOf(rb.gameObject());
+    s.layer = layers.LayerOf(rb.gameObject());
 
     // Inertia: the mass shared evenly between the volumes, each about its own offset.
     btVector3 inertia(0, 0, 0);
@@ -499,7 +443,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
                             ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
     }
     b.updateInertiaTensor();
-    ApplyMaterial(b, s.children.empty() ? PhysicMaterial{} : s.children.front()->material());
+    ApplyMaterial(b, s.link, s.children.empty() ? PhysicMaterial{} : s.children.front()->material());
     rb.SetConstraints(rb.constraints());  // factors survive setMassProps only by being set again
     s.compound->recalculateLocalAabb();
     const btTransform pose = ObjectPose(t);
@@ -513,16 +457,16 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
     s.drawn.Jump(t);
 }
 
-void PhysicsWorld::Impl::Prepare3D(bool stepFollows) {
+void PhysicsWorld::Impl::Prepare(bool stepFollows) {
     if (structureDirty) {
         structureDirty = false;
         for (Collider* c : colliders)
-            if (!c->state().dirty && FindBody(*c) != c->state().body) c->state().dirty = true;
+            if (!StateOf(*c).dirty && FindBody(*c) != StateOf(*c).body) StateOf(*c).dirty = true;
     }
     for (Collider* c : colliders)
-        if (c->state().dirty) RebuildCollider(*c);
+        if (StateOf(*c).dirty) RebuildCollider(*c);
     for (Rigidbody* rb : bodies)
-        if (rb->state().dirty) RebuildBody(*rb);
+        if (StateOf(*rb).dirty) RebuildBody(*rb);
     SyncPoses(stepFollows);
 }
 
@@ -533,7 +477,7 @@ void PhysicsWorld::Impl::Refresh(btCollisionObject& o, bool stepFollows) {
 // Objects moved by code since the last look take their bodies and volumes with them.
 void PhysicsWorld::Impl::SyncPoses(bool stepFollows) {
     for (Rigidbody* rb : bodies) {
-        auto& s = rb->state();
+        auto& s = StateOf(*rb);
         const Transform& t = rb->transform();
         if (t.version() == s.syncedVersion) continue;
         const btTransform pose = ObjectPose(t);
@@ -545,7 +489,7 @@ void PhysicsWorld::Impl::SyncPoses(bool stepFollows) {
         s.syncedVersion = t.version();
     }
     for (Collider* c : colliders) {
-        auto& s = c->state();
+        auto& s = StateOf(*c);
         const Transform& t = c->transform();
         if (t.version() == s.syncedVersion) continue;
         s.syncedVersion = t.version();
@@ -553,7 +497,7 @@ void PhysicsWorld::Impl::SyncPoses(bool stepFollows) {
             s.object->setWorldTransform(RiderPose(*c));
             Refresh(*s.object, stepFollows);
         } else if (s.bodyChild && s.body && s.childIndex >= 0 && &c->gameObject() != &s.body->gameObject()) {
-            auto& bs = s.body->state();
+            auto& bs = StateOf(*s.body);
             const btTransform pose = ChildPose(*c, s.body->transform());
             const btTransform& old = bs.compound->getChildTransform(s.childIndex);
             if ((pose.getOrigin() - old.getOrigin()).length2() > 1e-10f ||
@@ -569,16 +513,16 @@ void PhysicsWorld::Impl::SyncPoses(bool stepFollows) {
 // child of it without moving on it, so their place on the body is kept instead of worked out
 // again from the object tree.
 btTransform PhysicsWorld::Impl::RiderPose(Collider& c) {
-    auto& s = c.state();
+    auto& s = StateOf(c);
     const Transform& t = c.transform();
     Rigidbody* rb = s.body;
-    const bool onBody = rb && rb->state().inWorld;
+    const bool onBody = rb && StateOf(*rb).inWorld;
     const bool sameObject = onBody && &t == &rb->transform();
     if (!sameObject && !(onBody && t.parent() == &rb->transform())) {
         s.riderValid = false;
         return VolumePose(c);
     }
-    const btTransform& bodyPose = rb->state().body->getWorldTransform();
+    const btTransform& bodyPose = StateOf(*rb).body->getWorldTransform();
     if (s.riderValid && c.center() == s.riderCenter &&
         (sameObject || (t.localPosition() == s.riderLocalPosition && t.localRotation() == s.riderLocalRotation)))
         return bodyPose * s.riderOffset;
@@ -593,20 +537,20 @@ btTransform PhysicsWorld::Impl::RiderPose(Collider& c) {
 
 // ---- the step --------------------------------------------------------------------------
 
-void PhysicsWorld::Step3D(float dt) {
+void PhysicsWorld::Step(float dt) {
     Impl& m = *impl_;
     // This step is drawn from where the last one left each body. A dynamic body that code
     // put somewhere since (in FixedUpdate) jumped there; a kinematic one moved by code in
     // FixedUpdate is on its way, and that motion is drawn with the step's.
     for (Rigidbody* rb : m.bodies) {
-        auto& d = rb->state().drawn;
+        auto& d = StateOf(*rb).drawn;
         if (!rb->isKinematic() && d.Moved(rb->transform())) d.Jump(rb->transform());
         d.BeginStep();
     }
     // A move asked of a body goes through its object, so volumes on its children come along
     // in the same step; a kinematic body then travels there, a dynamic one is placed there.
     for (Rigidbody* rb : m.bodies) {
-        auto& s = rb->state();
+        auto& s = StateOf(*rb);
         if (!s.hasMovePosition && !s.hasMoveRotation) continue;
         Transform& t = rb->transform();
         t.SetPositionAndRotation(s.hasMovePosition ? s.movePosition : t.position(),
@@ -614,10 +558,10 @@ void PhysicsWorld::Step3D(float dt) {
         s.hasMovePosition = s.hasMoveRotation = false;
         if (!rb->isKinematic()) s.drawn.Jump(t);
     }
-    m.Prepare3D(true);
+    m.Prepare(true);
     const btVector3 g = ToBt(gravity_);
     for (Rigidbody* rb : m.bodies) {
-        auto& s = rb->state();
+        auto& s = StateOf(*rb);
         btRigidBody& b = *s.body;
         if (rb->isKinematic()) {
             b.setGravity(btVector3(0, 0, 0));
@@ -625,13 +569,13 @@ void PhysicsWorld::Step3D(float dt) {
             // Forces of the past frame, then drag, as velocity changes; gravity comes in the step.
             const glm::vec3 dv = (s.force * dt + s.impulse) / rb->mass() + s.velocityChange;
             glm::vec3 v = ToGlm(b.getLinearVelocity()) + dv * ToGlm(b.getLinearFactor());
-            v *= std::max(0.0f, 1.0f - rb->drag() * dt);
+            v *= detail::DragFactor(rb->drag(), dt);
             b.setLinearVelocity(ToBt(v));
             const glm::vec3 angularMomentum = s.torque * dt + s.angularImpulse;
             btVector3 w = b.getAngularVelocity() +
                           (b.getInvInertiaTensorWorld() * ToBt(angularMomentum) + ToBt(s.angularVelocityChange)) *
                               b.getAngularFactor();
-            w *= std::max(0.0f, 1.0f - rb->angularDrag() * dt);
+            w *= detail::DragFactor(rb->angularDrag(), dt);
             b.setAngularVelocity(w);
             b.setGravity(rb->useGravity() ? g : btVector3(0, 0, 0));
         }
@@ -642,13 +586,13 @@ void PhysicsWorld::Step3D(float dt) {
     }
 
     for (Rigidbody* rb : m.bodies)
-        if (rb->collisionDetection() == CollisionDetection::Continuous && !rb->isKinematic() && rb->state().inWorld)
+        if (rb->collisionDetection() == CollisionDetection::Continuous && !rb->isKinematic() && StateOf(*rb).inWorld)
             m.SweepAhead(*rb, dt, g);
 
     m.world.stepSimulation(dt, 0, dt);
 
     for (Rigidbody* rb : m.bodies) {
-        auto& s = rb->state();
+        auto& s = StateOf(*rb);
         // Kinematic bodies are already where their objects are.
         if (!s.inWorld || rb->isKinematic()) continue;
         if (s.sweptFraction < 1) {
@@ -664,7 +608,7 @@ void PhysicsWorld::Step3D(float dt) {
         t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
         s.syncedVersion = t.version();
     }
-    for (Rigidbody* rb : m.bodies) rb->state().drawn.EndStep(rb->transform());
+    for (Rigidbody* rb : m.bodies) StateOf(*rb).drawn.EndStep(rb->transform());
     m.CollectPairs();
 }
 
@@ -697,7 +641,7 @@ constexpr btScalar kSweepPenetration = 0.002f;
 }  // namespace
 
 void PhysicsWorld::Impl::SweepAhead(Rigidbody& rb, float dt, const btVector3& gravity) {
-    auto& s = rb.state();
+    auto& s = StateOf(rb);
     btRigidBody& b = *s.body;
     // The path the step will give the body: its velocity with this step's gravity.
     const btVector3 v = b.getLinearVelocity() + (rb.useGravity() ? gravity * dt : btVector3(0, 0, 0)) * b.getLinearFactor();
@@ -731,11 +675,11 @@ void PhysicsWorld::Impl::AddPair(Collider* c0, Collider* c1, float distance, con
                                  const glm::vec3& normal01) {
     if (!c0 || !c1 || c0 == c1) return;
     Pair p;
-    const bool swap = c1->state().id < c0->state().id;
+    const bool swap = StateOf(*c1).id < StateOf(*c0).id;
     p.ca = swap ? c1 : c0;
     p.cb = swap ? c0 : c1;
-    p.a = p.ca->state().id;
-    p.b = p.cb->state().id;
+    p.a = StateOf(*p.ca).id;
+    p.b = StateOf(*p.cb).id;
     p.depth = distance;
     p.touching = distance <= kTouchDistance;
     p.point = point;
@@ -781,11 +725,11 @@ void PhysicsWorld::Impl::CollectPairs() {
         if (before) continue;
 
         const bool trigger = best.ca->isTrigger() || best.cb->isTrigger();
-        Rigidbody* ba = best.ca->state().body;
-        Rigidbody* bb = best.cb->state().body;
+        Rigidbody* ba = StateOf(*best.ca).body;
+        Rigidbody* bb = StateOf(*best.cb).body;
         auto velocityOf = [](Rigidbody* rb) -> glm::vec3 {
             if (!rb) return glm::vec3(0.0f);
-            return rb->isKinematic() ? rb->velocity() : rb->state().preStepVelocity;
+            return rb->isKinematic() ? rb->velocity() : StateOf(*rb).preStepVelocity;
         };
         const glm::vec3 rel = velocityOf(ba) - velocityOf(bb);
         events.push_back({trigger, Ref<Collider>(best.ca), Ref<Collider>(best.cb), Ref<Rigidbody>(bb), best.point,
@@ -805,21 +749,21 @@ void PhysicsWorld::Impl::CollectTriggers() {
         auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         if (IsTrigger(o1)) std::swap(o0, o1);
         if (!IsTrigger(o0)) continue;
-        auto* trigger = static_cast<Collider*>(o0->getUserPointer());
+        Collider* trigger = LinkOf(*o0).volume;
         const btTransform& triggerPose = o0->getWorldTransform();
         auto measure = [&](Collider* other, const btCollisionShape& shape, const btTransform& pose) {
             const float d = detail::VolumeDistance(*o0->getCollisionShape(), triggerPose, shape, pose);
             if (d <= kTriggerStayDistance) AddPair(trigger, other, d, ToGlm(pose.getOrigin()), glm::vec3(0.0f));
         };
-        if (o1->getUserIndex() == detail::kBodyObject) {
-            const auto* rb = static_cast<const Rigidbody*>(o1->getUserPointer());
-            const btCompoundShape& compound = *rb->state().compound;
+        const detail::BulletLink& other = LinkOf(*o1);
+        if (const Rigidbody* rb = other.body) {
+            const btCompoundShape& compound = *StateOf(*rb).compound;
             for (int c = 0; c < compound.getNumChildShapes(); ++c) {
                 const btTransform pose = o1->getWorldTransform() * compound.getChildTransform(c);
                 const btCollisionShape& shape = *compound.getChildShape(c);
                 // A ball that crossed a thin trigger within one step is measured along its path.
                 if (!rb->isKinematic() && shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-                    const btVector3 from = (rb->state().preStepPose * compound.getChildTransform(c)).getOrigin();
+                    const btVector3 from = (StateOf(*rb).preStepPose * compound.getChildTransform(c)).getOrigin();
                     const btVector3 path = pose.getOrigin() - from;
                     const btScalar radius = static_cast<const btSphereShape&>(shape).getRadius();
                     if (path.length2() > radius * radius) {
@@ -827,44 +771,19 @@ void PhysicsWorld::Impl::CollectTriggers() {
                         const btCapsuleShape swept(radius, length);
                         const btTransform sweptPose(shortestArcQuat(btVector3(0, 1, 0), path / length),
                                                     from + path * btScalar(0.5));
-                        measure(rb->state().children[c], swept, sweptPose);
+                        measure(StateOf(*rb).children[c], swept, sweptPose);
                         continue;
                     }
                 }
-                measure(rb->state().children[c], shape, pose);
+                measure(StateOf(*rb).children[c], shape, pose);
             }
-        } else if (o1->getUserIndex() == detail::kColliderObject) {
-            measure(static_cast<Collider*>(o1->getUserPointer()), *o1->getCollisionShape(), o1->getWorldTransform());
+        } else if (other.volume) {
+            measure(other.volume, *o1->getCollisionShape(), o1->getWorldTransform());
         }
     }
 }
 
 // ---- events ----------------------------------------------------------------------------
-
-namespace {
-// Hands one recorded event to every active behaviour of the collider's object and, when the
-// collider rides on another object's body, of that object too. Handlers may destroy,
-// deactivate or create objects, so everything is looked at again before every call.
-template <class Event, class Notify>
-void DeliverEvent(const Event& e, Notify notify) {
-    auto* self = e.self.get();
-    if (!self || !self->isActiveAndEnabled()) return;
-    GameObject* targets[2] = {&self->gameObject(), nullptr};
-    if (auto* rb = self->state().body; rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
-    for (GameObject* target : targets) {
-        if (!target) continue;
-        Ref<GameObject> alive(target);
-        auto still = [&] {
-            return alive && Deliverable(*alive) && e.self && e.self->isActiveAndEnabled() && e.other &&
-                   e.other->isActiveAndEnabled() && Deliverable(e.other->gameObject());
-        };
-        if (!still()) continue;
-        alive->ForEachActiveBehaviour([&](Behaviour& b) {
-            if (still()) notify(b);
-        });
-    }
-}
-}  // namespace
 
 void PhysicsWorld::Deliver() {
     Impl& m = *impl_;
@@ -873,7 +792,7 @@ void PhysicsWorld::Deliver() {
     std::vector<Impl::Event>& events = m.delivering;
     events.swap(m.events);
     for (const Impl::Event& e : events) {
-        DeliverEvent(e, [&e](Behaviour& b) {
+        detail::DeliverEvent(e, [&e](Behaviour& b) {
             if (e.trigger) {
                 b.OnTriggerEnter(*e.other);
                 return;
@@ -892,24 +811,6 @@ void PhysicsWorld::Deliver() {
     }
 
     events.clear();
-
-    std::vector<Impl::Event2D>& events2D = m.delivering2D;
-    events2D.swap(m.events2D);
-    for (const Impl::Event2D& e : events2D) {
-        DeliverEvent(e, [&e](Behaviour& b) {
-            Collision2D c;
-            c.collider = e.other.get();
-            c.gameObject = &c.collider->gameObject();
-            c.transform = &c.collider->transform();
-            c.rigidbody = e.otherBody.get();
-            c.otherCollider = e.self.get();
-            c.point = e.point;
-            c.normal = e.normal;
-            c.relativeVelocity = e.relativeVelocity;
-            b.OnCollisionEnter2D(c);
-        });
-    }
-    events2D.clear();
 }
 
 // ---- queries ---------------------------------------------------------------------------
@@ -933,7 +834,7 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::Impl::Resolve(r.m_collisionObject, child);
-        if (!c || !Wanted(*c) || !(layerMask & LayerBit(c->state().layer))) return m_closestHitFraction;
+        if (!c || !Wanted(*c) || !(layerMask & LayerBit(StateOf(*c).layer))) return m_closestHitFraction;
         if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
@@ -949,7 +850,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
                            uint32_t layerMask, RayTargets targets) {
     const float len = glm::length(direction);
     if (!(len > 1e-9f) || !(maxDistance > 0.0f)) return false;
-    impl_->Prepare3D();
+    impl_->Prepare();
     const glm::vec3 d = direction / len;
     const float reach = std::min(maxDistance, 1e5f);
     const btVector3 from = ToBt(origin), to = ToBt(origin + d * reach);
@@ -959,7 +860,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     impl_->world.rayTest(from, to, cb);
     if (!cb.collider) return false;
     hit.collider = cb.collider;
-    hit.rigidbody = cb.collider->state().body;
+    hit.rigidbody = StateOf(*cb.collider).body;
     hit.distance = cb.m_closestHitFraction * reach;
     hit.point = origin + d * hit.distance;
     hit.normal = glm::normalize(ToGlm(cb.normal));

@@ -1,15 +1,22 @@
-// The 2D half of the physics world: Box2D bodies, fixtures, contact begins, point queries.
+// The 2D physics world: Box2D bodies, fixtures, contact begins, point queries.
+#include "engine/physics/PhysicsWorld2D.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsInternal.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld2DImpl.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace mw {
+
+using detail::LinkOf;
+using detail::StateOf;
 
 namespace {
 
@@ -37,11 +44,64 @@ b2BodyType ToB2(RigidbodyType2D type) {
 
 }  // namespace
 
-bool PhysicsWorld::Impl::ContactFilter2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    auto* ca = reinterpret_cast<const Collider2D*>(a->GetUserData().pointer);
-    auto* cb = reinterpret_cast<const Collider2D*>(b->GetUserData().pointer);
+// ---- world -----------------------------------------------------------------------------
+
+PhysicsWorld2D::Impl::Impl(PhysicsWorld2D& o)
+    : owner(o), layers(Engine::Get().GetSystem<PhysicsLayers>()), world(b2Vec2(0.0f, -9.81f)) {
+    filter.layers = &layers;
+    listener.impl = this;
+    world.SetContactFilter(&filter);
+    world.SetContactListener(&listener);
+    world.SetAllowSleeping(false);
+}
+
+PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    for (Rigidbody2D* rb : impl_->bodies) StateOf(*rb).registered = false;
+    for (Collider2D* c : impl_->colliders) StateOf(*c).registered = false;
+}
+
+void PhysicsWorld2D::FixedStep() {
+    Step(Time::fixedDeltaTime());
+    Deliver();
+    // Handlers that put a body somewhere made it jump.
+    impl_->JumpMovedBodies();
+}
+
+void PhysicsWorld2D::EndOfFrame() {
+    impl_->JumpMovedBodies();
+    impl_->SetRenderOffsets(detail::StepBlend());
+}
+
+void PhysicsWorld2D::Impl::JumpMovedBodies() {
+    for (Rigidbody2D* rb : bodies)
+        if (StateOf(*rb).drawn.Moved(rb->transform())) StateOf(*rb).drawn.Jump(rb->transform());
+}
+
+void PhysicsWorld2D::Impl::SetRenderOffsets(float blend) {
+    for (Rigidbody2D* rb : bodies)
+        StateOf(*rb).drawn.Apply(rb->transform(), rb->interpolate() && rb->bodyType() != RigidbodyType2D::Static, blend);
+}
+
+void PhysicsWorld2D::Prepare() { impl_->Prepare(); }
+
+void PhysicsWorld2D::LayerChanged(GameObject& object) {
+    for (Collider2D* c : object.GetComponents<Collider2D>())
+        if (StateOf(*c).registered) Changed(*c);
+}
+
+void PhysicsWorld2D::LayerTableChanged() {
+    for (Collider2D* c : impl_->colliders) StateOf(*c).dirty = true;
+}
+
+// ---- contacts --------------------------------------------------------------------------
+
+bool PhysicsWorld2D::Impl::ContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const Collider2D* ca = LinkOf(*a).volume;
+    const Collider2D* cb = LinkOf(*b).volume;
     if (!ca || !cb) return true;
-    return owner->LayersMeet(ca->state().layer, cb->state().layer);
+    return layers->LayersMeet(StateOf(*ca).layer, StateOf(*cb).layer);
 }
 
 namespace {
@@ -50,20 +110,20 @@ bool ContactPair(b2Contact* contact, Collider2D*& a, Collider2D*& b, bool& swapp
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     if (fa->IsSensor() || fb->IsSensor()) return false;
-    a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
-    b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+    a = LinkOf(*fa).volume;
+    b = LinkOf(*fb).volume;
     if (!a || !b) return false;
-    swapped = b->state().id < a->state().id;
+    swapped = StateOf(*b).id < StateOf(*a).id;
     if (swapped) std::swap(a, b);
     return true;
 }
 }  // namespace
 
-void PhysicsWorld::Impl::ContactListener2D::BeginContact(b2Contact* contact) {
+void PhysicsWorld2D::Impl::ContactListener::BeginContact(b2Contact* contact) {
     Collider2D *ca, *cb;
     bool swapped;
     if (!ContactPair(contact, ca, cb, swapped)) return;
-    Touch2D& t = impl->TouchOf(PairKey{ca->state().id, cb->state().id});
+    Touch& t = impl->TouchOf(PairKey{StateOf(*ca).id, StateOf(*cb).id});
     ++t.fixturePairs;
     if (t.before || t.pending) return;
     b2Fixture* fa = contact->GetFixtureA();
@@ -85,62 +145,62 @@ void PhysicsWorld::Impl::ContactListener2D::BeginContact(b2Contact* contact) {
     t.relativeVelocity = swapped ? -rel : rel;
 }
 
-void PhysicsWorld::Impl::ContactListener2D::EndContact(b2Contact* contact) {
+void PhysicsWorld2D::Impl::ContactListener::EndContact(b2Contact* contact) {
     Collider2D *ca, *cb;
     bool swapped;
     if (!ContactPair(contact, ca, cb, swapped)) return;
-    Touch2D* t = impl->FindTouch(PairKey{ca->state().id, cb->state().id});
+    Touch* t = impl->FindTouch(PairKey{StateOf(*ca).id, StateOf(*cb).id});
     if (t && t->fixturePairs > 0) --t->fixturePairs;
 }
 
 namespace {
-bool KeyBelow(const std::pair<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Touch2D>& e,
-              const PhysicsWorld::Impl::PairKey& key) {
+bool KeyBelow(const std::pair<PhysicsWorld2D::Impl::PairKey, PhysicsWorld2D::Impl::Touch>& e,
+              const PhysicsWorld2D::Impl::PairKey& key) {
     return e.first < key;
 }
 }  // namespace
 
-PhysicsWorld::Impl::Touch2D& PhysicsWorld::Impl::TouchOf(const PairKey& key) {
-    auto it = std::lower_bound(touches2D.begin(), touches2D.end(), key, KeyBelow);
-    if (it == touches2D.end() || !(it->first == key)) it = touches2D.insert(it, {key, Touch2D{}});
+PhysicsWorld2D::Impl::Touch& PhysicsWorld2D::Impl::TouchOf(const PairKey& key) {
+    auto it = std::lower_bound(touches.begin(), touches.end(), key, KeyBelow);
+    if (it == touches.end() || !(it->first == key)) it = touches.insert(it, {key, Touch{}});
     return it->second;
 }
 
-PhysicsWorld::Impl::Touch2D* PhysicsWorld::Impl::FindTouch(const PairKey& key) {
-    auto it = std::lower_bound(touches2D.begin(), touches2D.end(), key, KeyBelow);
-    return it != touches2D.end() && it->first == key ? &it->second : nullptr;
+PhysicsWorld2D::Impl::Touch* PhysicsWorld2D::Impl::FindTouch(const PairKey& key) {
+    auto it = std::lower_bound(touches.begin(), touches.end(), key, KeyBelow);
+    return it != touches.end() && it->first == key ? &it->second : nullptr;
 }
 
 // After a step: pairs that touch now and did not before begin a contact; both are told.
-void PhysicsWorld::Impl::FinishContacts2D() {
-    for (auto& entry : touches2D) {
-        Touch2D& t = entry.second;
+void PhysicsWorld2D::Impl::FinishContacts() {
+    for (auto& entry : touches) {
+        Touch& t = entry.second;
         const bool now = t.fixturePairs > 0;
         if (now && !t.before && t.pending) {
             Collider2D* ca = t.a.get();
             Collider2D* cb = t.b.get();
             if (ca && cb) {
-                events2D.push_back({t.a, t.b, Ref<Rigidbody2D>(cb->state().body), t.point, t.normalOnA,
+                events.push_back({t.a, t.b, Ref<Rigidbody2D>(StateOf(*cb).body), t.point, t.normalOnA,
                                     t.relativeVelocity});
-                events2D.push_back({t.b, t.a, Ref<Rigidbody2D>(ca->state().body), t.point, -t.normalOnA,
+                events.push_back({t.b, t.a, Ref<Rigidbody2D>(StateOf(*ca).body), t.point, -t.normalOnA,
                                     -t.relativeVelocity});
             }
         }
         t.before = now;
         t.pending = false;
     }
-    std::erase_if(touches2D, [](const auto& entry) { return !entry.second.before; });
+    std::erase_if(touches, [](const auto& entry) { return !entry.second.before; });
 }
 
-void PhysicsWorld::SetGravity2D(const glm::vec2& g) {
-    gravity2D_ = g;
-    impl_->world2D.SetGravity(ToB2(g));
+void PhysicsWorld2D::SetGravity(const glm::vec2& g) {
+    gravity_ = g;
+    impl_->world.SetGravity(ToB2(g));
 }
 
 // ---- membership ------------------------------------------------------------------------
 
-void PhysicsWorld::Add(Rigidbody2D& rb) {
-    auto& s = rb.state();
+void PhysicsWorld2D::Add(Rigidbody2D& rb) {
+    auto& s = StateOf(rb);
     if (s.registered) return;
     Impl& m = *impl_;
     b2BodyDef def;
@@ -149,111 +209,105 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
     def.angle = AngleOf(rb.transform());
     def.linearVelocity = ToB2(s.velocity);
     def.angularVelocity = s.angularVelocity;
-    def.linearDamping = rb.drag();
-    def.angularDamping = rb.angularDrag();
+    // Drag is applied by the world itself (Step), as for 3D bodies, not by Box2D's damping.
+    def.linearDamping = 0.0f;
+    def.angularDamping = 0.0f;
     def.gravityScale = rb.gravityScale();
     def.fixedRotation = rb.freezeRotation();
     def.allowSleep = false;  // a body at rest must react when its gravity scale changes
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-    s.body = m.world2D.CreateBody(&def);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&s.link);
+    s.body = m.world.CreateBody(&def);
     s.syncedVersion = rb.transform().version();
     s.drawn.Jump(rb.transform());
     s.registered = true;
     s.dirty = true;
-    s.slot = m.bodies2D.size();
-    m.bodies2D.push_back(&rb);
-    m.structureDirty2D = true;
+    m.bodies.Add(rb);
+    m.structureDirty = true;
 }
 
-void PhysicsWorld::Remove(Rigidbody2D& rb) {
-    auto& s = rb.state();
+void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
+    auto& s = StateOf(rb);
     if (!s.registered) return;
     Impl& m = *impl_;
     rb.transform().ClearRenderOffset();
     // The body's fixtures die with it; its volumes become static or join another body.
-    for (Collider2D* c : m.colliders2D)
-        if (c->state().body == &rb) {
-            c->state().fixtures.clear();
-            c->state().body = nullptr;
-            c->state().dirty = true;
+    for (Collider2D* c : m.colliders)
+        if (StateOf(*c).body == &rb) {
+            StateOf(*c).fixtures.clear();
+            StateOf(*c).body = nullptr;
+            StateOf(*c).dirty = true;
         }
     s.velocity = ToGlm2(s.body->GetLinearVelocity());
     s.angularVelocity = s.body->GetAngularVelocity();
-    m.world2D.DestroyBody(s.body);
+    m.world.DestroyBody(s.body);
     s.body = nullptr;
-    auto& list = m.bodies2D;
-    list[s.slot] = list.back();
-    list[s.slot]->state().slot = s.slot;
-    list.pop_back();
+    m.bodies.Remove(rb);
     s.registered = false;
-    m.structureDirty2D = true;
+    m.structureDirty = true;
 }
 
-void PhysicsWorld::Changed(Rigidbody2D& rb) { rb.state().dirty = true; }
+void PhysicsWorld2D::Changed(Rigidbody2D& rb) { StateOf(rb).dirty = true; }
 
-void PhysicsWorld::Add(Collider2D& c) {
-    auto& s = c.state();
+void PhysicsWorld2D::Add(Collider2D& c) {
+    auto& s = StateOf(c);
     if (s.registered) return;
     s.registered = true;
     s.dirty = true;
     s.id = impl_->nextId++;
-    s.slot = impl_->colliders2D.size();
-    impl_->colliders2D.push_back(&c);
+    s.link.volume = &c;
+    impl_->colliders.Add(c);
 }
 
-void PhysicsWorld::Remove(Collider2D& c) {
-    auto& s = c.state();
+void PhysicsWorld2D::Remove(Collider2D& c) {
+    auto& s = StateOf(c);
     if (!s.registered) return;
-    impl_->ReleaseCollider2D(c);
+    impl_->ReleaseCollider(c);
     s.body = nullptr;
-    auto& list = impl_->colliders2D;
-    list[s.slot] = list.back();
-    list[s.slot]->state().slot = s.slot;
-    list.pop_back();
+    impl_->colliders.Remove(c);
     s.registered = false;
     s.dirty = true;
 }
 
-void PhysicsWorld::Changed(Collider2D& c) { c.state().dirty = true; }
+void PhysicsWorld2D::Changed(Collider2D& c) { StateOf(c).dirty = true; }
 
 // ---- building Box2D objects ------------------------------------------------------------
 
-Rigidbody2D* PhysicsWorld::Impl::FindBody2D(const Collider2D& c) const {
+Rigidbody2D* PhysicsWorld2D::Impl::FindBody(const Collider2D& c) const {
     for (Transform* t = &c.transform(); t; t = t->parent())
-        if (Rigidbody2D* rb = t->gameObject().GetComponent<Rigidbody2D>(); rb && rb->state().registered) return rb;
+        if (Rigidbody2D* rb = t->gameObject().GetComponent<Rigidbody2D>(); rb && StateOf(*rb).registered) return rb;
     return nullptr;
 }
 
-void PhysicsWorld::Impl::ReleaseCollider2D(Collider2D& c) {
-    auto& s = c.state();
-    if (s.body && s.body->state().body) {
-        for (b2Fixture* f : s.fixtures) s.body->state().body->DestroyFixture(f);
-        s.body->state().dirty = true;
+void PhysicsWorld2D::Impl::ReleaseCollider(Collider2D& c) {
+    auto& s = StateOf(c);
+    if (s.body && StateOf(*s.body).body) {
+        for (b2Fixture* f : s.fixtures) StateOf(*s.body).body->DestroyFixture(f);
+        StateOf(*s.body).dirty = true;
     }
     s.fixtures.clear();
     if (s.ownBody) {
-        world2D.DestroyBody(s.ownBody);
+        world.DestroyBody(s.ownBody);
         s.ownBody = nullptr;
     }
 }
 
-void PhysicsWorld::Impl::RebuildCollider2D(Collider2D& c) {
-    auto& s = c.state();
-    ReleaseCollider2D(c);
+void PhysicsWorld2D::Impl::RebuildCollider(Collider2D& c) {
+    auto& s = StateOf(c);
+    ReleaseCollider(c);
     s.dirty = false;
-    s.layer = owner.LayerOf(c.gameObject());
-    s.body = FindBody2D(c);
+    s.layer = layers.LayerOf(c.gameObject());
+    s.body = FindBody(c);
     const Transform& t = c.transform();
     b2Body* target = nullptr;
     if (s.body) {
-        target = s.body->state().body;
-        s.body->state().dirty = true;
+        target = StateOf(*s.body).body;
+        StateOf(*s.body).dirty = true;
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = ToB2(Position2D(t));
         def.angle = AngleOf(t);
-        s.ownBody = target = world2D.CreateBody(&def);
+        s.ownBody = target = world.CreateBody(&def);
     }
     s.syncedVersion = t.version();
 
@@ -271,7 +325,7 @@ void PhysicsWorld::Impl::RebuildCollider2D(Collider2D& c) {
     def.friction = c.material().friction;
     def.restitution = c.material().bounciness;
     def.isSensor = c.isTrigger();
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&s.link);
     auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
         s.fixtures.push_back(target->CreateFixture(&def));
@@ -297,8 +351,8 @@ void PhysicsWorld::Impl::RebuildCollider2D(Collider2D& c) {
     }
 }
 
-void PhysicsWorld::Impl::ApplyMass2D(Rigidbody2D& rb) {
-    auto& s = rb.state();
+void PhysicsWorld2D::Impl::ApplyMass(Rigidbody2D& rb) {
+    auto& s = StateOf(rb);
     s.dirty = false;
     b2Body* b = s.body;
     if (b->GetType() != ToB2(rb.bodyType())) b->SetType(ToB2(rb.bodyType()));
@@ -314,9 +368,9 @@ void PhysicsWorld::Impl::ApplyMass2D(Rigidbody2D& rb) {
     b->SetMassData(&md);
 }
 
-void PhysicsWorld::Impl::SyncPoses2D() {
-    for (Rigidbody2D* rb : bodies2D) {
-        auto& s = rb->state();
+void PhysicsWorld2D::Impl::SyncPoses() {
+    for (Rigidbody2D* rb : bodies) {
+        auto& s = StateOf(*rb);
         const Transform& t = rb->transform();
         if (s.hasMovePosition) {
             s.hasMovePosition = false;
@@ -326,8 +380,8 @@ void PhysicsWorld::Impl::SyncPoses2D() {
         }
         s.syncedVersion = t.version();
     }
-    for (Collider2D* c : colliders2D) {
-        auto& s = c->state();
+    for (Collider2D* c : colliders) {
+        auto& s = StateOf(*c);
         const Transform& t = c->transform();
         if (!s.ownBody || t.version() == s.syncedVersion) continue;
         s.ownBody->SetTransform(ToB2(Position2D(t)), AngleOf(t));
@@ -335,40 +389,46 @@ void PhysicsWorld::Impl::SyncPoses2D() {
     }
 }
 
-void PhysicsWorld::Impl::Prepare2D() {
-    if (structureDirty2D) {
-        structureDirty2D = false;
-        for (Collider2D* c : colliders2D)
-            if (!c->state().dirty && FindBody2D(*c) != c->state().body) c->state().dirty = true;
+void PhysicsWorld2D::Impl::Prepare() {
+    if (structureDirty) {
+        structureDirty = false;
+        for (Collider2D* c : colliders)
+            if (!StateOf(*c).dirty && FindBody(*c) != StateOf(*c).body) StateOf(*c).dirty = true;
     }
     // Bodies first take the poses code gave them, so new shapes are built in the right frame.
-    SyncPoses2D();
-    for (Collider2D* c : colliders2D)
-        if (c->state().dirty) RebuildCollider2D(*c);
-    for (Rigidbody2D* rb : bodies2D)
-        if (rb->state().dirty) ApplyMass2D(*rb);
+    SyncPoses();
+    for (Collider2D* c : colliders)
+        if (StateOf(*c).dirty) RebuildCollider(*c);
+    for (Rigidbody2D* rb : bodies)
+        if (StateOf(*rb).dirty) ApplyMass(*rb);
 }
 
 // ---- the step --------------------------------------------------------------------------
 
-void PhysicsWorld::Step2D(float dt) {
+void PhysicsWorld2D::Step(float dt) {
     Impl& m = *impl_;
-    if (m.bodies2D.empty() && m.colliders2D.empty()) return;
+    if (m.bodies.empty() && m.colliders.empty()) return;
     // Drawn from where the last step left each body; as in 3D, code that put a dynamic body
     // somewhere made it jump, and a kinematic body's motion made in FixedUpdate is blended.
-    for (Rigidbody2D* rb : m.bodies2D) {
-        auto& s = rb->state();
+    for (Rigidbody2D* rb : m.bodies) {
+        auto& s = StateOf(*rb);
         const bool dynamic = rb->bodyType() == RigidbodyType2D::Dynamic;
         if (dynamic && s.drawn.Moved(rb->transform())) s.drawn.Jump(rb->transform());
         // A move asked of a dynamic body places it; its object follows only after the step.
         s.jumpsThisStep = dynamic && s.hasMovePosition;
         s.drawn.BeginStep();
     }
-    m.Prepare2D();
-    m.world2D.Step(dt, 8, 3);
-    m.FinishContacts2D();
-    for (Rigidbody2D* rb : m.bodies2D) {
-        auto& s = rb->state();
+    m.Prepare();
+    for (Rigidbody2D* rb : m.bodies) {
+        if (rb->bodyType() != RigidbodyType2D::Dynamic) continue;
+        b2Body& b = *StateOf(*rb).body;
+        b.SetLinearVelocity(detail::DragFactor(rb->drag(), dt) * b.GetLinearVelocity());
+        b.SetAngularVelocity(detail::DragFactor(rb->angularDrag(), dt) * b.GetAngularVelocity());
+    }
+    m.world.Step(dt, 8, 3);
+    m.FinishContacts();
+    for (Rigidbody2D* rb : m.bodies) {
+        auto& s = StateOf(*rb);
         if (rb->bodyType() == RigidbodyType2D::Static) continue;
         Transform& t = rb->transform();
         const b2Vec2 p = s.body->GetPosition();
@@ -379,22 +439,22 @@ void PhysicsWorld::Step2D(float dt) {
         if (std::abs(angle - AngleOf(t)) > 1e-6f) t.SetRotation(glm::angleAxis(angle, glm::vec3(0, 0, 1)));
         s.syncedVersion = t.version();
     }
-    for (Rigidbody2D* rb : m.bodies2D) {
-        auto& s = rb->state();
+    for (Rigidbody2D* rb : m.bodies) {
+        auto& s = StateOf(*rb);
         s.drawn.EndStep(rb->transform());
         if (s.jumpsThisStep) s.drawn.Jump(rb->transform()), s.jumpsThisStep = false;
     }
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(const glm::vec2& point, uint32_t layerMask) {
-    impl_->Prepare2D();
+Collider2D* PhysicsWorld2D::OverlapPoint(const glm::vec2& point, uint32_t layerMask) {
+    impl_->Prepare();
     struct Query : b2QueryCallback {
         b2Vec2 p;
         uint32_t mask;
         Collider2D* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-            if (!c || !(mask & LayerBit(c->state().layer)) || !f->TestPoint(p)) return true;
+            Collider2D* c = LinkOf(*f).volume;
+            if (!c || !(mask & LayerBit(StateOf(*c).layer)) || !f->TestPoint(p)) return true;
             found = c;
             return false;
         }
@@ -404,8 +464,33 @@ Collider2D* PhysicsWorld::OverlapPoint(const glm::vec2& point, uint32_t layerMas
     b2AABB box;
     box.lowerBound = q.p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = q.p + b2Vec2(1e-4f, 1e-4f);
-    impl_->world2D.QueryAABB(&q, box);
+    impl_->world.QueryAABB(&q, box);
     return q.found;
+}
+
+// ---- events ----------------------------------------------------------------------------
+
+void PhysicsWorld2D::Deliver() {
+    Impl& m = *impl_;
+    // Deliver from a separate list: handlers may record new events. Both lists keep their
+    // storage from step to step, so steady steps allocate nothing.
+    std::vector<Impl::Event>& events = m.delivering;
+    events.swap(m.events);
+    for (const Impl::Event& e : events) {
+        detail::DeliverEvent(e, [&e](Behaviour& b) {
+            Collision2D c;
+            c.collider = e.other.get();
+            c.gameObject = &c.collider->gameObject();
+            c.transform = &c.collider->transform();
+            c.rigidbody = e.otherBody.get();
+            c.otherCollider = e.self.get();
+            c.point = e.point;
+            c.normal = e.normal;
+            c.relativeVelocity = e.relativeVelocity;
+            b.OnCollisionEnter2D(c);
+        });
+    }
+    events.clear();
 }
 
 }  // namespace mw

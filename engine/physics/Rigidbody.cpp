@@ -21,13 +21,10 @@ detail::BodyState::BodyState() {
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body->setGravity(btVector3(0, 0, 0));
     body->forceActivationState(DISABLE_DEACTIVATION);
-    body->setUserPointer(nullptr);
-    body->setUserIndex(detail::kBodyObject);
+    body->setUserPointer(&link);
 }
 
-Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {
-    state_->body->setUserPointer(this);
-}
+Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) { state_->link.body = this; }
 
 Rigidbody::~Rigidbody() {
     if (state_->registered && world_) world_->Remove(*this);

@@ -14,6 +14,7 @@ class PhysicsWorld;
 
 namespace detail {
 struct BodyState;
+struct PhysicsAccess;
 }
 
 // Axis locks, combined as bits.
@@ -44,7 +45,8 @@ enum class CollisionDetection { Discrete, Continuous };
 // the object takes the body's pose. Bodies never fall asleep, so a ball in flight keeps
 // flying whatever its speed.
 //
-// Drag is a fraction of the velocity lost per second: each step v *= max(0, 1 - drag·dt).
+// Drag is a fraction of the velocity lost per second: each step v *= max(0, 1 - drag·dt),
+// before the step's gravity; 2D bodies use the same rule. Angular drag likewise.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -107,9 +109,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    detail::BodyState& state() const { return *state_; }
-
 private:
+    friend struct detail::PhysicsAccess;
     void Changed();
     bool SwitchedOn() const;
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +14,14 @@ namespace {
 constexpr float kDegrees = 57.29577951308232f;
 }
 
-Rigidbody2D::Rigidbody2D() : state_(std::make_unique<detail::Body2DState>()) {}
+Rigidbody2D::Rigidbody2D() : state_(std::make_unique<detail::Body2DState>()) { state_->link.body = this; }
 
 Rigidbody2D::~Rigidbody2D() {
     if (state_->registered && world_) world_->Remove(*this);
 }
 
 void Rigidbody2D::OnEnable() {
-    world_ = &Engine::Get().GetSystem<PhysicsWorld>();
+    world_ = &Engine::Get().GetSystem<PhysicsWorld2D>();
     world_->Add(*this);
 }
 
@@ -50,12 +50,10 @@ void Rigidbody2D::SetGravityScale(float scale) {
 
 void Rigidbody2D::SetDrag(float drag) {
     drag_ = std::max(drag, 0.0f);
-    if (b2Body* b = state_->body) b->SetLinearDamping(drag_);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
     angularDrag_ = std::max(drag, 0.0f);
-    if (b2Body* b = state_->body) b->SetAngularDamping(angularDrag_);
 }
 
 glm::vec2 Rigidbody2D::velocity() const {

@@ -7,10 +7,11 @@
 
 namespace mw {
 
-class PhysicsWorld;
+class PhysicsWorld2D;
 
 namespace detail {
 struct Body2DState;
+struct PhysicsAccess;
 }
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
@@ -35,7 +36,8 @@ public:
     void SetMass(float mass);
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
-    float drag() const { return drag_; }  // as Box2D linear damping: v /= 1 + drag·dt
+    // As a 3D body's: each step v *= max(0, 1 - drag·dt), before the step's gravity.
+    float drag() const { return drag_; }
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
@@ -62,9 +64,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    detail::Body2DState& state() const { return *state_; }
-
 private:
+    friend struct detail::PhysicsAccess;
     void Changed();
 
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
@@ -74,7 +75,7 @@ private:
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
     bool interpolate_ = true;
-    PhysicsWorld* world_ = nullptr;
+    PhysicsWorld2D* world_ = nullptr;
     std::unique_ptr<detail::Body2DState> state_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Task.h"
 #include "engine/tween/Ease.h"
 
 #include <cstdint>
@@ -76,5 +77,21 @@ private:
     friend class TweenSystem;
     explicit SequenceHandle(TweenHandle h) : TweenHandle(h) {}
 };
+
+// co_await tween (or a sequence) in a task: resumes once it is no longer active (finished,
+// killed, or gone with its target); at once when it already is.
+struct TweenAwaiter {
+    TweenHandle tween;
+    bool await_ready() const { return !tween.IsActive(); }
+    void await_suspend(Task::Handle h) const {
+        auto& w = h.promise().wait;
+        w = {};
+        w.kind = detail::TaskWait::Kind::Until;
+        w.frame = detail::CurrentFrame();
+        w.predicate = [t = tween] { return !t.IsActive(); };
+    }
+    void await_resume() const noexcept {}
+};
+inline TweenAwaiter operator co_await(TweenHandle tween) { return {tween}; }
 
 }  // namespace mw

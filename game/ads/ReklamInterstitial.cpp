@@ -16,10 +16,7 @@ void ReklamInterstitial::YeniReklamAl() {
     if (reklamObjesi) reklamObjesi->Destroy();
     reklamObjesi = std::make_unique<mw::InterstitialAd>(interstitialId);
     // Closing an interstitial always requests the next one.
-    mw::Ref<ReklamInterstitial> self(this);
-    reklamObjesi->OnAdClosed().AddListener([self] {
-        if (self) self->YeniReklamAl();
-    });
+    reklamObjesi->OnAdClosed().AddListener(*this, &ReklamInterstitial::YeniReklamAl);
     reklamObjesi->LoadAd(mw::AdRequest{});
 }
 

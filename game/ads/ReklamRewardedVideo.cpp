@@ -16,10 +16,7 @@ void ReklamRewardedVideo::OnDestroy() {
 void ReklamRewardedVideo::YeniReklamAl() {
     if (reklamObjesi) reklamObjesi->Destroy();
     reklamObjesi = std::make_unique<mw::RewardedAd>(rewardedId);
-    mw::Ref<ReklamRewardedVideo> self(this);
-    reklamObjesi->OnUserEarnedReward().AddListener([self](const mw::AdReward& reward) {
-        if (self) self->OyuncuyuOdullendir(reward);
-    });
+    reklamObjesi->OnUserEarnedReward().AddListener(*this, &ReklamRewardedVideo::OyuncuyuOdullendir);
     reklamObjesi->LoadAd(mw::AdRequest{});
 }
 

@@ -135,16 +135,11 @@ CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerControl
 
     // The slot number is set ahead of the slot's own action, so a load or a new career uses it.
     mw::Ref<CareerController> owner(controller);
-    mw::Ref<CareerButtonController> self(slot);
     button.onClick.AddListener([owner, number] {
         if (owner) owner->SetCareerNumber(number);
     });
-    button.onClick.AddListener([self] {
-        if (self) self->LoadCareerOrNewCareer();
-    });
-    del.onClick.AddListener([self] {
-        if (self) self->AskDeleteCareer();
-    });
+    button.onClick.AddListener(slot, &CareerButtonController::LoadCareerOrNewCareer);
+    del.onClick.AddListener(slot, &CareerButtonController::AskDeleteCareer);
     return slot;
 }
 

@@ -9,7 +9,7 @@
 #include "game/career/FixtureController.h"
 #include "game/career/StandingButton.h"
 #include "game/career/StandingsManager.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 #include "game/career/StandingsOrFixtureManager.h"
 #include "game/data/CareerDataScriptable.h"
 
@@ -160,9 +160,7 @@ static StandingsOrFixtureManager& MakeLeaguePanel(mw::Transform* parent) {
 
     RectTransform& title = CreateBand(&inner, "Title", 0, 90, 20, 20);
     Text& leagueName = MenuLook::FitText(&title, LeagueTitle(), 56.0f, "LeagueName");
-    FollowLanguage(leagueName.gameObject(), [text = mw::Ref<Text>(leagueName)] {
-        if (text) text->SetText(LeagueTitle());
-    });
+    FollowLanguage(leagueName, [&leagueName] { leagueName.SetText(LeagueTitle()); });
 
     RectTransform& switches = CreateBand(&inner, "Switch", 104, 124);
     RectTransform& left = CreateBox(&switches, "StandingsSlot", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
@@ -190,12 +188,8 @@ static StandingsOrFixtureManager& MakeLeaguePanel(mw::Transform* parent) {
     manager.fixture = &fixtureView.gameObject();
     manager.standingButton = &standingButton;
     manager.fixtureButton = &fixtureButton;
-    standingButton.onClick.AddListener([m = mw::Ref<StandingsOrFixtureManager>(manager)] {
-        if (m) m->OpenStandingsPanel();
-    });
-    fixtureButton.onClick.AddListener([m = mw::Ref<StandingsOrFixtureManager>(manager)] {
-        if (m) m->OpenFixtureTeams();
-    });
+    standingButton.onClick.AddListener(manager, &StandingsOrFixtureManager::OpenStandingsPanel);
+    fixtureButton.onClick.AddListener(manager, &StandingsOrFixtureManager::OpenFixtureTeams);
 
     // Opens on the table (without a click: nothing was pressed).
     fixtureView.gameObject().SetActive(false);

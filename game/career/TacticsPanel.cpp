@@ -8,7 +8,7 @@
 #include "game/career/TacticManager.h"
 #include "game/career/TacticParentController.h"
 #include "game/career/TacticsMenuController.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 
 using namespace mw::ui;
 using namespace CareerPanelParts;
@@ -48,9 +48,7 @@ TacticButtonController& BuildOption(mw::Transform* parent, const char* name, int
     mark.SetColor(mw::Color::Hex(0x0b1a33));
     option.tickImage = &tick.gameObject();
 
-    button.onClick.AddListener([o = mw::Ref<TacticButtonController>(option)] {
-        if (o) o->SelectTactic();
-    });
+    button.onClick.AddListener(option, &TacticButtonController::SelectTactic);
     return option;
 }
 
@@ -106,13 +104,9 @@ static TacticManager& MakeTacticButton(mw::Transform* parent) {
     caption->SetFontSize(60.0f);
     caption->SetBestFit(true, 24.0f, 60.0f);
     manager.tacticText = caption;
-    FollowLanguage(caption->gameObject(), [text = mw::Ref<Text>(caption)] {
-        if (text) text->SetText(CareerRecords::Word(&LanguageSystem::tactic));
-    });
+    FollowLanguage(*caption, [caption] { caption->SetText(CareerRecords::Word(&LanguageSystem::tactic)); });
 
-    button.onClick.AddListener([m = mw::Ref<TacticManager>(manager)] {
-        if (m) m->ChangeTactic();
-    });
+    button.onClick.AddListener(manager, &TacticManager::ChangeTactic);
     return manager;
 }
 

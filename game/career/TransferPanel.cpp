@@ -8,7 +8,7 @@
 #include "game/career/PlayerButtonController.h"
 #include "game/career/TransferPanelController.h"
 #include "game/career/TransferPlayerController.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 #include "game/data/ContentStore.h"
 
 using namespace mw::ui;
@@ -73,12 +73,8 @@ PlayerButtonController& BuildPlayerRow(mw::Transform* parent, PlayerType type) {
     price->SetBestFit(true, 22.0f, 50.0f);
     row.priceText = price;
     row.transferButton = &buy;
-    buy.onClick.AddListener([r = mw::Ref<PlayerButtonController>(row)] {
-        if (r) r->TransferButton();
-    });
-    buy.onRefusedClick.AddListener([r = mw::Ref<PlayerButtonController>(row)] {
-        if (r) r->RefusedTransfer();
-    });
+    buy.onClick.AddListener(row, &PlayerButtonController::TransferButton);
+    buy.onRefusedClick.AddListener(row, &PlayerButtonController::RefusedTransfer);
     return row;
 }
 
@@ -121,10 +117,9 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     // Title on the left, budget on the right.
     RectTransform& head = CreateBand(&inner, "Head", 0, 100, 12, 12);
     RectTransform& titleBox = CreateBox(&head, "TitleBox", {0, 0}, {0.5f, 1}, 0, 0, 8, 0);
-    panel.transferText = &MenuLook::FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
-    FollowLanguage(panel.transferText->gameObject(), [text = panel.transferText] {
-        if (text) text->SetText(CareerRecords::Word(&LanguageSystem::transfer));
-    });
+    Text& title = MenuLook::FitText(&titleBox, "", 60.0f, "TransferText", false, mw::TextAlign::Left);
+    panel.transferText = &title;
+    FollowLanguage(title, [&title] { title.SetText(CareerRecords::Word(&LanguageSystem::transfer)); });
     // The budget in a pill: coin, then the amount.
     RectTransform& budgetBox = CreateBox(&head, "BudgetBox", {0.5f, 0}, {1, 1}, 8, 6, 0, 6);
     Image& pill = budgetBox.gameObject().AddComponent<Image>();
@@ -157,16 +152,9 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     panel.defButton = tabButtons[0];
     panel.midButton = tabButtons[1];
     panel.atackButton = tabButtons[2];
-    mw::Ref<TransferPanelController> self(panel);
-    tabButtons[0]->onClick.AddListener([self] {
-        if (self) self->OnDefButtonClicked();
-    });
-    tabButtons[1]->onClick.AddListener([self] {
-        if (self) self->OnMidButtonClicked();
-    });
-    tabButtons[2]->onClick.AddListener([self] {
-        if (self) self->OnAtackButtonClicked();
-    });
+    tabButtons[0]->onClick.AddListener(panel, &TransferPanelController::OnDefButtonClicked);
+    tabButtons[1]->onClick.AddListener(panel, &TransferPanelController::OnMidButtonClicked);
+    tabButtons[2]->onClick.AddListener(panel, &TransferPanelController::OnAtackButtonClicked);
 
     // The open line: its icon and its power.
     RectTransform& info = CreateBand(&inner, "LineInfo", 258, 120);

@@ -87,10 +87,7 @@ LanguageButton& CreateLanguageButton(mw::Transform* parent, LanguagesEnum langua
     auto& lb = go.AddComponent<LanguageButton>();
     lb.language = language;
     lb.SetBackImages(&flagBack, &textBack);
-    mw::Ref<LanguageButton> self(lb);
-    button.onClick.AddListener([self] {
-        if (self) self->EnableLanguage();
-    });
+    button.onClick.AddListener(lb, &LanguageButton::EnableLanguage);
     return lb;
 }
 

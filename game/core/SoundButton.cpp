@@ -66,9 +66,6 @@ SoundButton& CreateSoundButton(mw::Transform* parent, std::string name) {
     sb.offSprite = &ArtCache::Icon(IconArt::Kind::SoundOff, kIconSize, mw::Color::White());
     sb.soundImage = &icon;
     sb.currentSoundStateText = word;
-    mw::Ref<SoundButton> self(sb);
-    button.onClick.AddListener([self] {
-        if (self) self->ChangeButton();
-    });
+    button.onClick.AddListener(sb, &SoundButton::ChangeButton);
     return sb;
 }

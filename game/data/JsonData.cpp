@@ -165,40 +165,42 @@ bool JsonData::InitLeague() {
 }
 
 bool JsonData::SaveLeague() {
-    CareerDataScriptable* career = CareerRecord();
-    if (career == nullptr) return false;
-    if (leagueScriptable == nullptr) {
-        mw::Log::Error("JsonData: no career started or loaded; nothing to save");
-        return false;
-    }
-    const size_t count = std::min(leagueScriptable->teams.size(), gameData.teams.size());
-    for (size_t i = 0; i < count; ++i) CopyCounters(*leagueScriptable->teams[i], gameData.teams[i]);
-    gameData.week = career->week;
-    gameData.budget = career->budget;
-    gameData.season = career->season;
-    return SaveData();
+    return SaveWith([this](const CareerDataScriptable& career) {
+        if (leagueScriptable == nullptr) {
+            mw::Log::Error("JsonData: no career started or loaded; nothing to save");
+            return false;
+        }
+        const size_t count = std::min(leagueScriptable->teams.size(), gameData.teams.size());
+        for (size_t i = 0; i < count; ++i) CopyCounters(*leagueScriptable->teams[i], gameData.teams[i]);
+        gameData.week = career.week;
+        gameData.budget = career.budget;
+        gameData.season = career.season;
+        return true;
+    });
 }
 
 bool JsonData::SaveTransfer() {
-    CareerDataScriptable* career = CareerRecord();
-    if (career == nullptr) return false;
-    gameData.defPower = career->defPower;
-    gameData.midPower = career->midPower;
-    gameData.atackPower = career->attackPower;
-    gameData.budget = career->budget;
-    return SaveData();
+    return SaveWith([this](const CareerDataScriptable& career) {
+        gameData.defPower = career.defPower;
+        gameData.midPower = career.midPower;
+        gameData.atackPower = career.attackPower;
+        gameData.budget = career.budget;
+        return true;
+    });
 }
 
 bool JsonData::SaveTactic() {
-    CareerDataScriptable* career = CareerRecord();
-    if (career == nullptr) return false;
-    gameData.tacticNumbers = career->tacticNumbers;
-    return SaveData();
+    return SaveWith([this](const CareerDataScriptable& career) {
+        gameData.tacticNumbers = career.tacticNumbers;
+        return true;
+    });
 }
 
-bool JsonData::SaveData() {
+bool JsonData::SaveData() { return SaveWith(nullptr); }
+
+bool JsonData::SaveWith(const std::function<bool(const CareerDataScriptable&)>& take) {
     CareerDataScriptable* career = CareerRecord();
-    if (career == nullptr) return false;
+    if (career == nullptr || (take && !take(*career))) return false;
     const std::string file = CurrentPath(*career);
     if (file.empty()) return false;
     CopyMirroredArrays(*career);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,6 +115,9 @@ private:
     // Reads and checks a slot file against the league it names.
     static bool ReadSlotFile(const std::string& file, const AllLeaguesScriptable& allLeagues, size_t tacticGroups,
                              JsonWrapper& out, std::string& error);
+    // Lets `take` copy what a save is for from the career record into the record (false: there
+    // is nothing to save), then writes the slot file.
+    bool SaveWith(const std::function<bool(const CareerDataScriptable&)>& take);
     // The live arrays that the record mirrors since the career was started or loaded.
     void CopyMirroredArrays(const CareerDataScriptable& career);
 };

@@ -23,7 +23,7 @@ void BoostScript::Awake() {
     GameManager* gm = GameManager::Instance();
     numberOfBoost = gm && gm->matchData ? gm->matchData->GetNumberOfBoost() : 0;
     UpdateBoostText();
-    if (boostButton) boostButton->onClick.AddListener([this] { GetBoost(); });
+    if (boostButton) boostButton->onClick.AddListener(*this, &BoostScript::GetBoost);
 }
 
 void BoostScript::UpdateBoostText() {

@@ -158,10 +158,7 @@ void MatchResultController::MatchResultMenuNextButton() {
     }
     interstitial->ShowAd();
     // Runs after the interstitial's own handler, which has requested the next advert.
-    mw::Ref<MatchResultController> self(this);
-    interstitial->reklamObjesi->OnAdClosed().AddListener([self] {
-        if (self) self->GoMainMenui();
-    });
+    interstitial->reklamObjesi->OnAdClosed().AddListener(*this, &MatchResultController::GoMainMenui);
 }
 
 void MatchResultController::GoMainMenui() {

@@ -160,10 +160,7 @@ MatchResultController& BuildMatchResultView(RectTransform& view, mw::Transform& 
     result.layoutOffer = [rt = mw::Ref<RectTransform>(static_cast<RectTransform&>(next.transform()))](bool offered) {
         if (rt) rt->SetAnchoredPosition({0.0f, offered ? kNextCentre : kDoubleCentre});
     };
-    mw::Ref<MatchResultController> self(&result);
-    next.onClick.AddListener([self] {
-        if (self) self->MatchResultMenuNextButton();
-    });
+    next.onClick.AddListener(result, &MatchResultController::MatchResultMenuNextButton);
 
     // The adverts live beside the screen's panel, so they load while the match is played.
     RectTransform& adverts = CreateUIObject("Adverts", &advertsParent);
@@ -175,9 +172,6 @@ MatchResultController& BuildMatchResultView(RectTransform& view, mw::Transform& 
     rewarded.matchResultController = &result;
     result.interstitialAd = &interstitial;
     result.rewardedAd = &rewarded;
-    mw::Ref<ReklamRewardedVideo> offer(&rewarded);
-    twice.onClick.AddListener([offer] {
-        if (offer) offer->ShowRewarded();
-    });
+    twice.onClick.AddListener(rewarded, &ReklamRewardedVideo::ShowRewarded);
     return result;
 }

@@ -252,10 +252,7 @@ void BuildBottom(MatchMenuController& screen, RectTransform& view) {
     RectTransform& nextPanel = CreateBox(&view, "NextButtonPanel", {0, 0}, {1, 1}, kMargin, kBottomTop, kMargin, kBottomBottom);
     Button& next = BuildNextButton(&nextPanel);
     static_cast<RectTransform&>(next.transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 180.0f});
-    MatchMenuController* controller = &screen;
-    next.onClick.AddListener([controller = mw::Ref<MatchMenuController>(controller)] {
-        if (controller) controller->MatchMenuNextButton();
-    });
+    next.onClick.AddListener(screen, &MatchMenuController::MatchMenuNextButton);
     screen.nextButtonPanel = &nextPanel.gameObject();
 }
 

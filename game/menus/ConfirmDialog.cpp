@@ -70,13 +70,8 @@ ConfirmDialog& ConfirmDialog::Build() {
     static_cast<RectTransform&>(second.transform()).Stretch();
     dialog.firstButton = &first;
     dialog.secondButton = &second;
-    mw::Ref<ConfirmDialog> self(dialog);
-    first.onClick.AddListener([self] {
-        if (self) self->Choose(false);
-    });
-    second.onClick.AddListener([self] {
-        if (self) self->Choose(true);
-    });
+    first.onClick.AddListener(dialog, [&dialog] { dialog.Choose(false); });
+    second.onClick.AddListener(dialog, [&dialog] { dialog.Choose(true); });
 
     dialog.card = &screen.gameObject();
     screen.gameObject().SetActive(false);

@@ -1,6 +1,6 @@
 #include "engine/ui/UiFactory.h"
 #include "game/art/ArtCache.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 #include "game/menus/FirstMenuUIController.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuScenes.h"
@@ -63,7 +63,6 @@ void BuildFirstMenuScene() {
     Canvas& canvas = CreateCanvas("FirstMenu", 0);
     RectTransform& root = *canvas.rectTransform();
     auto& menu = canvas.gameObject().AddComponent<FirstMenuUIController>();
-    mw::Ref<FirstMenuUIController> self(menu);
 
     Panel& play = MenuLook::Screen(&root, "PlayMenu");
     RectTransform& prt = play.rectTransform();
@@ -71,26 +70,16 @@ void BuildFirstMenuScene() {
     Button& playButton = PlayPanelButton(prt, "PlayButton", 0, MenuLook::kStart, &menu.playText);
     Button& optionsButton = PlayPanelButton(prt, "OptionsButton", 1, UiTheme::kButton, &menu.options);
     Button& exitButton = PlayPanelButton(prt, "ExitButton", 2, UiTheme::kButton, &menu.exitText);
-    playButton.onClick.AddListener([self] {
-        if (self) self->OnPlayButton();
-    });
-    optionsButton.onClick.AddListener([self] {
-        if (self) self->OpenOptionsMenu();
-    });
-    exitButton.onClick.AddListener([self] {
-        if (self) self->OnExitButton();
-    });
+    playButton.onClick.AddListener(menu, &FirstMenuUIController::OnPlayButton);
+    optionsButton.onClick.AddListener(menu, &FirstMenuUIController::OpenOptionsMenu);
+    exitButton.onClick.AddListener(menu, &FirstMenuUIController::OnExitButton);
     menu.playMenu = &play.gameObject();
-    FollowLanguage(canvas.gameObject(), [self] {
-        if (self) self->AdjustPlayMenuUI();
-    });
+    FollowLanguage(menu, [&menu] { menu.AdjustPlayMenuUI(); });
 
     OptionsMenuParts options = CreateOptionsMenu(&root);
     menu.optionsMenu = options.optionsMenu;
     menu.LanguageMenu = options.languageMenu;
     if (options.backButton) {
-        options.backButton->onClick.AddListener([self] {
-            if (self) self->OpenPlayMenu();
-        });
+        options.backButton->onClick.AddListener(menu, &FirstMenuUIController::OpenPlayMenu);
     }
 }

@@ -14,7 +14,7 @@
 #include "game/career/TransferPanelController.h"
 #include "game/core/BackControl.h"
 #include "game/core/GameManager.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/match/PreviewMatchPanel.h"
 #include "game/menus/MainButtonsController.h"
@@ -86,13 +86,6 @@ Button& HubButton(mw::Transform* parent, std::string name, const mw::Color& colo
         if (label) *label = caption;
     }
     return button;
-}
-
-template <class T>
-void OnClick(Button& button, T& target, void (T::*handler)()) {
-    button.onClick.AddListener([ref = mw::Ref<T>(target), handler] {
-        if (T* t = ref.get()) (t->*handler)();
-    });
 }
 
 // ---- home panel ------------------------------------------------------------------------
@@ -198,11 +191,11 @@ MainButtonsController& BuildMainButtons(RectTransform& row, MainMenuUiController
     buttons.TransferButton = &transfer.gameObject();
     buttons.PlayButton = &play.gameObject();
     buttons.HomeButton = &home.gameObject();
-    OnClick(league, ui, &MainMenuUiController::OpenLeaguePanel);
-    OnClick(tactics, ui, &MainMenuUiController::OpenTacticsMenu);
-    OnClick(transfer, ui, &MainMenuUiController::OpenTransferMenu);
-    OnClick(play, ui, &MainMenuUiController::OpenPreviewMatchMenu);
-    OnClick(home, ui, &MainMenuUiController::OpenNormalMenu);
+    league.onClick.AddListener(ui, &MainMenuUiController::OpenLeaguePanel);
+    tactics.onClick.AddListener(ui, &MainMenuUiController::OpenTacticsMenu);
+    transfer.onClick.AddListener(ui, &MainMenuUiController::OpenTransferMenu);
+    play.onClick.AddListener(ui, &MainMenuUiController::OpenPreviewMatchMenu);
+    home.onClick.AddListener(ui, &MainMenuUiController::OpenNormalMenu);
     home.gameObject().SetActive(false);
     buttons.LayoutRow();
     return buttons;
@@ -240,10 +233,10 @@ void BuildMainMenuScene() {
     RectTransform& exitSlot = CreateBox(&top, "ExitSlot", {0, 0}, {0.26f, 1}, 0, 0, 0, 0);
     mw::Ref<Text> exitLabel, optionsLabel;
     Button& exit = RowButton(exitSlot, "ExitButton", 0, 1, UiTheme::kButton, exitLabel);
-    OnClick(exit, ui, &MainMenuUiController::ExitButton);
+    exit.onClick.AddListener(ui, &MainMenuUiController::ExitButton);
     RectTransform& optionsSlot = CreateBox(&top, "OptionsSlot", {0.74f, 0}, {1, 1}, 0, 0, 0, 0);
     Button& options = RowButton(optionsSlot, "OptionsButton", 0, 1, UiTheme::kButton, optionsLabel);
-    OnClick(options, ui, &MainMenuUiController::OptionsButton);
+    options.onClick.AddListener(ui, &MainMenuUiController::OptionsButton);
     RectTransform& nameSlot = CreateBox(&top, "PlayerName", {0.26f, 0}, {0.74f, 1}, 12, 0, 12, 0);
     ui.playerNameText = &FitText(&nameSlot, 64.0f, "PlayerNameText");
     auto topBarTexts = [exitLabel, optionsLabel] {
@@ -260,9 +253,7 @@ void BuildMainMenuScene() {
     RectTransform& area = CreateBox(&hubUi, "Panels", {0, 0}, {1, 1}, kMargin, kTopBar, kMargin, kBottomBar);
     NormalMenuController& normal = BuildNormalMenu(&area);
     ui.normalMenu = &normal.gameObject();
-    FollowLanguage(normal.gameObject(), [ref = mw::Ref<NormalMenuController>(normal)] {
-        if (ref) ref->UpdateNormalMenuUI();
-    });
+    FollowLanguage(normal, [&normal] { normal.UpdateNormalMenuUI(); });
 
     StandingsOrFixtureManager& league = BuildLeaguePanel(&area);
     ui.leagueMenu = &league.gameObject();
@@ -270,9 +261,7 @@ void BuildMainMenuScene() {
 
     TacticsMenuController& tactics = BuildTacticsPanel(&area);
     ui.tacticsMenu = &tactics.gameObject();
-    FollowLanguage(tactics.gameObject(), [ref = mw::Ref<TacticsMenuController>(tactics)] {
-        if (ref) ref->SetTacticsMenuLanguage();
-    });
+    FollowLanguage(tactics, [&tactics] { tactics.SetTacticsMenuLanguage(); });
     tactics.gameObject().SetActive(false);
 
     TransferPanelController& transfers = BuildTransferPanel(&area);
@@ -287,9 +276,7 @@ void BuildMainMenuScene() {
 
     EndOfSeasonController& endOfSeason = BuildEndOfSeasonMenu(&area);
     ui.endOfSeasonMenu = &endOfSeason.gameObject();
-    FollowLanguage(endOfSeason.gameObject(), [ref = mw::Ref<EndOfSeasonController>(endOfSeason)] {
-        if (ref) ref->WriteTexts();
-    });
+    FollowLanguage(endOfSeason, [&endOfSeason] { endOfSeason.WriteTexts(); });
     endOfSeason.gameObject().SetActive(false);
 
     // Bottom bar: the main row, or the buttons of the preview, the results or the summary.
@@ -298,44 +285,42 @@ void BuildMainMenuScene() {
     };
     RectTransform& mainRow = bottomBar("MainButtonsParent");
     ui.MainButtonsParent = &mainRow.gameObject();
-    ui.mainButtonsController = &BuildMainButtons(mainRow, ui);
-    FollowLanguage(mainRow.gameObject(), [ref = mw::Ref<MainButtonsController>(ui.mainButtonsController.get())] {
-        if (!ref) return;
-        ref->SetButtonsLanguage();
-        ref->LayoutRow();
+    MainButtonsController& mainButtons = BuildMainButtons(mainRow, ui);
+    ui.mainButtonsController = &mainButtons;
+    FollowLanguage(mainButtons, [&mainButtons] {
+        mainButtons.SetButtonsLanguage();
+        mainButtons.LayoutRow();
     });
-    FollowLanguage(hubUi.gameObject(), [ref = mw::Ref<MainMenuUiController>(ui)] {
-        if (ref) ref->SetButtonTexts();
-    });
+    FollowLanguage(ui, [&ui] { ui.SetButtonTexts(); });
 
     RectTransform& previewRow = bottomBar("PreviewButtonsParent");
     ui.previewButtonsParent = &previewRow.gameObject();
     Button& back = RowButton(previewRow, "PreviewBackButton", 0, 0.4f, UiTheme::kButton, ui.previewButtonsBack);
-    OnClick(back, ui, &MainMenuUiController::BackButton);
+    back.onClick.AddListener(ui, &MainMenuUiController::BackButton);
     back.gameObject().AddComponent<BackControl>();
     Button& next = RowButton(previewRow, "PreviewNextButton", 0.4f, 1, kAccent, ui.previewButtonsNext);
-    OnClick(next, ui, &MainMenuUiController::OpenPreviewMatchMenu);
+    next.onClick.AddListener(ui, &MainMenuUiController::OpenPreviewMatchMenu);
     previewRow.gameObject().SetActive(false);
 
     RectTransform& endOfMatchRow = bottomBar("EndOfMatchButtons");
     ui.endOfMatchButtons = &endOfMatchRow.gameObject();
     Button& endOfMatchNext =
         RowButton(endOfMatchRow, "EndOfMatchNextButton", 0.15f, 0.85f, kAccent, ui.endOfMatchButtonNext);
-    OnClick(endOfMatchNext, ui, &MainMenuUiController::NextButtonEndOfMatch);
+    endOfMatchNext.onClick.AddListener(ui, &MainMenuUiController::NextButtonEndOfMatch);
     endOfMatchRow.gameObject().SetActive(false);
 
     RectTransform& endOfSeasonRow = bottomBar("EndOfSeasonButton");
     ui.endOfSeasonButton = &endOfSeasonRow.gameObject();
     Button& endOfSeasonNext =
         RowButton(endOfSeasonRow, "EndOfSeasonNextButton", 0.15f, 0.85f, kAccent, ui.endOfSeasonButtonNext);
-    OnClick(endOfSeasonNext, ui, &MainMenuUiController::NextEndOfSeason);
+    endOfSeasonNext.onClick.AddListener(ui, &MainMenuUiController::NextEndOfSeason);
     endOfSeasonRow.gameObject().SetActive(false);
 
     // The options (language and sound) cover the whole screen while the hub's own interface is
     // hidden; their back arrow closes them.
     OptionsMenuParts optionsMenu = CreateOptionsMenu(canvas.rectTransform());
     ui.optionsMenu = optionsMenu.optionsMenu;
-    if (optionsMenu.backButton) OnClick(*optionsMenu.backButton, ui, &MainMenuUiController::CloseOptionsButton);
+    if (optionsMenu.backButton) optionsMenu.backButton->onClick.AddListener(ui, &MainMenuUiController::CloseOptionsButton);
 
     sceneManager.mainMenuUI = &ui;
     sceneManager.normalMenuUI = &normal;

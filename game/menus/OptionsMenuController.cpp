@@ -5,7 +5,7 @@
 #include "game/art/ArtCache.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageButton.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 #include "game/core/SoundButton.h"
 #include "game/core/SoundManager.h"
 #include "game/menus/MenuLook.h"
@@ -113,10 +113,7 @@ OptionsMenuParts CreateOptionsMenu(mw::Transform* parent) {
     MenuLook::Picture(&chevronBox, &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "Icon");
     controller.flagImage = &flag;
     controller.currentLanguageText = &languageName;
-    mw::Ref<OptionsMenuController> self(controller);
-    entryButton.onClick.AddListener([self] {
-        if (self) self->OpenLanguageMenu();
-    });
+    entryButton.onClick.AddListener(controller, &OptionsMenuController::OpenLanguageMenu);
 
     // The sound entry: label, then the sound button.
     top += kEntryHeight + 70.0f;
@@ -136,15 +133,11 @@ OptionsMenuParts CreateOptionsMenu(mw::Transform* parent) {
 
     // Back from the language panel returns here, without a click of its own.
     if (languageHeader.back) {
-        languageHeader.back->onClick.AddListener([self] {
-            if (self) self->OpenOptionsMenuCloseLanguageMenu();
-        });
+        languageHeader.back->onClick.AddListener(controller, &OptionsMenuController::OpenOptionsMenuCloseLanguageMenu);
     }
     optionsScreen.gameObject().SetActive(false);
     // Both panels follow a language picked on the language panel at once.
-    FollowLanguage(optionsScreen.gameObject(), [self] {
-        if (self) self->RefreshTexts();
-    });
+    FollowLanguage(controller, [&controller] { controller.RefreshTexts(); });
 
     parts.controller = &controller;
     parts.optionsMenu = &optionsScreen.gameObject();

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
-#include "game/core/LanguageFollower.h"
+#include "game/core/FollowLanguage.h"
 #include "game/menus/MenuLook.h"
 
 using namespace mw::ui;
@@ -91,9 +91,9 @@ SaveNotice& SaveNotice::Build() {
     notice.message = &message;
 
     notice.card = &card.gameObject();
-    FollowLanguage(notice.gameObject(), [self = mw::Ref<SaveNotice>(notice)] {
+    FollowLanguage(notice, [&notice] {
         const LanguageSystem* language = Language();
-        if (self && self->line_ && self->message && language) self->message->SetText(self->line_(*language));
+        if (notice.line_ && notice.message && language) notice.message->SetText(notice.line_(*language));
     });
     notice.SetOpacity(0.0f);
     card.gameObject().SetActive(false);

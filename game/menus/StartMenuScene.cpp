@@ -69,14 +69,11 @@ Button& BottomButton(RectTransform& screen, std::string name, mw::Color color, m
 }
 
 void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
-    mw::Ref<MenuController> self(menu);
     Panel& screen = MenuLook::Screen(&root, "NewCareerMenu");
     RectTransform& rt = screen.rectTransform();
     MenuLook::Header header = MenuLook::MakeHeader(&rt, "Header", true);
     menu.newCareerText = header.title;
-    header.back->onClick.AddListener([self] {
-        if (self) self->OpenSelectCareerMenu();
-    });
+    header.back->onClick.AddListener(menu, &MenuController::OpenSelectCareerMenu);
 
     float top = MenuLook::kHeaderHeight + 50.0f;
     menu.nameText = &MenuLook::EntryLabel(rt, "NameLabel", top, kLabelHeight);
@@ -90,31 +87,22 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
     }
     auto& name = screen.gameObject().AddComponent<InputPlayerTeamController>();
     name.playerNameInput = &field;
-    mw::Ref<InputPlayerTeamController> nameRef(name);
-    field.onValueChanged.AddListener([nameRef](const std::string&) {
-        if (nameRef) nameRef->SetPlayerName();
-    });
-    field.onEndEdit.AddListener([nameRef](const std::string&) {
-        if (nameRef) nameRef->SetPlayerName();
-    });
+    field.onValueChanged.AddListener(name, &InputPlayerTeamController::SetPlayerName);
+    field.onEndEdit.AddListener(name, &InputPlayerTeamController::SetPlayerName);
 
     top += 170.0f + 60.0f;
     menu.LeagueText = &MenuLook::EntryLabel(rt, "LeagueLabel", top, kLabelHeight);
     top += kLabelHeight + 8.0f;
     Entry league = MakeEntry(rt, "LeagueEntry", top, {165.0f, 110.0f});
     menu.currentLeagueText = league.text;
-    league.button->onClick.AddListener([self] {
-        if (self) self->OpenLeagueMenu();
-    });
+    league.button->onClick.AddListener(menu, &MenuController::OpenLeagueMenu);
 
     top += kEntryHeight + 60.0f;
     menu.teamText = &MenuLook::EntryLabel(rt, "TeamLabel", top, kLabelHeight);
     top += kLabelHeight + 8.0f;
     Entry team = MakeEntry(rt, "TeamEntry", top, {140.0f, 140.0f});
     menu.currentTeamText = team.text;
-    team.button->onClick.AddListener([self] {
-        if (self) self->OpenSelectTeamMenu();
-    });
+    team.button->onClick.AddListener(menu, &MenuController::OpenSelectTeamMenu);
 
     // The chosen team's kit between the entries and the start control.
     top += kEntryHeight + 50.0f;
@@ -136,21 +124,16 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
 
     Button& start = BottomButton(rt, "StartButton", MenuLook::kStart, &menu.startText);
     menu.startLeagueButton = &start;
-    start.onClick.AddListener([self] {
-        if (self) self->OnStartButton();
-    });
+    start.onClick.AddListener(menu, &MenuController::OnStartButton);
     menu.newCareerMenu = &screen.gameObject();
 }
 
 void BuildLeagueMenu(RectTransform& root, MenuController& menu) {
-    mw::Ref<MenuController> self(menu);
     Panel& screen = MenuLook::Screen(&root, "SelectLeagueMenu");
     RectTransform& rt = screen.rectTransform();
     MenuLook::Header header = MenuLook::MakeHeader(&rt, "Header", true);
     menu.selectLeagueMenuLeagueText = header.title;
-    header.back->onClick.AddListener([self] {
-        if (self) self->BackToNewCareerMenu();
-    });
+    header.back->onClick.AddListener(menu, &MenuController::BackToNewCareerMenu);
 
     ScrollList& list = CreateScrollList(&rt, "LeagueList");
     static_cast<RectTransform&>(list.transform()).Stretch(MenuLook::kMargin, MenuLook::kHeaderHeight + 30,
@@ -167,15 +150,14 @@ void BuildLeagueMenu(RectTransform& root, MenuController& menu) {
         };
         LeagueButton& b = list.AddRow(prefab);
         select.leagueButtons.emplace_back(&b);
-        mw::Ref<LeagueButton> button(b);
         if (Button* press = b.GetComponent<Button>()) {
-            press->onClick.AddListener([button, self] {
-                if (!button) return;
+            // The row lives under the menu's object, so the menu outlives it.
+            press->onClick.AddListener(b, [&b, &menu] {
                 const GameManager* manager = GameManager::Instance();
                 const LeagueScriptable* before =
                     manager && manager->careerData ? manager->careerData->league : nullptr;
-                button->EnableLeague();
-                if (self) self->OnLeaguePicked(before);
+                b.EnableLeague();
+                menu.OnLeaguePicked(before);
             });
         }
         if (i == 0) {
@@ -185,21 +167,16 @@ void BuildLeagueMenu(RectTransform& root, MenuController& menu) {
     }
 
     Button& next = BottomButton(rt, "NextButton", MenuLook::kPrimary, &menu.leagueNextText);
-    next.onClick.AddListener([self] {
-        if (self) self->BackToNewCareerMenu();
-    });
+    next.onClick.AddListener(menu, &MenuController::BackToNewCareerMenu);
     menu.selectLeagueMenu = &screen.gameObject();
 }
 
 void BuildTeamMenu(RectTransform& root, MenuController& menu) {
-    mw::Ref<MenuController> self(menu);
     Panel& screen = MenuLook::Screen(&root, "SelectTeamMenu");
     RectTransform& rt = screen.rectTransform();
     MenuLook::Header header = MenuLook::MakeHeader(&rt, "Header", true);
     menu.selectTeamMenuTeamText = header.title;
-    header.back->onClick.AddListener([self] {
-        if (self) self->BackToNewCareerMenu();
-    });
+    header.back->onClick.AddListener(menu, &MenuController::BackToNewCareerMenu);
 
     // Icons over the three rating columns: defence, midfield, attack.
     constexpr float kLegendTop = MenuLook::kHeaderHeight + 20.0f;
@@ -233,9 +210,7 @@ void BuildTeamMenu(RectTransform& root, MenuController& menu) {
     menu.selectTeam = &select;
 
     Button& next = BottomButton(rt, "NextButton", MenuLook::kPrimary, &menu.teamNextText);
-    next.onClick.AddListener([self] {
-        if (self) self->BackToNewCareerMenu();
-    });
+    next.onClick.AddListener(menu, &MenuController::BackToNewCareerMenu);
     menu.selectTeamMenu = &screen.gameObject();
 }
 

@@ -133,9 +133,6 @@ TeamButton& CreateTeamButton(mw::Transform* parent) {
     tb.midText = ratingTexts[1];
     tb.attackText = ratingTexts[2];
     tb.colorStripe = &stripe;
-    mw::Ref<TeamButton> self(tb);
-    button.onClick.AddListener([self] {
-        if (self) self->EnableTeam();
-    });
+    button.onClick.AddListener(tb, &TeamButton::EnableTeam);
     return tb;
 }

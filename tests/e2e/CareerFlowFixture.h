@@ -68,6 +68,7 @@
 #include "game/menus/NormalMenuController.h"
 #include "game/menus/SelectLeague.h"
 #include "game/menus/TeamButton.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -88,22 +89,15 @@ struct PlayedWeek {
 
 class CareerFlowFixture : public ::testing::Test {
 protected:
+    testsupport::TestDataFolder data{"mw-e2e-flow"};
     mw::Engine engine;
     mw::HeadlessDriver driver{engine, 1.0 / 60.0};
-    fs::path dir;
+    const fs::path dir = data.path();
     std::vector<std::string> warnings;  // warnings and errors logged during the run
     std::vector<std::string> errors;    // the errors alone
     std::string shotPrefix;  // screenshot names start with it; the test's name by default
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("mw-e2e-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        mw::SetPersistentDataPath(dir);
-        mw::Prefs::Reload();
-        mw::Random::InitState(2024);
         mw::AdService::SetFill(mw::AdFill::On);
         mw::InstallHouseAdCard();
         // The runs read the warnings, so they must be written whatever $MATCHWEEK_LOG says.
@@ -114,7 +108,7 @@ protected:
             if (level >= mw::LogLevel::Error) errors.emplace_back(line);
         });
         std::string error;
-        ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
+        ASSERT_TRUE(testsupport::BootGame(2024, error)) << error;
         GameScenes::RegisterAll();
         StandInForSkillScenes();
         if (const char* size = std::getenv("MATCHWEEK_E2E_SCREEN")) {
@@ -139,9 +133,6 @@ protected:
         mw::Log::SetLevel(logLevel_);
         mw::AdService::SetPresenterFactory({});
         mw::AdService::SetFill(mw::AdFill::Default);
-        mw::SetPersistentDataPath({});
-        mw::Prefs::Reload();
-        fs::remove_all(dir);
     }
 
     // ---- screens -------------------------------------------------------------------------

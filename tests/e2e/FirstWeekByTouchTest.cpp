@@ -43,6 +43,7 @@
 #include "game/menus/MainMenuUiController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/NormalMenuController.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,22 +65,15 @@ public:
 
 class FirstWeekByTouch : public ::testing::Test {
 protected:
+    testsupport::TestDataFolder data{"mw-e2e"};
     mw::Engine engine;
     mw::HeadlessDriver driver{engine, 1.0 / 30.0};
-    fs::path dir;
+    const fs::path dir = data.path();
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("mw-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        mw::SetPersistentDataPath(dir);
-        mw::Prefs::Reload();
-        mw::Random::InitState(31);
         mw::AdService::SetFill(mw::AdFill::Off);
         std::string error;
-        ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
+        ASSERT_TRUE(testsupport::BootGame(31, error)) << error;
         GameScenes::RegisterAll();
         e2e::StandInForSkillScenes();
         for (int index : kSkillScenes)
@@ -94,9 +88,6 @@ protected:
         MatchRecord().team2 = nullptr;
         Content().CareerData().fixtureTeams.clear();
         mw::AdService::SetFill(mw::AdFill::Default);
-        mw::SetPersistentDataPath({});
-        mw::Prefs::Reload();
-        fs::remove_all(dir);
     }
 
     void Tap(const mw::GameObject& go) {

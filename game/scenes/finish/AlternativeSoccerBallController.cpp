@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "game/scenes/kick/KickBallGeometry.h"
 #include "game/scenes/kick/LineController.h"
 #include "game/scenes/kick/TriangleController.h"
 
@@ -20,10 +21,7 @@ glm::vec3 Limited(glm::vec3 v, float maxLength) {
 }
 }  // namespace
 
-glm::vec3 AlternativeSoccerBallController::Centre() const {
-    const mw::Transform& t = transform();
-    return t.position() + t.up() * (centreHeight * t.lossyScale().y);
-}
+glm::vec3 AlternativeSoccerBallController::Centre() const { return KickBallGeometry::Centre(transform(), centreHeight); }
 
 void AlternativeSoccerBallController::Awake() {
     if (lineController) lineRenderer = lineController->lineRenderer;
@@ -49,8 +47,7 @@ void AlternativeSoccerBallController::ShowPointer(bool show) {
 }
 
 void AlternativeSoccerBallController::Measure(const glm::vec2& screen) {
-    const mw::Camera* cam = mainCamera.get();
-    lastEndpos = cam ? cam->ScreenToWorldPointAtDepthOf(screen, Centre()) : Centre();
+    lastEndpos = KickBallGeometry::PointerWorldPoint(mainCamera.get(), screen, Centre());
     direction = lastEndpos - startPosForForceVector;
 }
 

@@ -21,6 +21,7 @@
 #include "game/scenes/goal/KeeperShoot.h"
 #include "game/scenes/goal/ParticleController.h"
 #include "game/scenes/goal/GoalText.h"
+#include "game/scenes/kick/AimHint.h"
 #include "game/scenes/kick/LineController.h"
 #include "game/scenes/kick/NpcManager.h"
 #include "game/scenes/kick/PassText.h"
@@ -93,6 +94,8 @@ Ball& MakeSceneBall(const FinishSceneTuning& t, KickRig& rig, mw::Transform& kic
         ball.spinController = rig.spin;
         ball.spinDegree = t.spinDegree;
         ball.centreHeight = old.centreHeight;
+        ball.ballCollider = old.ballCollider;
+        ball.strikeLead = FinishClips::ContactTime(t.strike);
         made = &ball;
     } else {
         auto& ball = go.AddComponent<OverHeadBallController>();
@@ -106,17 +109,27 @@ Ball& MakeSceneBall(const FinishSceneTuning& t, KickRig& rig, mw::Transform& kic
         ball.yForce = old.yForce;
         ball.lineController = old.lineController;
         ball.ballCollider = old.ballCollider;
-        ball.lineMagnetude = old.lineMagnetude;
+        ball.lineMagnetude = t.deliveredLineMagnetude;
         ball.centreHeight = old.centreHeight;
         ball.knockScale = old.knockScale;
         ball.playerKickTransfom = &kickPoint;
         ball.deliveryTime = t.deliveryTime;
         ball.animator = kicker;
+        ball.strikeLead = FinishClips::ContactTime(t.strike);
         made = &ball;
     }
+    const float longestAim = t.ballKind == FinishSceneTuning::BallKind::Hanging ? t.maximumForceVectorMag : old.maxVectorMag;
     mw::DestroyImmediate(old);
     rig.ball = nullptr;
     rig.spin->Ball = made;
+    // The shoot scene's hint, round this ball while it comes and until it is released.
+    if (AimHint* hint = rig.hint) {
+        hint->ball = made;
+        // The ball is in the air: the hint stands up facing the camera, and the hand pulls as
+        // far as the longest aim.
+        hint->facesCamera = true;
+        hint->pullLength = longestAim;
+    }
     go.AddComponent<OverheadBallScript>();
     return *made;
 }
@@ -167,7 +180,9 @@ FinishSceneTuning VolleySceneTuning() {
     t.ballKind = FinishSceneTuning::BallKind::Delivered;
     t.name = "Vole";
     t.figureYaw = 50.0f;
-    t.kickPoint = {0.3f, 0.45f, 0.6f};  // in front of his right foot, at the height of his shin
+    // In front of his right foot at the height of his shin, out to his side: seen from behind,
+    // the aim line runs up the screen clear of his body.
+    t.kickPoint = {0.5f, 0.45f, 0.75f};
     t.deliveryFrom = {5.5f, 3.4f, -3.0f};
     t.minZ = -11.0f;
     t.maxZ = -8.0f;
@@ -199,7 +214,6 @@ void BuildFinishScene(const FinishSceneTuning& t) {
     kickPoint.transform().SetLocalPosition(t.kickPoint);
 
     KickRigTuning rigTuning = t.rig;
-    rigTuning.aimHint = false;  // the hint rings the ball on the ground; this ball is in the air
     rigTuning.ballPosition = {0.0f, t.kickPoint.y, t.minZ};
     KickRig rig = BuildKickRig(cam, rigTuning);
     mw::GameObject& ballObject = *rig.ballObject;

@@ -47,9 +47,12 @@ struct FinishSceneTuning {
     float yForce = 0.3f;
     float spinDegree = 35.0f;
 
-    // The delivered ball: where it starts, from the kick point.
+    // The delivered ball: where it starts, from the kick point, and how long its aim line is
+    // per unit of aim. Longer than the shot's: seen from behind at this low angle, a line along
+    // the grass towards the goal is foreshortened to half its length.
     float deliveryTime = 2.0f;
     glm::vec3 deliveryFrom{6.0f, 3.0f, -3.5f};
+    float deliveredLineMagnetude = 3.0f;
 
     // The camera, behind the player: x follows him by cameraFollowX, y and z from him.
     // Looking down at about a third of a right angle, so a pull down the screen is a good part

@@ -4,9 +4,19 @@
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
+
 void OverHeadBallController::Start() {
     // Replaces the pass ball's start: the aim is measured from the ball at every drag instead.
     if (mw::Transform* k = playerKickTransfom.get()) delivery_ = mw::Tween::Move(transform(), k->position(), deliveryTime);
+}
+
+void OverHeadBallController::AfterBeingActive() {
+    PassBall::AfterBeingActive();  // the kick follows 0.6 s later
+    if (strikeLead > 0.0f)
+        Invoke([this] {
+            if (mw::Animator* a = animator.get()) a->SetTrigger("devam");
+        }, std::max(0.0f, 0.6f - strikeLead));
 }
 
 void OverHeadBallController::Update() {

@@ -16,9 +16,13 @@ public:
     mw::Ref<mw::Transform> playerKickTransfom;
     float deliveryTime = 2.0f;
     mw::Ref<mw::Animator> animator;  // the kicking player, who strikes on "devam"
+    // How long his strike runs before his foot meets the ball: "devam" is fired this long
+    // before the pass ball's kick (0.6 s after the spin stage), so the ball leaves as he meets it.
+    float strikeLead = 0.0f;
 
     bool delivering() const { return delivery_.IsActive(); }
 
+    void AfterBeingActive() override;
     void Start() override;
     void Update() override;
     void OnDrag(const mw::PointerEvent& event) override;

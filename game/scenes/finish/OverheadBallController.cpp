@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -13,36 +14,39 @@
 #include "engine/tween/Tween.h"
 #include "game/core/SoundManager.h"
 #include "game/scenes/SceneOutcome.h"
+#include "game/scenes/kick/KickBallGeometry.h"
 #include "game/scenes/kick/LineController.h"
 #include "game/scenes/kick/PassSceneLevelManager.h"
 #include "game/scenes/kick/SpinController.h"
 #include "game/scenes/kick/TriangleController.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr float kReleaseSquaredLength = 0.05f;  // a shorter aim cannot be released
 constexpr float kBendSquaredSpeed = 9.0f;       // the bend acts above 3 units per second
-constexpr float kTimeOut = 4.0f;                // seconds after the release
-constexpr float kKeeperPull = 0.7f;             // units per frame towards the keeper's hands
+constexpr float kTimeOut = 4.0f;                // seconds after the release, or after the kick
 constexpr float kWeakAim = 0.1f;                // a kick weaker than this is boosted
 constexpr float kWeakAimBoost = 2.5f;
+constexpr float kKickDelay = 0.6f;              // from AfterBeingActive to the kick
 
 }  // namespace
 
-glm::vec3 OverheadBallController::Centre() const {
-    const mw::Transform& t = transform();
-    return t.position() + t.up() * (centreHeight * t.lossyScale().y);
-}
+glm::vec3 OverheadBallController::Centre() const { return KickBallGeometry::Centre(transform(), centreHeight); }
+
+bool OverheadBallController::WaitsForAim() const { return !isLineDetermined && !isForceApplied; }
 
 glm::vec3 OverheadBallController::PointerWorldPoint(const glm::vec2& screen) const {
-    const mw::Camera* cam = mainCamera.get();
-    if (!cam) return Centre();
-    return cam->ScreenToWorldPointAtDepthOf(screen, Centre());
+    return KickBallGeometry::PointerWorldPoint(mainCamera.get(), screen, Centre());
 }
 
 void OverheadBallController::Awake() {
+    if (mw::SphereCollider* c = ballCollider.get()) {
+        radius_ = c->radius();
+        c->SetRadius(pressRadius);
+    }
     if (lineController) lineRenderer = lineController->lineRenderer;
     if (mw::GameObject* pointer = trianglePointer.get()) {
         triangleController = pointer->GetComponent<TriangleController>();
@@ -94,15 +98,10 @@ void OverheadBallController::OnPointerUp(const mw::PointerEvent&) {
 }
 
 void OverheadBallController::Update() {
-    if (catched) {
-        if (mw::Transform* hand = keeperHandPos.get()) {
-            const glm::vec3 centre = Centre();
-            const glm::vec3 to = hand->position() - centre;
-            const float dist = glm::length(to);
-            const glm::vec3 next = dist <= kKeeperPull ? hand->position() : centre + to * (kKeeperPull / dist);
-            transform().SetPosition(transform().position() + (next - centre));
-        }
-    }
+    // Held by the keeper: the centre goes towards his hands by at most 0.7 units a frame, while
+    // the ball keeps its own velocity.
+    if (catched)
+        if (mw::Transform* hand = keeperHandPos.get()) KickBallGeometry::PullTowardsHand(transform(), Centre(), hand->position());
     if (!isForceApplied) {
         const glm::vec3 centre = Centre();
         lineVector = centre + glm::vec3(forceVector.x * LineVectorMag, 0.0f, forceVector.z * LineVectorMag);
@@ -166,7 +165,11 @@ void OverheadBallController::AfterBeingActive() {
     const float spinX = spinController ? spinController->spinDirection.x : 0.0f;
     xSpin = spinDegree * (spinX / static_cast<float>(mw::Screen::width()));
     spinVector = {-xSpin * forceVector.z, 0.0f, xSpin * forceVector.x};
-    Invoke([this] { AfterAgainBeingActive(); }, 0.6f);
+    Invoke([this] { AfterAgainBeingActive(); }, kKickDelay);
+    if (strikeLead > 0.0f)
+        Invoke([this] {
+            if (mw::Animator* a = animator.get()) a->SetTrigger("devam");
+        }, std::max(0.0f, kKickDelay - strikeLead));
 }
 
 void OverheadBallController::AfterAgainBeingActive() {
@@ -179,6 +182,7 @@ void OverheadBallController::AfterAgainBeingActive() {
     const float yPrime = yForce * (spinY / static_cast<float>(mw::Screen::height())) * s;
     // Struck where it is: a cross still on its way stops being carried in.
     delivery_.Kill();
+    if (mw::SphereCollider* c = ballCollider.get()) c->SetRadius(radius_);
     if (mw::Rigidbody* body = rb.get()) {
         body->SetIsKinematic(false);
         body->SetUseGravity(true);
@@ -189,6 +193,9 @@ void OverheadBallController::AfterAgainBeingActive() {
     if (mw::Rigidbody* body = rb.get())
         body->AddForce({forceVector.x * ballSpeed, -yPrime * ballSpeed, forceVector.z * ballSpeed}, mw::ForceMode::Force);
     isForceApplied = true;
+    // The time-out counts again from the kick: a kicked ball has its own 4 s, or a tap a second
+    // and a half after the release would lose a shot that is still on its way to the goal.
+    afterStopTiming = 0.0f;
 }
 
 void OverheadBallController::endSceneBcOfBallStop() {

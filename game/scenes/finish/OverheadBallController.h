@@ -12,6 +12,7 @@ class Camera;
 class GameObject;
 class LineRenderer;
 class Rigidbody;
+class SphereCollider;
 class Transform;
 }  // namespace mw
 
@@ -24,7 +25,8 @@ class TriangleController;
 // it; the release starts the spin stage, and the kick follows the spin tap: sideways from the
 // aim, and up or down from where the small ball was tapped (below its middle lifts, above it
 // drives the ball down). The scene is lost 4 s after the release unless something else ends
-// it first.
+// it first, or, once the ball is kicked, 4 s after the kick: a shot on its way is never called
+// off before it arrives because the tap was slow.
 class OverheadBallController : public Ball, public IBall {
 public:
     mw::Ref<mw::Transform> playerKickTransfom;  // the kick point on the player
@@ -60,11 +62,18 @@ public:
     float spinDegree = 35.0f;
     glm::vec3 spinVector{0.0f};
     bool keepSpin = true;
-    float afterStopTiming = 0.0f;
+    float afterStopTiming = 0.0f;  // counted by the time-out: from the release, from the kick again
 
     // The ball object's origin is where it would touch the ground; its centre is this far
     // above it. The aim is measured from the centre, the delivery moves the origin.
     float centreHeight = 0.15f;
+    // While it waits for the aim the collider is this big, so a finger finds the small ball
+    // high in the picture; at the kick it is the ball's own size again.
+    mw::Ref<mw::SphereCollider> ballCollider;
+    float pressRadius = 0.3f;
+    // How long the kicking player's strike runs before his foot or head meets the ball: "devam"
+    // is fired this long before the kick as well as at it, so the ball leaves as he meets it.
+    float strikeLead = 0.0f;
 
     // IBall
     void StopTheBall() override;
@@ -80,7 +89,9 @@ public:
     // The kick, 0.6 s after AfterBeingActive.
     void AfterAgainBeingActive();
 
-    glm::vec3 Centre() const;
+    glm::vec3 Centre() const override;
+    // Not yet released: the aim hint shows while the cross comes and until the release.
+    bool WaitsForAim() const override;
     glm::vec3 PointerWorldPoint(const glm::vec2& screen) const;
     bool delivering() const { return delivery_.IsActive(); }
 
@@ -95,4 +106,5 @@ private:
     void Aim(const glm::vec2& screen);
     void ShowPointer(bool show);
     mw::TweenHandle delivery_;
+    float radius_ = 0.15f;  // the collider's own radius
 };

@@ -14,8 +14,10 @@ struct ThrowInDrillTuning {
     float maximumLineVectorMag = 15.0f;
     float maximumForceVectorMag = 3.0f;
     float againAfter = 3.0f;  // seconds from the throw to the next throw
-    glm::vec3 cameraOffset{-6.5f, 4.2f, 0.0f};
-    float cameraPitch = 20.0f;
+    // Behind the thrower and high enough to look over the boards behind the touchline (4 units
+    // out, 0.9 high): lower, their backs would cover the bottom of the picture.
+    glm::vec3 cameraOffset{-6.5f, 5.0f, 0.0f};
+    float cameraPitch = 22.0f;
     float fieldOfView = 62.0f;
 };
 

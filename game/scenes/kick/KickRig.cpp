@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "game/art/ArtPaint.h"
+#include "game/scenes/kick/AimHint.h"
 #include "game/scenes/kick/ArrowPointer.h"
 #include "game/scenes/kick/BallWithSpin.h"
 #include "game/scenes/kick/Effect.h"
@@ -385,57 +386,6 @@ public:
     }
 };
 
-// While nothing is aimed, a ring pulses round the ball and chevrons run from it towards the
-// player: press the ball and pull back. Gone while the ball is pressed and after the release.
-class AimHint : public mw::Behaviour {
-public:
-    mw::Ref<PassBall> ball;
-    mw::Ref<mw::SpriteRenderer> ring;
-    std::array<mw::Ref<mw::SpriteRenderer>, 3> chevrons;
-    mw::Ref<mw::SpriteRenderer> hand;  // presses the ball and pulls back along the chevrons
-    bool pressed = false;
-
-    void OnPointerDown(const mw::PointerEvent&) override { pressed = true; }
-    void OnPointerUp(const mw::PointerEvent&) override { pressed = false; }
-
-    void Update() override {
-        PassBall* b = ball.get();
-        const PassSceneLevelManager* lm = PassSceneLevelManager::Instance();
-        const bool aiming = b && !b->isDirectionDetermined && !b->afterActive && !b->isForceApplied &&
-                            (!lm || lm->state == PassSceneStates::wait);
-        const bool show = aiming && !pressed;
-        const float t = static_cast<float>(mw::Time::time());
-        if (mw::SpriteRenderer* r = ring.get()) {
-            r->SetEnabled(show);
-            const float phase = std::fmod(t, 1.2f) / 1.2f;
-            r->transform().SetLocalScale(glm::vec3(0.7f + 0.5f * phase));
-            r->color = mw::Color(1, 1, 1, 0.9f * (1 - phase));
-        }
-        for (size_t i = 0; i < chevrons.size(); ++i) {
-            mw::SpriteRenderer* c = chevrons[i].get();
-            if (!c) continue;
-            c->SetEnabled(show);
-            const float wave = 0.5f + 0.5f * std::sin(t * 5.0f - static_cast<float>(i) * 1.1f);
-            c->color = mw::Color(1, 1, 1, 0.25f + 0.65f * wave);
-        }
-        if (mw::SpriteRenderer* h = hand.get()) {
-            h->SetEnabled(show && b && b->mainCamera);
-            if (!h->enabled()) return;
-            // 0.3 s on the ball, 0.9 s pulling back, then it fades away and starts again.
-            const float phase = std::fmod(t, 1.8f);
-            const float pull = std::clamp((phase - 0.3f) / 0.9f, 0.0f, 1.0f);
-            const float eased = pull * pull * (3 - 2 * pull);
-            const float fade = std::clamp((1.8f - phase) / 0.5f, 0.0f, 1.0f);
-            mw::Transform& ht = h->transform();
-            // Nearer the camera than the ball, so the hand stays clear of the grass it hangs over.
-            const mw::Transform& cam = b->mainCamera->transform();
-            ht.SetPosition(b->Centre() + glm::vec3(0.0f, 0.0f, -1.05f * eased) - cam.forward() * 0.6f);
-            ht.SetRotation(cam.rotation());  // faces the camera
-            h->color = mw::Color(1, 1, 1, 0.95f * fade);
-        }
-    }
-};
-
 // A ring that keeps swelling round the small ball until it is tapped: tap me.
 class SpinBallHalo : public mw::Behaviour {
 public:
@@ -555,6 +505,8 @@ KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning, mw::Tr
     if (tuning.aimHint) {
         auto& hint = ballGo.AddComponent<AimHint>();
         hint.ball = &ball;
+        hint.camera = &mainCamera;
+        rig.hint = &hint;
         mw::GameObject& ringGo = mw::GameObject::Create("AimHintRing", &ballGo.transform());
         ringGo.transform().SetLocalPosition({0.0f, 0.02f, 0.0f});
         ringGo.transform().SetLocalRotation(mw::EulerDegrees({90.0f, 0.0f, 0.0f}));

@@ -11,6 +11,7 @@ class Rigidbody;
 class Transform;
 }  // namespace mw
 
+class AimHint;
 class ArrowPointer;
 class Effect;
 class LineController;
@@ -111,6 +112,7 @@ struct KickRig {
     mw::Camera* spinCamera = nullptr;
     Effect* effect = nullptr;
     mw::GameObject* spinStage = nullptr;  // root of the 2D view
+    AimHint* hint = nullptr;              // on the ball's object; none when tuned off
 };
 
 // Builds the ball the player aims, spins and kicks (sphere with a football's panels, rigid

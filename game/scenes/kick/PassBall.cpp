@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/core/SoundManager.h"
 #include "game/scenes/SceneOutcome.h"
+#include "game/scenes/kick/KickBallGeometry.h"
 #include "game/scenes/kick/LineController.h"
 #include "game/scenes/kick/PassSceneLevelManager.h"
 #include "game/scenes/kick/SpinController.h"
@@ -25,19 +26,15 @@ namespace {
 constexpr float kReleaseSquaredLength = 0.05f;  // a shorter aim cannot be released
 constexpr float kBendSquaredSpeed = 9.0f;       // the bend acts above 3 units per second
 constexpr float kTimeOut = 4.0f;                // seconds of flight before the kick counts as lost
-constexpr float kKeeperPull = 0.7f;             // units per frame towards the keeper's hands
 
 }  // namespace
 
-glm::vec3 PassBall::Centre() const {
-    const mw::Transform& t = transform();
-    return t.position() + t.up() * (centreHeight * t.lossyScale().y);
-}
+glm::vec3 PassBall::Centre() const { return KickBallGeometry::Centre(transform(), centreHeight); }
+
+bool PassBall::WaitsForAim() const { return !isDirectionDetermined && !afterActive && !isForceApplied; }
 
 glm::vec3 PassBall::PointerWorldPoint(const glm::vec2& screen) const {
-    const mw::Camera* cam = mainCamera.get();
-    if (!cam) return Centre();
-    return cam->ScreenToWorldPointAtDepthOf(screen, Centre());
+    return KickBallGeometry::PointerWorldPoint(mainCamera.get(), screen, Centre());
 }
 
 void PassBall::Awake() {
@@ -100,14 +97,8 @@ void PassBall::ScaleUp() {
 
 void PassBall::Update() {
     if (catched) {
-        if (mw::Transform* hand = keeperHandPos.get()) {
-            // The ball's centre is carried into the hands, at most 0.7 units a frame.
-            const glm::vec3 centre = Centre();
-            const glm::vec3 to = hand->position() - centre;
-            const float dist = glm::length(to);
-            const glm::vec3 next = dist <= kKeeperPull ? hand->position() : centre + to * (kKeeperPull / dist);
-            transform().SetPosition(transform().position() + (next - centre));
-        }
+        // The ball's centre is carried into the hands, at most 0.7 units a frame.
+        if (mw::Transform* hand = keeperHandPos.get()) KickBallGeometry::PullTowardsHand(transform(), Centre(), hand->position());
     }
     if (isForceApplied) {
         afterStopTiming += mw::Time::deltaTime();

@@ -86,7 +86,9 @@ public:
     void AfterAgainBeingActive();
 
     // The ball's centre in the world.
-    glm::vec3 Centre() const;
+    glm::vec3 Centre() const override;
+    // Nothing aimed, released or kicked yet.
+    bool WaitsForAim() const override;
     // The pointer's world point at the depth that the ball's centre has on the screen.
     glm::vec3 PointerWorldPoint(const glm::vec2& screen) const;
 

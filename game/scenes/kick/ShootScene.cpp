@@ -60,7 +60,9 @@ void BuildShootScene(const ShootSceneTuning& tuning) {
     follower.ball = &rig.ballObject->transform();
     npc.ballFollowerTransform = &follower.transform();
 
-    GoalKeeperController& keeper = KickScenePieces::CreateKeeper(nullptr, *rig.ballObject, tuning.keeper);
+    KickScenePieces::KeeperTuning keeperTuning = tuning.keeper;
+    keeperTuning.position.z += tuning.goal.lineZ;
+    GoalKeeperController& keeper = KickScenePieces::CreateKeeper(nullptr, *rig.ballObject, keeperTuning);
     creator.keeperTransform = &keeper.transform();
 
     ParticleController* burst = nullptr;

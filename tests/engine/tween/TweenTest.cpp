@@ -413,3 +413,37 @@ TEST_F(TweenTest, ZeroDurationSetsTheEndOnTheNextFrame) {
     EXPECT_EQ(g.fill, 0.25f);
     EXPECT_TRUE(completed);
 }
+
+TEST_F(TweenTest, TaskAwaitsATweenOrASequenceToTheEnd) {
+    struct Fader : mw::Behaviour {
+        Gauge* gauge = nullptr;
+        std::vector<float> fillsSeen;
+        mw::Task Run() {
+            co_await TweenTest::FillTo(*gauge, 0.0f, 0.5f);
+            fillsSeen.push_back(gauge->fill);
+            mw::SequenceHandle seq = mw::Tween::Sequence();
+            seq.Append(TweenTest::FillTo(*gauge, 1.0f, 0.25f)).AppendInterval(0.25f);
+            co_await seq;
+            fillsSeen.push_back(gauge->fill);
+            mw::TweenHandle killed = TweenTest::FillTo(*gauge, 0.5f, 10.0f);
+            killed.Kill();
+            co_await killed;  // already over: no wait
+            fillsSeen.push_back(gauge->fill);
+        }
+    };
+    mw::GameObject& go = Spawn();
+    Gauge& gauge = go.AddComponent<Gauge>();
+    Fader& fader = go.AddComponent<Fader>();
+    fader.gauge = &gauge;
+    mw::TaskHandle run = fader.StartTask(fader.Run());
+    Seconds(0.45);
+    EXPECT_TRUE(fader.fillsSeen.empty());
+    Seconds(0.1);
+    ASSERT_EQ(fader.fillsSeen.size(), 1u);
+    EXPECT_FLOAT_EQ(fader.fillsSeen[0], 0.0f);
+    Seconds(0.6);
+    ASSERT_EQ(fader.fillsSeen.size(), 3u);
+    EXPECT_FLOAT_EQ(fader.fillsSeen[1], 1.0f);
+    EXPECT_FLOAT_EQ(fader.fillsSeen[2], 1.0f);
+    EXPECT_FALSE(run.running());
+}

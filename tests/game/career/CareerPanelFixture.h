@@ -31,6 +31,7 @@
 #include "game/data/ContentStore.h"
 #include "game/data/JsonData.h"
 #include "tests/game/data/DataFixtures.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ inline constexpr int kTeams = 6;
 
 class CareerPanelTest : public ::testing::Test {
 protected:
+    testsupport::TestDataFolder data{"mw-career"};
     mw::Engine engine;
     mw::HeadlessDriver driver{engine, 0.02};
     AllLeaguesScriptable all;
@@ -50,18 +52,12 @@ protected:
     SoundManager* sound = nullptr;
     JsonData* json = nullptr;
     mw::ui::Canvas* canvas = nullptr;
-    fs::path dir;
+    const fs::path dir = data.path();
     std::unique_ptr<mw::GLWindow> window;
     mw::ui::RectTransform* hubArea = nullptr;
 
     void SetUp() override {
         mw::Screen::SetSize(540, 1170);
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("mw-career-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        mw::SetPersistentDataPath(dir);
-        mw::Prefs::Reload();
         mw::Random::InitState(3);
         if (!Content().IsLoaded()) {
             std::string error;
@@ -89,9 +85,6 @@ protected:
 
     void TearDown() override {
         window.reset();
-        mw::SetPersistentDataPath({});
-        mw::Prefs::Reload();
-        fs::remove_all(dir);
         mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
     }
 

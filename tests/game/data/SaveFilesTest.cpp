@@ -30,6 +30,7 @@
 #include "game/data/CareerSceneManager.h"
 #include "game/data/JsonData.h"
 #include "tests/game/data/DataFixtures.h"
+#include "support/TestDataFolder.h"
 
 namespace {
 
@@ -104,12 +105,6 @@ LiveState Capture(const LiveRecords& live) {
 class SaveFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir_ = fs::temp_directory_path() / ("mw-saves-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        mw::SetPersistentDataPath(dir_);
-        mw::Prefs::Reload();
         mw::Log::SetLevel(mw::LogLevel::Info);
         mw::Log::SetSink([this](mw::LogLevel level, std::string_view line) {
             if (level >= mw::LogLevel::Warn) warnings_.emplace_back(line);
@@ -121,9 +116,6 @@ protected:
     }
     void TearDown() override {
         mw::Log::SetSink({});
-        mw::SetPersistentDataPath({});
-        mw::Prefs::Reload();
-        fs::remove_all(dir_);
     }
 
     // Points the game manager at `live` and brings a new save service, as a visit to the
@@ -167,7 +159,8 @@ protected:
         }
     }
 
-    fs::path dir_;
+    testsupport::TestDataFolder data_{"mw-saves"};
+    const fs::path dir_ = data_.path();
     std::vector<std::string> warnings_;
     mw::Engine engine_;
     mw::HeadlessDriver driver_{engine_};

@@ -43,6 +43,7 @@
 #include "game/menus/ManinMenuSceneManager.h"
 #include "game/menus/MenuScenes.h"
 #include "game/menus/NormalMenuController.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,25 +62,17 @@ class FirstMenuMarker : public mw::Behaviour {};
 
 class HubFixture : public ::testing::Test {
 protected:
+    testsupport::TestDataFolder data{"mw-hub"};
     mw::Engine engine;
     mw::HeadlessDriver driver{engine, 1.0 / 60.0};
-    fs::path dir;
+    const fs::path dir = data.path();
     int leagueIndex = kTurkey;
     int teamIndex = 4;
     int languageIndex = 0;  // English
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("mw-hub-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        mw::SetPersistentDataPath(dir);
-        mw::Prefs::Reload();
-        mw::Random::InitState(2024);
-        // Fresh records for every test: a season changes counters, ratings and colours.
         std::string error;
-        ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
+        ASSERT_TRUE(testsupport::BootGame(2024, error)) << error;
 
         mw::SceneManager::Register(kBoot, "Boot", [this] { BuildBoot(); });
         mw::SceneManager::Register(kFirstMenu, "FirstMenu", [] {
@@ -94,9 +87,6 @@ protected:
         MatchRecord().team1 = nullptr;
         MatchRecord().team2 = nullptr;
         Content().CareerData().fixtureTeams.clear();
-        mw::SetPersistentDataPath({});
-        mw::Prefs::Reload();
-        fs::remove_all(dir);
     }
 
     // The services the first menu and the career scene would bring, and a new career.

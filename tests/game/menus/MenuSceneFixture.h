@@ -41,6 +41,7 @@
 #include "game/menus/SelectLeague.h"
 #include "game/menus/SelectTeam.h"
 #include "game/menus/TeamButton.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,30 +55,17 @@ inline constexpr int kHub = static_cast<int>(SceneNameEnum::MainMenu);
 
 class MenuSceneFixture : public ::testing::Test {
 protected:
+    testsupport::TestDataFolder data{"mw-menus"};
     mw::Engine engine;
     mw::HeadlessDriver driver{engine, 1.0 / 60.0};
-    fs::path dir;
+    const fs::path dir = data.path();
     int hubBuilds = 0;
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("mw-menus-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        mw::SetPersistentDataPath(dir);
-        mw::Prefs::Reload();
-        mw::Random::InitState(77);
-        // Fresh records for every test: loading a career changes team ratings and counters.
         std::string error;
-        ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
+        ASSERT_TRUE(testsupport::BootGame(77, error)) << error;
         GameScenes::RegisterAll();
         mw::SceneManager::Register(kHub, "MainMenu", [this] { ++hubBuilds; });
-    }
-
-    void TearDown() override {
-        mw::SetPersistentDataPath({});
-        mw::Prefs::Reload();
-        fs::remove_all(dir);
     }
 
     void StartGame() {

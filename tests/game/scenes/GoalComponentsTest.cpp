@@ -22,17 +22,19 @@ protected:
         OpenScene(SceneNameEnum::Shoot, 3);
         for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
         // The real ball out of the way; the keeper far to one side.
-        Ball().transform().SetPosition({0.0f, 0.0f, -24.0f});
-        Keeper()->transform().SetPosition({-20.0f, 0.0f, -0.6f});
+        g = GoalLineZ();
+        Ball().transform().SetPosition({0.0f, 0.0f, g - 24.0f});
+        Keeper()->transform().SetPosition({-20.0f, 0.0f, g - 0.6f});
         Keeper()->enabled();
         PassSceneLevelManager::Instance()->state = PassSceneStates::afterTouch;
     }
     bool Playing(Sounds s) { return SoundManager::Instance()->IsPlaying(static_cast<int>(s)); }
+    float g = 0.0f;  // the goal line
     GoalText& Caption() { return *mw::GameObject::Find("Goal text")->GetComponent<GoalText>(); }
 };
 
 TEST_F(GoalComponentsTest, AnyBallIntoTheMouthIsAGoalWithCheerNetCaptionAndBurst) {
-    StubBall& ball = StubBall::Create({1.0f, 1.0f, -1.0f});
+    StubBall& ball = StubBall::Create({1.0f, 1.0f, g - 1.0f});
     ball.GetComponent<mw::Rigidbody>()->SetVelocity({0.0f, 0.0f, 15.0f});
     driver.Step(10);
     ASSERT_EQ(ends.size(), 1u);
@@ -46,7 +48,7 @@ TEST_F(GoalComponentsTest, AnyBallIntoTheMouthIsAGoalWithCheerNetCaptionAndBurst
     // The net stops it: it stays in the goal.
     driver.RunFor(1.0);
     EXPECT_GE(ball.stops, 1);
-    EXPECT_LT(ball.transform().position().z, 2.1f);
+    EXPECT_LT(ball.transform().position().z, g + 2.1f);
     EXPECT_EQ(ends.size(), 1u);
     // The caption has grown to full size; its colour flashes for 7.5 s.
     EXPECT_NEAR(Caption().rectTransform->localScale().x, 1.0f, 0.05f);
@@ -54,7 +56,7 @@ TEST_F(GoalComponentsTest, AnyBallIntoTheMouthIsAGoalWithCheerNetCaptionAndBurst
 
 TEST_F(GoalComponentsTest, BallInTheGoalAfterTheOutcomeScoresNothing) {
     PassSceneLevelManager::Instance()->state = PassSceneStates::end;
-    StubBall& ball = StubBall::Create({0.0f, 1.0f, -1.0f});
+    StubBall& ball = StubBall::Create({0.0f, 1.0f, g - 1.0f});
     ball.GetComponent<mw::Rigidbody>()->SetVelocity({0.0f, 0.0f, 15.0f});
     driver.Step(10);
     EXPECT_TRUE(ends.empty());
@@ -62,7 +64,7 @@ TEST_F(GoalComponentsTest, BallInTheGoalAfterTheOutcomeScoresNothing) {
 }
 
 TEST_F(GoalComponentsTest, PostStrikeRingsAndStopsTheBallWithoutAResult) {
-    StubBall& ball = StubBall::Create({3.72f, 1.0f, -2.0f});
+    StubBall& ball = StubBall::Create({3.72f, 1.0f, g - 2.0f});
     ball.GetComponent<mw::Rigidbody>()->SetVelocity({0.0f, 0.0f, 12.0f});
     driver.Step(15);
     EXPECT_TRUE(Playing(Sounds::Post));
@@ -72,13 +74,13 @@ TEST_F(GoalComponentsTest, PostStrikeRingsAndStopsTheBallWithoutAResult) {
 
 TEST_F(GoalComponentsTest, OtherObjectsInTheMouthOrOverTheLineAreIgnored) {
     auto& box = mw::GameObject::Create("Crate");
-    box.transform().SetPosition({0.0f, 1.0f, -1.0f});
+    box.transform().SetPosition({0.0f, 1.0f, g - 1.0f});
     auto& rb = box.AddComponent<mw::Rigidbody>();
     rb.SetUseGravity(false);
     box.AddComponent<mw::SphereCollider>().SetRadius(0.2f);
     rb.SetVelocity({0.0f, 0.0f, 15.0f});
     driver.Step(15);
-    box.transform().SetPosition({10.0f, 1.0f, -1.0f});
+    box.transform().SetPosition({10.0f, 1.0f, g - 1.0f});
     driver.Step(15);
     EXPECT_TRUE(ends.empty());
     EXPECT_EQ(State(), PassSceneStates::afterTouch);

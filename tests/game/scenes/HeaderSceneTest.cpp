@@ -24,14 +24,12 @@ TEST_F(HeaderSceneTest, TheBallComesDownToHeadHeightAndHangsThere) {
     EXPECT_LT(glm::distance(BallObject().transform().position(), k), 1e-3f);
 }
 
-// On the kick he jumps: at the moment of contact his head is up where the ball was.
+// He jumps before the kick: as the ball is struck his head is up where the ball was.
 TEST_F(HeaderSceneTest, ThePlayerRisesToMeetTheBall) {
     ASSERT_TRUE(WaitForDelivery());
     const float waiting = Head().position().y;
     const glm::vec3 ball = Centre();
     ASSERT_TRUE(Kick({2.5f, 0, 0}, 0.8f));
-    const double kicked = mw::Time::time();
-    ASSERT_TRUE(driver.RunUntil([&] { return mw::Time::time() - kicked >= FinishClips::ContactTime(FinishClips::Strike::Header); }, 60));
     const float atContact = Head().position().y;
     EXPECT_GT(atContact, waiting + 0.25f);
     // The top of his head (about 0.3 above the neck) reaches the ball's height.

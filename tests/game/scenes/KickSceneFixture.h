@@ -40,6 +40,12 @@ protected:
         return out;
     }
 
+    // The attacked goal line's z: the scene's "Goal" object, or 0 when it has none.
+    float GoalLineZ() {
+        mw::GameObject* goal = mw::GameObject::Find("Goal");
+        return goal ? goal->transform().position().z : 0.0f;
+    }
+
     glm::vec2 Screen(const glm::vec3& world) { return glm::vec2(Cam().WorldToScreenPoint(world)); }
 
     // The pull (from the ball's centre, in the plane the pointer moves in at the ball's depth)

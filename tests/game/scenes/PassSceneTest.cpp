@@ -2,6 +2,7 @@
 // each opponent on the way to a team-mate), and passes played through injected pointer input:
 // one that arrives, one cut out, one out of play.
 #include "KickSceneFixture.h"
+#include "game/scenes/kick/PassScene.h"
 
 #include "engine/render/ParticleSystem.h"
 #include "game/scenes/goal/CameraBoundry.h"
@@ -71,8 +72,9 @@ TEST_F(PassSceneTest, BallAndCameraPlacedInTheirAreas) {
         EXPECT_LE(std::abs(cam.x), 27.0f) << seed;
         EXPECT_NEAR(cam.y, 12.0f, 1e-4f);
         // The camera stands behind the spot drawn before the last nudge of the ball.
-        EXPECT_GE(ball.z - cam.z, 4.0f - 2.0f - 1e-3f);
-        EXPECT_LE(ball.z - cam.z, 4.0f + 5.1f + 1e-3f);
+        const float behind = -PassSceneTuning{}.cameraOffset.z;
+        EXPECT_GE(ball.z - cam.z, behind - 2.0f - 1e-3f);
+        EXPECT_LE(ball.z - cam.z, behind + 5.1f + 1e-3f);
     }
 }
 

@@ -66,6 +66,8 @@ protected:
 
 TEST_F(KickSceneLook, ShootSceneFromTheAimToTheGoal) {
     OpenScene(SceneNameEnum::Shoot, 3);
+    // The pitch to the goal cleared, so no defender stands between the camera and the keeper.
+    for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
     driver.Step(5);
     const mw::Image start = Frame("shoot_1_start");
     // The keeper's own colour is on the screen, near the top where the goal is.
@@ -76,8 +78,7 @@ TEST_F(KickSceneLook, ShootSceneFromTheAimToTheGoal) {
     const mw::Color keeperShirt = shirt->sharedMaterial()->color();
     EXPECT_GT(Count(start, 0, start.height() / 3, keeperShirt, 0.08f), 30);
 
-    for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
-    const glm::vec3 pull = PullFor({-1.0f, 0.0f, 0.0f}, 1.0f);
+    const glm::vec3 pull = PullFor({-1.5f, 0.0f, GoalLineZ()}, 1.0f);
     const glm::vec2 from = Screen(Ball().Centre()), to = Screen(Ball().Centre() + pull);
     driver.PointerDown(from);
     for (int i = 1; i <= 8; ++i) driver.PointerMove(from + (to - from) * (i / 8.0f));
@@ -85,7 +86,7 @@ TEST_F(KickSceneLook, ShootSceneFromTheAimToTheGoal) {
     driver.PointerUp(to);
     driver.Step(20);
     Frame("shoot_3_spin_stage");
-    TapSpin({10.0f, 0.0f});
+    TapSpin({22.0f, 0.0f});
     driver.Step(20);
     Frame("shoot_4_tapped");
     ASSERT_TRUE(driver.RunUntil([&] { return Ball().isForceApplied; }, 300));
@@ -110,7 +111,7 @@ TEST_F(KickSceneLook, ShootSceneKeeperDivesAndCatches) {
     OpenScene(SceneNameEnum::Shoot, 3);
     for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
     driver.Step(2);
-    ASSERT_TRUE(Kick({2.5f, 0.0f, 0.0f}, 1.0f));
+    ASSERT_TRUE(Kick({1.8f, 0.0f, GoalLineZ()}, 1.0f));
     ASSERT_TRUE(driver.RunUntil([&] { return Keeper()->keeperAnimator->currentStateName() != "idle"; }, 200));
     driver.Step(6);
     Frame("shoot_8_dive");

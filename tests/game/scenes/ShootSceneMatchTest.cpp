@@ -30,13 +30,15 @@ protected:
         driver.Step();
         // A clear sight of goal from straight in front.
         for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
-        Ball().transform().SetPosition({0.0f, 0.0f, -23.0f});
+        g = GoalLineZ();
+        Ball().transform().SetPosition({0.0f, 0.0f, g - 23.0f});
         Ball().Restart();  // the aim is measured from here
-        Keeper()->transform().SetPosition({0.0f, 0.0f, -0.6f});
+        Keeper()->transform().SetPosition({0.0f, 0.0f, g - 0.6f});
         driver.Step();
     }
     // The keeper out of the way: these tests are about what the match makes of the result.
-    void KeeperAside() { Keeper()->transform().SetPosition({-20.0f, 0.0f, -0.6f}); }
+    void KeeperAside() { Keeper()->transform().SetPosition({-20.0f, 0.0f, g - 0.6f}); }
+    float g = 0.0f;  // the goal line
     std::string LastFeedLine() {
         const auto& rows = MatchMenuController::Instance()->eventManager->events;
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
@@ -53,7 +55,7 @@ TEST_F(ShootSceneMatchTest, GoalInTheShootSceneIsAGoalOnTheScoreboardAndInTheFee
         << "the match screen is hidden while the scene plays";
 
     KeeperAside();
-    ASSERT_TRUE(Kick({0.0f, 1.0f, 0.0f}, 1.0f));
+    ASSERT_TRUE(Kick({0.0f, 1.0f, g}, 1.0f));
     ASSERT_TRUE(RunUntilResult());
     ASSERT_EQ(ends.size(), 1u);
     ASSERT_EQ(ends[0].result, 1) << "into the empty goal";
@@ -73,7 +75,7 @@ TEST_F(ShootSceneMatchTest, GoalInTheShootSceneIsAGoalOnTheScoreboardAndInTheFee
 TEST_F(ShootSceneMatchTest, SavedShotLeavesTheScoreAndPostsTheKeepersLine) {
     ASSERT_NO_FATAL_FAILURE(OpenShootSceneFromTheMatch());
     const int before = Match().team1Score;
-    ASSERT_TRUE(Kick({0.0f, 0.0f, 0.0f}, 0.8f));
+    ASSERT_TRUE(Kick({0.0f, 0.0f, g}, 0.8f));
     ASSERT_TRUE(RunUntilResult());
     ASSERT_EQ(ends.size(), 1u);
     ASSERT_EQ(ends[0].result, 0);

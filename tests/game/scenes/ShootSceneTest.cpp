@@ -3,6 +3,7 @@
 #include "KickSceneFixture.h"
 
 #include "engine/core/Log.h"
+#include "game/scenes/kick/ShootScene.h"
 #include "game/scenes/kick/ShootSceneCreator.h"
 
 using namespace kickscenetest;
@@ -19,13 +20,14 @@ protected:
 };
 
 TEST_F(ShootSceneTest, LayoutOverSeeds) {
+    const ShootSceneTuning tuning;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         Open(seed);
         const glm::vec3 ball = Ball().transform().position();
-        EXPECT_GE(ball.x, -4.0f);
-        EXPECT_LE(ball.x, 4.0f);
-        EXPECT_GE(ball.z, -24.0f);
-        EXPECT_LE(ball.z, -22.0f);
+        EXPECT_GE(ball.x, tuning.minX);
+        EXPECT_LE(ball.x, tuning.maxX);
+        EXPECT_GE(ball.z, tuning.minZ);
+        EXPECT_LE(ball.z, tuning.maxZ);
         EXPECT_FLOAT_EQ(Cam().transform().position().x, 0.4f * ball.x);
         EXPECT_FLOAT_EQ(Cam().transform().position().z, -27.0f);
         const auto opponents = Footballers(NPCTYPE::opponent);
@@ -67,7 +69,7 @@ TEST_F(ShootSceneTest, ShotBentAwayFromTheKeeperIsAGoal) {
     // bends on towards -x and curls in inside the far post, past his dive.
     Open(3);
     ClearOpponents();
-    ASSERT_TRUE(Kick({-1.0f, 0.0f, 0.0f}, 1.0f, {10.0f, 0.0f}));
+    ASSERT_TRUE(Kick({-1.5f, 0.0f, GoalLineZ()}, 1.0f, {22.0f, 0.0f}));
     ASSERT_TRUE(RunUntilResult());
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].result, 1);
@@ -75,7 +77,7 @@ TEST_F(ShootSceneTest, ShotBentAwayFromTheKeeperIsAGoal) {
     EXPECT_FALSE(Keeper()->cathed);
     // The ball dies in the net and never leaves it.
     driver.RunFor(2.0);
-    EXPECT_GT(Ball().transform().position().z, 0.0f);
+    EXPECT_GT(Ball().transform().position().z, GoalLineZ());
     EXPECT_EQ(ends.size(), 1u);
 }
 
@@ -99,12 +101,12 @@ TEST_F(ShootSceneTest, ShotBesideThePostGoesOutOverTheGoalLine) {
     ClearOpponents();
     glm::vec3 at;
     Manager().onSceneEnded.AddListener([&](int, float) { at = Ball().transform().position(); });
-    ASSERT_TRUE(Kick({6.5f, 0.0f, 0.0f}, 1.0f));
+    ASSERT_TRUE(Kick({6.5f, 0.0f, GoalLineZ()}, 1.0f));
     ASSERT_TRUE(RunUntilResult());
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].result, 0);
     EXPECT_FLOAT_EQ(ends[0].wait, 1.0f);
-    EXPECT_GT(at.z, 0.0f) << "over the goal line";
+    EXPECT_GT(at.z, GoalLineZ()) << "over the goal line";
     EXPECT_GT(at.x, 3.7f) << "beside the goal";
     EXPECT_TRUE(Cam().IsVisible(at)) << "still in sight: the pitch's edge ended it";
 }
@@ -123,11 +125,12 @@ TEST_F(ShootSceneTest, KeeperAndGoalInOneStepGiveOneResult) {
     // The keeper stands in the goal mouth and the ball appears there, in flight: his hands and
     // the goal both take it in the same physics step.
     PassSceneLevelManager::Instance()->state = PassSceneStates::afterTouch;
-    Keeper()->transform().SetPosition({0.0f, 0.0f, 1.0f});
+    const float g = GoalLineZ();
+    Keeper()->transform().SetPosition({0.0f, 0.0f, g + 1.0f});
     Keeper()->cathed = false;
     mw::Rigidbody& rb = *Ball().rb;
     rb.SetIsKinematic(false);
-    Ball().transform().SetPosition({0.0f, 0.8f, 1.0f});
+    Ball().transform().SetPosition({0.0f, 0.8f, g + 1.0f});
     driver.Step(3);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(State(), PassSceneStates::end);
@@ -138,7 +141,7 @@ TEST_F(ShootSceneTest, KeeperAndGoalInOneStepGiveOneResult) {
 TEST_F(ShootSceneTest, LateSpinTapAfterTheOutcomeLeavesTheSceneAtItsEnd) {
     Open(3);
     ClearOpponents();
-    Pull(PullFor({0.0f, 0.0f, 0.0f}, 0.8f));
+    Pull(PullFor({0.0f, 0.0f, GoalLineZ()}, 0.8f));
     driver.Step(5);
     ASSERT_EQ(State(), PassSceneStates::spinStage);
     // The outcome is decided while the small ball is still flying (a boundary, say).

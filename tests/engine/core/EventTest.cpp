@@ -1,0 +1,72 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace mw;
+
+namespace {
+
+struct Screen : Behaviour {
+    std::vector<std::string> heard;
+    void OnPress() { heard.push_back("press"); }
+    void OnText(const std::string& text) { heard.push_back(text); }
+};
+
+class EventTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Screen& screen = GameObject::Create("screen").AddComponent<Screen>();
+};
+
+}  // namespace
+
+TEST_F(EventTest, OwnedListenerStopsAndGoesWithItsOwner) {
+    Event<> click;
+    int untied = 0;
+    click.AddListener([&] { ++untied; });
+    click.AddListener(screen, &Screen::OnPress);
+    click.AddListener(screen, [&] { screen.heard.push_back("lambda"); });
+    click.Invoke();
+    EXPECT_EQ(screen.heard, (std::vector<std::string>{"press", "lambda"}));
+    EXPECT_EQ(click.listenerCount(), 3u);
+
+    DestroyImmediate(screen.gameObject());
+    click.Invoke();  // would touch freed memory if the tied handlers were still called
+    EXPECT_EQ(untied, 2);
+    EXPECT_EQ(click.listenerCount(), 1u);
+}
+
+TEST_F(EventTest, MethodsTakeTheEventsArgumentsOrNone) {
+    Event<const std::string&> changed;
+    changed.AddListener(screen, &Screen::OnText);
+    changed.AddListener(screen, &Screen::OnPress);
+    changed.Invoke("Ada");
+    EXPECT_EQ(screen.heard, (std::vector<std::string>{"Ada", "press"}));
+}
+
+TEST_F(EventTest, OwnerDestroyedByAnEarlierHandlerIsNotCalledInThatInvoke) {
+    Event<> click;
+    auto& other = GameObject::Create("other").AddComponent<Screen>();
+    int otherCalls = 0;
+    click.AddListener(screen, [&] { DestroyImmediate(other.gameObject()); });
+    click.AddListener(other, [&] { ++otherCalls; });
+    click.Invoke();
+    EXPECT_EQ(otherCalls, 0);
+}
+
+TEST_F(EventTest, ALongLivedEventDoesNotGrowWithGoneOwners) {
+    Event<> languageChanged;
+    for (int i = 0; i < 50; ++i) {
+        auto& s = GameObject::Create("panel").AddComponent<Screen>();
+        languageChanged.AddListener(s, &Screen::OnPress);
+        DestroyImmediate(s.gameObject());
+    }
+    languageChanged.AddListener(screen, &Screen::OnPress);
+    EXPECT_EQ(languageChanged.listenerCount(), 1u);
+}

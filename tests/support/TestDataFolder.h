@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// A fresh, empty data folder for one test: made under the system's temporary folder with a
+// name no other test or process uses, made the game's persistent data folder with empty
+// preferences, and, when it goes, removed with all in it and the data folder unset again.
+// Declare it before the fixture's engine, so files written while the engine shuts down still
+// land in it.
+class TestDataFolder {
+public:
+    explicit TestDataFolder(const std::string& prefix);
+    ~TestDataFolder();
+    TestDataFolder(const TestDataFolder&) = delete;
+    TestDataFolder& operator=(const TestDataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// What every test of the game's screens starts from: the random draws seeded, audio on the
+// silent device, and fresh records from the shipped content (a career changes ratings,
+// counters and colours in place). Returns false, with the reason, when the content is refused.
+bool BootGame(uint64_t seed, std::string& error);
+
+}  // namespace testsupport
