@@ -113,8 +113,9 @@ bool Audio::EnsureDevice() {
         return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // The audio system is left up: quitting it joins its device watcher, which can take a
+        // tenth of a second, and a run without sound should not wait for that.
         Log::Warn("audio: no device ({}), sound is silent", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     int rate = 0, channels = 0;

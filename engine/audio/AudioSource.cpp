@@ -22,6 +22,8 @@ public:
         if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
     }
     void Remove(AudioSource* s) { std::erase(sources_, s); }
+    // A sound waiting to start is looked at every frame, so it starts on time.
+    bool WantsFrames() const override { return !sources_.empty(); }
     void PreUpdate() override {
         if (sources_.empty()) return;
         std::erase_if(sources_, [](AudioSource* s) { return s->StartIfClipReady(); });
@@ -72,6 +74,7 @@ bool AudioSource::TakeReadyClip() {
 
 void AudioSource::Play() {
     HaltChannel();
+    silentLoop_ = false;
     const bool made = TakeReadyClip();
     if (made && !clip_) {
         Stop();
@@ -79,7 +82,14 @@ void AudioSource::Play() {
     }
     playing_ = true;
     startTime_ = Audio::time();
+    if (!made && loop_ && Audio::silent() && pending_->deferred()) {
+        // Nobody can hear it and it never ends: it plays without being made.
+        playingClip_.reset();
+        silentLoop_ = true;
+        return;
+    }
     if (!made) {
+        pending_->Request();  // a clip made on demand is made now, on a worker
         playingClip_.reset();
         Await(true);
         return;
@@ -136,13 +146,14 @@ void AudioSource::HaltChannel() {
 void AudioSource::Stop() {
     HaltChannel();
     Await(false);
+    silentLoop_ = false;
     playing_ = false;
     playingClip_.reset();
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_) return false;
-    if (awaiting_) return true;  // its length is not known yet
+    if (awaiting_ || silentLoop_) return true;  // its length is not known yet, or it has none
     if (!playingClip_) return false;
     if (loop_) return true;
     return Audio::time() - startTime_ < playingClip_->length();
@@ -151,7 +162,7 @@ bool AudioSource::isPlaying() const {
 double AudioSource::time() const {
     if (!isPlaying()) return 0.0;
     const double t = Audio::time() - startTime_;
-    if (awaiting_) return t;
+    if (awaiting_ || silentLoop_) return t;
     const double len = playingClip_->length();
     return loop_ && len > 0 ? std::fmod(t, len) : t;
 }

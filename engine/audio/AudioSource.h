@@ -74,6 +74,7 @@ private:
     bool playOnAwake_ = false;
     bool playing_ = false;
     bool awaiting_ = false;  // asked to play before the clip was made
+    bool silentLoop_ = false;  // a loop playing on no device, its clip never made
     double startTime_ = 0;
     int channel_ = -1;
 };

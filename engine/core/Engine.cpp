@@ -106,6 +106,12 @@ bool Engine::TakesPressAt(glm::vec2 screenPoint) const {
     return true;
 }
 
+bool Engine::WantsFrames() const {
+    for (const EngineSystem* s : systemOrder_)
+        if (s->WantsFrames()) return true;
+    return world_.runningTaskCount() > 0;
+}
+
 bool Engine::RequestQuit() {
     if (!quitRequested_ && !world_.AskApplicationWantsToQuit()) return false;
     Quit();

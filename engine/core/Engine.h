@@ -35,6 +35,10 @@ public:
     virtual bool TakesPressAt(glm::vec2 /*screenPoint*/) const { return true; }
     // Systems of the same phase run in ascending order.
     virtual int order() const { return 0; }
+    // Whether the next frame is due at the full rate even with no input: something moves or
+    // waits on frames (a tween, a 3D view, a sound about to start). The window loop sleeps
+    // until the next event otherwise.
+    virtual bool WantsFrames() const { return false; }
 };
 
 // The engine: the world of objects, time, scenes and systems, and one frame of the loop.
@@ -103,6 +107,8 @@ public:
 
     // Renders with the systems that draw; the platform layer calls it after Frame.
     void Render();
+    // Whether anything asks for the next frame soon: a running task or a system that does.
+    bool WantsFrames() const;
 
 private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
