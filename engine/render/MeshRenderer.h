@@ -39,28 +39,4 @@ private:
     bool seen_ = false;  // inside a camera's view at the last look (see Renderer::EndOfFrame)
 };
 
-// The sun: one directional light shining along its transform's +z. Without one the renderer
-// uses a default sun from high over the left shoulder of a camera looking along +z.
-class Light : public Component {
-public:
-    Color color = Color::White();
-    float intensity = 1.0f;
-    ~Light() override;
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-// A soft dark disc on the ground under its object (players, the ball): it follows x and z,
-// stays on the ground plane, and fades and shrinks a little as the object rises.
-class BlobShadow : public Component {
-public:
-    float radius = 0.45f;
-    float opacity = 0.45f;
-    float groundY = 0.0f;
-    float fadeHeight = 4.0f;  // fully faded this high above the ground
-    ~BlobShadow() override;
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 }  // namespace mw
