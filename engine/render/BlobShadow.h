@@ -3,7 +3,7 @@
 
 namespace mw {
 
-// A soft dark disc on the ground under its object (players, the ball): it follows x and z,
+// A soft dark disc on the ground under its object: it follows x and z,
 // stays on the ground plane, and fades and shrinks a little as the object rises.
 class BlobShadow : public Component {
 public:

@@ -12,7 +12,7 @@ namespace mw {
 
 class Texture;
 
-// Bursts of camera-facing soft dots (the goal's confetti, a kick's puff). Particles fly from
+// Bursts of camera-facing soft dots (confetti, a puff of dust). Particles fly from
 // the object in a cone around its +y (or all ways), fall with gravity, and fade from
 // startColor to endColor over their lifetime. Game time drives them.
 class ParticleSystem : public Behaviour {
