@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/RendererMember.h"
 
 #include <glm/glm.hpp>
 
@@ -26,7 +27,7 @@ constexpr uint32_t kEverything = 0xFFFFFFFFu;
 // window pixels with the origin at the top left (as the pointer's), and a screen point's z is
 // the distance in front of the camera along its view axis. All of the maths works without a
 // window: it reads the drawable size from Screen.
-class Camera : public Component {
+class Camera : public RendererMember<Camera> {
 public:
     // Projection.
     bool orthographic = false;
@@ -68,8 +69,6 @@ public:
     bool IsVisible(const glm::vec3& worldPoint) const;  // inside all six planes
 
     void OnEnable() override;
-    void OnDisable() override;
-    ~Camera() override;
 
 private:
     friend class Renderer;

@@ -2,17 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Renderer.h"
 
 namespace mw {
 
-MeshRenderer::~MeshRenderer() { LeaveRenderer(*this); }
 // A renderer switched on again has not been seen since: its next look in view is a becoming visible.
 void MeshRenderer::OnEnable() {
     seen_ = false;
-    Renderer::Get().Join(*this);
+    RendererMember::OnEnable();
 }
-void MeshRenderer::OnDisable() { LeaveRenderer(*this); }
 
 Material& MeshRenderer::material() {
     if (!own_) {

@@ -4,17 +4,17 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RendererMember.h"
 
 #include <memory>
 
 namespace mw {
 
 // Draws a mesh with a material at its object's pose.
-class MeshRenderer : public Component {
+class MeshRenderer : public RendererMember<MeshRenderer> {
 public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat) : mesh(std::move(m)), shared_(std::move(mat)) {}
-    ~MeshRenderer() override;
 
     std::shared_ptr<Mesh> mesh;
     int layer = Layers::kDefault;
@@ -30,7 +30,6 @@ public:
     Bounds bounds() const;  // world space
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     friend class Renderer;

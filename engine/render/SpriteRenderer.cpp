@@ -1,17 +1,14 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace mw {
 
-SpriteRenderer::~SpriteRenderer() { LeaveRenderer(*this); }
 // A renderer switched on again has not been seen since: its next look in view is a becoming visible.
 void SpriteRenderer::OnEnable() {
     seen_ = false;
-    Renderer::Get().Join(*this);
+    RendererMember::OnEnable();
 }
-void SpriteRenderer::OnDisable() { LeaveRenderer(*this); }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit, std::string name) {
     auto s = std::make_shared<Sprite>();
