@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
             mw::InstallHouseAdCard();  // shown adverts appear as the house card over the game
             HouseAdverts::Install();    // ... with the game's own adverts, in the player's language
             mw::WindowOptions window;
+            window.title = "Matchweek";
             window.frames = static_cast<int>(std::min<long>(options->frames, 1L << 30));
             window.screenshot = options->screenshot;
             window.fullscreen = options->fullscreen;

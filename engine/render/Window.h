@@ -10,7 +10,7 @@ class Engine;
 struct WindowOptions {
     int width = 540;    // window size in screen points (portrait; the reference layout is 1080 × 2340)
     int height = 1170;
-    std::string title = "Matchweek";
+    std::string title = "Game";
     int frames = 0;           // stop after this many frames; 0 runs until the window closes
     std::string screenshot;   // when set, the last frame is written here as PNG (framebuffer size)
     bool fullscreen = false;
