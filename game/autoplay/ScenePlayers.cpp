@@ -59,7 +59,8 @@ float PixelScale() { return static_cast<float>(mw::Screen::height()) / 1170.0f; 
 // decision of `reaction` seconds ago (the time a person takes to see and move his thumb).
 class DribblePlayer final : public ScenePlayer {
 public:
-    DribblePlayer(const AutoplayStyle& style, AutoplayRandom& random) : style_(style), random_(random) {}
+    DribblePlayer(const AutoplayStyle& style, AutoplayRandom& random)
+        : style_(style), random_(random), opened_(mw::Time::unscaledTime()) {}
 
     bool Tick(Finger& finger) override {
         DripplingLevelManager* level = DripplingLevelManager::Instance();
@@ -70,6 +71,8 @@ public:
             return false;
         }
         const double now = mw::Time::unscaledTime();
+        // A screen just opened does not take a press yet; nor does a person give one.
+        if (now - opened_ < kFirstTouch) return true;
         history_.push_back({now, Decide(*player)});
         while (history_.size() > 1 && history_[1].at <= now - style_.reaction) history_.pop_front();
         const glm::vec2 want = history_.front().at <= now - style_.reaction ? history_.front().stick : glm::vec2(0.0f);
@@ -147,8 +150,10 @@ private:
         return glm::length(best) > 0 ? glm::normalize(best) : best;
     }
 
+    static constexpr double kFirstTouch = 0.35;
     const AutoplayStyle& style_;
     AutoplayRandom& random_;
+    double opened_;
     std::deque<Decision> history_;
     std::vector<glm::vec2> threats_;
     glm::vec2 choice_{0, 0};

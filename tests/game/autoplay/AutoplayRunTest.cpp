@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct GameRun {
     int exitCode = -1;
     std::string out;
 };
@@ -41,10 +41,10 @@ protected:
         for (const fs::path& dir : folders) fs::remove_all(dir);
     }
 
-    static Run Play(const fs::path& dir, const std::string& args) {
+    static GameRun Play(const fs::path& dir, const std::string& args) {
         const std::string command = std::string("MATCHWEEK_LOG=error ") + MW_MATCHWEEK_EXE + " --headless --autoplay --data-dir " +
                                     dir.string() + " " + args + " 2>&1";
-        Run run;
+        GameRun run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return run;
         std::array<char, 512> buffer{};
@@ -64,9 +64,9 @@ protected:
 
 TEST_F(AutoplayRun, AFewWeeksOfANewCareerPlayTheSameForTheSameSeed) {
     const fs::path first = Folder(), second = Folder();
-    const Run a = Play(first, "--weeks 2 --seed 7");
+    const GameRun a = Play(first, "--weeks 2 --seed 7");
     ASSERT_EQ(a.exitCode, 0) << a.out;
-    const Run b = Play(second, "--weeks 2 --seed 7");
+    const GameRun b = Play(second, "--weeks 2 --seed 7");
     ASSERT_EQ(b.exitCode, 0) << b.out;
 
     // One line for the season so far, then the time and frames.
@@ -95,7 +95,7 @@ TEST_F(AutoplayRun, WithEverySlotTakenTheFirstIsDeletedForTheNewCareer) {
     for (const char* name : {"careerTwo.json", "careerThree.json"}) fs::copy_file(dir / "careerOne.json", dir / name);
     const std::string before = Bytes(dir / "careerTwo.json");
 
-    const Run run = Play(dir, "--weeks 1 --seed 4 --skill careful");
+    const GameRun run = Play(dir, "--weeks 1 --seed 4 --skill careful");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // A new career in slot one, at its second week; the other slots are as they were.
     const nlohmann::json saved = nlohmann::json::parse(Bytes(dir / "careerOne.json"))["gameData"];

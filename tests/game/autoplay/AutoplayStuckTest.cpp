@@ -32,8 +32,10 @@ TEST(AutoplayStuck, AMinuteWithoutProgressEndsTheRunNamingTheScreen) {
     EXPECT_EQ(bot.status(), AutoPlayer::Status::stuck);
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_EQ(bot.stuckScreen(), "the first menu");
-    ASSERT_EQ(lines.size(), 1u);
+    // The reason, then what the run added up to (nothing played).
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("autoplay: stuck on the first menu: nothing moved for 60 s of game time", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("autoplay: average play, 0 matches, 0.00 goals a match;", 0), 0u) << lines[1];
 }
 
 }  // namespace
