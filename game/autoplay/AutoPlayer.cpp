@@ -661,7 +661,7 @@ void AutoPlayer::EndSeason() {
     // The summary shows the season just played; the career's counter is already the next one.
     const int number = summary ? (career ? career->season : 0) : (career ? career->season + 1 : 0);
     const std::string label = summary ? fmt::format("season {}", number)
-                                      : fmt::format("season {} after {} weeks", number, season_.matches);
+                                      : fmt::format("season {} after {} week{}", number, season_.matches, season_.matches == 1 ? "" : "s");
     Say(SeasonLine(label, position, season_));
     total_.Add(season_);
     season_ = Figures{};

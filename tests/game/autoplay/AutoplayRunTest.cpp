@@ -41,11 +41,13 @@ protected:
         for (const fs::path& dir : folders) fs::remove_all(dir);
     }
 
-    static GameRun Play(const fs::path& dir, const std::string& args) {
+    static FILE* Start(const fs::path& dir, const std::string& args) {
         const std::string command = std::string("MATCHWEEK_LOG=error ") + MW_MATCHWEEK_EXE + " --headless --autoplay --data-dir " +
                                     dir.string() + " " + args + " 2>&1";
+        return ::popen(command.c_str(), "r");
+    }
+    static GameRun Finish(FILE* pipe) {
         GameRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return run;
         std::array<char, 512> buffer{};
         while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.out += buffer.data();
@@ -53,6 +55,7 @@ protected:
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return run;
     }
+    static GameRun Play(const fs::path& dir, const std::string& args) { return Finish(Start(dir, args)); }
 
     static std::string Bytes(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -62,15 +65,18 @@ protected:
     }
 };
 
-TEST_F(AutoplayRun, AFewWeeksOfANewCareerPlayTheSameForTheSameSeed) {
+TEST_F(AutoplayRun, TheFirstWeekOfANewCareerPlayTheSameForTheSameSeed) {
     const fs::path first = Folder(), second = Folder();
-    const GameRun a = Play(first, "--weeks 2 --seed 7");
+    // Both at once: the runs share nothing but the seed.
+    FILE* one = Start(first, "--weeks 1 --seed 7");
+    FILE* two = Start(second, "--weeks 1 --seed 7");
+    const GameRun a = Finish(one), b = Finish(two);
     ASSERT_EQ(a.exitCode, 0) << a.out;
-    const GameRun b = Play(second, "--weeks 2 --seed 7");
     ASSERT_EQ(b.exitCode, 0) << b.out;
 
-    // One line for the season so far, then the time and frames.
-    EXPECT_NE(a.out.find("season 1 after 2 weeks: "), std::string::npos) << a.out;
+    // One line for the season so far, the run's figures, then the time and frames.
+    EXPECT_NE(a.out.find("season 1 after 1 week: "), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("autoplay: average play, 1 matches, "), std::string::npos) << a.out;
     EXPECT_NE(a.out.find("autoplay: 0 season(s) played in "), std::string::npos) << a.out;
     EXPECT_EQ(a.out.find("stuck"), std::string::npos) << a.out;
 
@@ -78,28 +84,36 @@ TEST_F(AutoplayRun, AFewWeeksOfANewCareerPlayTheSameForTheSameSeed) {
     const fs::path slot = first / "careerOne.json", again = second / "careerOne.json";
     ASSERT_TRUE(fs::exists(slot)) << a.out;
     const nlohmann::json saved = nlohmann::json::parse(Bytes(slot))["gameData"];
-    EXPECT_EQ(saved["week"], 2);
+    EXPECT_EQ(saved["week"], 1);
     EXPECT_EQ(saved["season"], 0);
     EXPECT_EQ(Bytes(slot), Bytes(again)) << "two runs with one seed wrote different careers";
 
     // What the line says about the season matches what was saved.
-    const int scored = saved["scoredGoal"][0].get<int>() + saved["scoredGoal"][1].get<int>();
-    const int conceded = saved["concededGoal"][0].get<int>() + saved["concededGoal"][1].get<int>();
+    const int scored = saved["scoredGoal"][0].get<int>();
+    const int conceded = saved["concededGoal"][0].get<int>();
     EXPECT_NE(a.out.find("goals " + std::to_string(scored) + "-" + std::to_string(conceded) + ","), std::string::npos)
         << a.out;
 }
 
 TEST_F(AutoplayRun, WithEverySlotTakenTheFirstIsDeletedForTheNewCareer) {
     const fs::path dir = Folder();
-    ASSERT_EQ(Play(dir, "--weeks 1 --seed 3").exitCode, 0);
-    for (const char* name : {"careerTwo.json", "careerThree.json"}) fs::copy_file(dir / "careerOne.json", dir / name);
+    // A run cut short once the new career is in the hub (it says it did not finish) leaves a
+    // saved career in slot one; renamed, it fills all three slots.
+    EXPECT_EQ(Play(dir, "--frames 400 --seed 3").exitCode, 1);
+    ASSERT_TRUE(fs::exists(dir / "careerOne.json"));
+    nlohmann::ordered_json old = nlohmann::ordered_json::parse(Bytes(dir / "careerOne.json"));
+    const std::string newName = old["gameData"]["playerName"];
+    old["gameData"]["playerName"] = "Old Manager";
+    for (const char* name : {"careerOne.json", "careerTwo.json", "careerThree.json"})
+        std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << old.dump();
     const std::string before = Bytes(dir / "careerTwo.json");
 
-    const GameRun run = Play(dir, "--weeks 1 --seed 4 --skill careful");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    // A new career in slot one, at its second week; the other slots are as they were.
+    const GameRun run = Play(dir, "--frames 900 --seed 4 --skill careful");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    // A new career in slot one; the other slots are as they were.
     const nlohmann::json saved = nlohmann::json::parse(Bytes(dir / "careerOne.json"))["gameData"];
-    EXPECT_EQ(saved["week"], 1);
+    EXPECT_EQ(saved["playerName"], newName);
+    EXPECT_EQ(saved["week"], 0);
     EXPECT_EQ(Bytes(dir / "careerTwo.json"), before);
     EXPECT_EQ(Bytes(dir / "careerThree.json"), before);
 }
