@@ -300,11 +300,25 @@ private:
             if (mw::GameObject* goal = mw::GameObject::Find("Goal")) lineZ = goal->transform().position().z;
             const float keeperX = keeper ? keeper->transform().position().x : goalX;
             const float side = style_.pickCorner ? (keeperX > goalX ? -1.0f : 1.0f) : 0.0f;
-            if (scene_ == 5) {
-                // Struck inside the far side of the keeper and bent on towards that corner: a
-                // touch right of the small ball's middle bends it to -x, left of it to +x.
-                target = {goalX + side * 0.4f * halfWidth, 0.0f, lineZ};
-                spinOffset_ = {-side * 10.0f, 0.0f};
+            if (scene_ == 5 && style_.pickCorner) {
+                // The lane to the goal that passes furthest from every defender, leaning away
+                // from the keeper, struck through the small ball's lower half to lift it.
+                const glm::vec3 from = ball.Centre();
+                float bestScore = -1e9f;
+                for (float u = -0.85f; u <= 0.851f; u += 0.17f) {
+                    const glm::vec2 a{from.x, from.z}, b{goalX + u * halfWidth, lineZ};
+                    float clear = 1e9f;
+                    for (const glm::vec2& d : Defenders()) {
+                        const glm::vec2 ab = b - a;
+                        const float t = std::clamp(glm::dot(d - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+                        clear = std::min(clear, glm::length(a + ab * t - d));
+                    }
+                    const float score = std::min(clear, 3.0f) + 0.4f * std::abs(b.x - keeperX);
+                    if (score > bestScore) bestScore = score, target = {b.x, 0.0f, lineZ};
+                }
+                spinOffset_ = {0.0f, kShotLiftPixels};
+            } else if (scene_ == 5) {
+                target = {goalX, 0.0f, lineZ};
             } else {
                 target = {goalX + side * 0.85f * halfWidth, 0.0f, lineZ};
             }
@@ -332,6 +346,17 @@ private:
         to_ = glm::vec2(cam->WorldToScreenPoint(centre - aim));
         return true;
     }
+
+    // The opponents' ground points in a kick scene.
+    static std::vector<glm::vec2> Defenders() {
+        std::vector<glm::vec2> out;
+        if (mw::GameObject* players = mw::GameObject::Find("Players"))
+            for (NPCController* npc : players->GetComponentsInChildren<NPCController>())
+                if (npc->type == NPCTYPE::opponent) out.push_back({npc->transform().position().x, npc->transform().position().z});
+        return out;
+    }
+
+    static constexpr float kShotLiftPixels = 30.0f;  // below the small ball's middle
 
     static NPCController* NearestFreeMate(const glm::vec3& from) {
         mw::GameObject* players = mw::GameObject::Find("Players");
