@@ -8,6 +8,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Window.h"
 #include "game/ads/HouseAdverts.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameScenes.h"
 #include "game/data/ContentStore.h"
 
@@ -32,12 +33,17 @@ struct Options {
     std::string ads;  // "on" or "off": forces the fill of every advert load; empty leaves it alone
     bool fullscreen = false;
     long scene = -1;  // a skill scene to practise; -1 starts the game
+    bool autoplay = false;
+    long seasons = 1;
+    long weeks = 0;  // autoplay stops after this many matches; 0 plays the seasons out
+    AutoplaySkill skill = AutoplaySkill::average;
 };
 
 void PrintUsage() {
     std::puts(
         "usage: matchweek [--headless] [--frames N] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
         "                 [--ads on|off] [--fullscreen] [--content DIR] [--scene N]\n"
+        "                 [--autoplay [--seasons N] [--weeks N] [--skill careless|average|careful]]\n"
         "  --headless         no window and no sound (tests, tools)\n"
         "  --frames N         stop after N frames\n"
         "  --seed N           reproducible random draws\n"
@@ -47,7 +53,12 @@ void PrintUsage() {
         "  --fullscreen       start fullscreen (F11 toggles)\n"
         "  --content DIR      authored game data\n"
         "  --scene N          practise skill scene N (3 dribble, 4 pass, 5 shoot, 6 overhead,\n"
-        "                     7 header, 9 volley, 10 throw-in drill), opened again after each result");
+        "                     7 header, 9 volley, 10 throw-in drill), opened again after each result\n"
+        "  --autoplay         the game plays itself: a new career from the first menu, every screen\n"
+        "                     and skill scene played by touch; one line per season, then the time\n"
+        "  --seasons N        seasons to play (default 1)\n"
+        "  --weeks N          stop after N matches (a short run)\n"
+        "  --skill S          careless, average (default) or careful play of the skill scenes");
 }
 
 bool ParseNumber(std::string_view text, long& out) {
@@ -103,6 +114,24 @@ std::optional<Options> Parse(int argc, char** argv) {
             auto v = value();
             if (!v || !ParseNumber(*v, n)) return std::nullopt;
             o.scene = n;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--seasons") {
+            auto v = value();
+            if (!v || !ParseNumber(*v, n) || n < 1) return std::nullopt;
+            o.seasons = n;
+        } else if (a == "--weeks") {
+            auto v = value();
+            if (!v || !ParseNumber(*v, n) || n < 1) return std::nullopt;
+            o.weeks = n;
+        } else if (a == "--skill") {
+            auto v = value();
+            const auto skill = v ? ParseSkill(*v) : std::nullopt;
+            if (!skill) {
+                std::fprintf(stderr, "matchweek: --skill takes careless, average or careful\n");
+                return std::nullopt;
+            }
+            o.skill = *skill;
         } else if (a == "--help" || a == "-h") {
             PrintUsage();
             std::exit(0);
@@ -110,6 +139,10 @@ std::optional<Options> Parse(int argc, char** argv) {
             std::fprintf(stderr, "matchweek: unknown option %s\n", argv[i]);
             return std::nullopt;
         }
+    }
+    if (o.autoplay && o.scene >= 0) {
+        std::fprintf(stderr, "matchweek: --autoplay plays careers, not a practice scene\n");
+        return std::nullopt;
     }
     return o;
 }
@@ -119,6 +152,35 @@ int RunHeadless(mw::Engine& engine, const Options& o) {
     for (long f = 0; (o.frames == 0 || f < o.frames) && !engine.quitRequested(); ++f) engine.Frame(kFrame);
     engine.Quit();
     return 0;
+}
+
+// The bot plays from the first menu; it is made before the first frame so it sees every one.
+AutoPlayer* StartAutoplay(mw::Engine& engine, const Options& o, uint64_t seed) {
+    if (!o.autoplay) return nullptr;
+    AutoPlayer& bot = engine.GetSystem<AutoPlayer>();
+    AutoPlayer::Options options;
+    options.seasons = static_cast<int>(std::min<long>(o.seasons, 100000));
+    options.weeks = static_cast<int>(std::min<long>(o.weeks, 1L << 30));
+    options.skill = o.skill;
+    options.seed = seed;
+    bot.Begin(options);
+    return &bot;
+}
+
+// The run's last line, and its exit code: 0 when every season was played, 3 when the bot got
+// stuck (it has said where), 1 when the run ended before it was done (--frames, the window closed).
+int FinishAutoplay(const AutoPlayer* bot, std::chrono::steady_clock::time_point began, int frames) {
+    if (!bot) return 0;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("autoplay: %d season(s) played in %.1f s wall time, %d frames\n", bot->seasonsPlayed(), wall, frames);
+    std::fflush(stdout);
+    switch (bot->status()) {
+        case AutoPlayer::Status::finished: return 0;
+        case AutoPlayer::Status::stuck: return 3;
+        default:
+            std::fprintf(stderr, "matchweek: autoplay ended before the run was complete\n");
+            return 1;
+    }
 }
 
 bool IsSkillScene(long scene) { return scene <= 1000 && GameScenes::IsSkillScene(static_cast<int>(scene)); }
@@ -149,8 +211,10 @@ int main(int argc, char** argv) {
     // Read by the advert service when it is first used.
     if (!options->ads.empty()) setenv("MATCHWEEK_ADS", options->ads.c_str(), 1);
     if (!options->dataDir.empty()) mw::SetPersistentDataPath(options->dataDir);
-    mw::Random::InitState(options->seed ? *options->seed
-                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const uint64_t seed =
+        options->seed ? *options->seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    mw::Random::InitState(seed);
+    const auto began = std::chrono::steady_clock::now();
 
     // The content is read and checked on a thread of its own while the window opens (the
     // slowest part of a start); nothing reads it before the first scene is opened.
@@ -175,6 +239,7 @@ int main(int argc, char** argv) {
     {
         mw::Engine engine;
         GameScenes::RegisterAll();
+        AutoPlayer* bot = StartAutoplay(engine, *options, seed);
         if (options->headless) {
             if (!options->screenshot.empty())
                 std::fprintf(stderr, "matchweek: --screenshot needs a window; none is written with --headless\n");
@@ -207,6 +272,7 @@ int main(int argc, char** argv) {
                 if (!started) result = 1;
             }
         }
+        if (bot && result == 0) result = FinishAutoplay(bot, began, engine.clock().frameCount);
     }
     mw::Audio::Shutdown();
     mw::Log::Debug("matchweek: audio shut down");

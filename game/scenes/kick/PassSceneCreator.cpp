@@ -1,6 +1,7 @@
 #include "game/scenes/kick/PassSceneCreator.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/match/MatchData.h"
 #include "game/scenes/kick/NPCController.h"
@@ -46,7 +47,24 @@ void PassSceneCreator::Awake() {
     ball.x += mw::Random::Range(-4.0f, 4.0f);
     ball.z += mw::Random::Range(-2.0f, 5.1f);
     ball.y = 0.0f;
-    ballTransform->SetPosition(ball);
+    ballTransform->SetPosition(KeepInView(ball));
+}
+
+glm::vec3 PassSceneCreator::KeepInView(glm::vec3 ball) const {
+    // A ball off the screen could never be pressed and the scene would never end: a shift
+    // that leaves it outside the view (with a margin a finger can still reach) is shortened
+    // towards the point the camera looks at until the ball is in.
+    const mw::Camera* cam = cameraTransform ? cameraTransform->gameObject().GetComponent<mw::Camera>() : nullptr;
+    if (!cam) return ball;
+    glm::vec3 focus = cameraTransform->position() - cameraOffset;
+    focus.y = 0.0f;
+    auto inView = [cam](const glm::vec3& at) {
+        const glm::vec3 v = cam->WorldToViewportPoint(at + glm::vec3(0.0f, kBallCentre, 0.0f));
+        return v.z > 0.0f && v.x >= kViewMargin && v.x <= 1.0f - kViewMargin && v.y >= kViewMargin &&
+               v.y <= 1.0f - kViewMargin;
+    };
+    for (int i = 0; i < 24 && !inView(ball); ++i) ball = focus + (ball - focus) * 0.85f;
+    return ball;
 }
 
 void PassSceneCreator::Start() {

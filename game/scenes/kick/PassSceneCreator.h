@@ -38,6 +38,10 @@ public:
     // Placement attempts before the scene plays with whatever was placed.
     static constexpr int kMaxAttempts = 50;
     // Beyond this |x| of the ball the camera stops at ±27 and the footballers' area narrows.
+    static constexpr float kViewMargin = 0.08f;  // share of the view kept clear round a shifted ball
+    static constexpr float kBallCentre = 0.15f;  // the ball's centre above its ground point
+    // The ball's shifted start, brought into the camera's view when the shift left it out.
+    glm::vec3 KeepInView(glm::vec3 ball) const;
     static constexpr float kCameraEdgeX = 26.0f;
     static constexpr float kCameraClampX = 27.0f;
     static constexpr float kTeammateSpacing = 6.0f;
