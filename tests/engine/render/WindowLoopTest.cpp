@@ -45,6 +45,22 @@ void PushMouse(Uint32 type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
+// Test windows share one display, which moves its focus between them as they open and close:
+// only the focus events a test pushes itself (marked) reach its engine.
+constexpr Sint32 kPushedByTheTest = 0x5E5;
+int KeepOnlyPushedFocusEvents(void*, SDL_Event* e) {
+    if (e->type != SDL_WINDOWEVENT) return 1;
+    switch (e->window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_TAKE_FOCUS:
+            return e->window.data1 == kPushedByTheTest ? 1 : 0;
+        default:
+            return 1;
+    }
+}
+
 class WindowLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,8 +68,12 @@ protected:
     }
     void TearDown() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
-    // The window's size in pixels as the engine saw it on a frame.
-    Script& MakeScript() { return GameObject::Create("Script").AddComponent<Script>(); }
+    // Made once the window is open; from then on the display's own focus changes are kept out.
+    Script& MakeScript() {
+        SDL_SetEventFilter(KeepOnlyPushedFocusEvents, nullptr);
+        engine.SetFocus(true);
+        return GameObject::Create("Script").AddComponent<Script>();
+    }
 
     Engine engine;
 };
@@ -126,6 +146,7 @@ TEST_F(WindowLoopTest, TheWindowsFocusReachesTheEngine) {
             SDL_Event e{};
             e.type = SDL_WINDOWEVENT;
             e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+            e.window.data1 = kPushedByTheTest;
             if (frame == 2) e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
             else if (frame == 4) e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
             else if (frame == 6) e.window.event = SDL_WINDOWEVENT_MINIMIZED;
