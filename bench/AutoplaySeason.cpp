@@ -79,6 +79,8 @@ void BM_AutoplaySeason(benchmark::State& state) {
         struct Spent {
             double cpu = 0;
             long frames = 0;
+            double longest = 0;  // wall seconds of its longest frame
+            long over50ms = 0;
         };
         std::map<std::string, Spent> perScene;
         std::vector<double> frameSeconds;
@@ -100,12 +102,15 @@ void BM_AutoplaySeason(benchmark::State& state) {
                 const double cpu = ThreadCpuSeconds();
                 const auto wall = std::chrono::steady_clock::now();
                 engine.Frame(1.0 / 60.0);
-                frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
+                const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+                frameSeconds.push_back(took);
                 const MatchMenuController* screen = MatchMenuController::Instance();
                 const bool matchUp = screen && screen->MatchMenuUi && screen->MatchMenuUi->activeInHierarchy();
                 Spent& s = perScene[SceneName(mw::SceneManager::activeSceneIndex(), matchUp)];
                 s.cpu += ThreadCpuSeconds() - cpu;
                 ++s.frames;
+                s.longest = std::max(s.longest, took);
+                if (took > 0.05) ++s.over50ms;
             }
             status = bot.status();
         }
@@ -127,8 +132,9 @@ void BM_AutoplaySeason(benchmark::State& state) {
         std::printf("one season headless: %.1f s wall, %zu frames, longest frame %.2f ms, 99th percentile %.3f ms\n",
                     wall, frameSeconds.size(), 1e3 * longest, 1e3 * p99);
         for (const auto& [name, s] : perScene)
-            std::printf("  %-13s %8ld frames  %7.1f us CPU a frame (logic and physics)\n", name.c_str(), s.frames,
-                        1e6 * s.cpu / static_cast<double>(std::max(1L, s.frames)));
+            std::printf("  %-13s %8ld frames  %7.1f us CPU a frame (logic and physics), longest %.1f ms, %ld over 50 ms\n",
+                        name.c_str(), s.frames, 1e6 * s.cpu / static_cast<double>(std::max(1L, s.frames)),
+                        1e3 * s.longest, s.over50ms);
         std::fflush(stdout);
     }
 }
