@@ -165,11 +165,18 @@ void OverheadBallController::AfterBeingActive() {
     const float spinX = spinController ? spinController->spinDirection.x : 0.0f;
     xSpin = spinDegree * (spinX / static_cast<float>(mw::Screen::width()));
     spinVector = {-xSpin * forceVector.z, 0.0f, xSpin * forceVector.x};
-    Invoke([this] { AfterAgainBeingActive(); }, kKickDelay);
-    if (strikeLead > 0.0f)
-        Invoke([this] {
-            if (mw::Animator* a = animator.get()) a->SetTrigger("devam");
-        }, std::max(0.0f, kKickDelay - strikeLead));
+    StartTask(Strike());
+}
+
+mw::Task OverheadBallController::Strike() {
+    // The kick comes kKickDelay after the spin stage, however late the frame that fired "devam".
+    const double kickAt = mw::Time::time() + kKickDelay;
+    if (strikeLead > 0.0f) {
+        co_await mw::WaitForSeconds{std::max(0.0f, kKickDelay - strikeLead)};
+        if (mw::Animator* a = animator.get()) a->SetTrigger("devam");
+    }
+    co_await mw::WaitForSeconds{static_cast<float>(kickAt - mw::Time::time())};
+    AfterAgainBeingActive();
 }
 
 void OverheadBallController::AfterAgainBeingActive() {
