@@ -105,8 +105,6 @@ public:
 private:
     void Aim(const glm::vec2& screen);
     void ShowPointer(bool show);
-    // After the spin stage: "devam" strikeLead before the kick, then the kick.
-    mw::Task Strike();
     mw::TweenHandle delivery_;
     float radius_ = 0.15f;  // the collider's own radius
 };
