@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -151,12 +152,20 @@ int main(int argc, char** argv) {
     mw::Random::InitState(options->seed ? *options->seed
                                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
+    // The content is read and checked on a thread of its own while the window opens (the
+    // slowest part of a start); nothing reads it before the first scene is opened.
     std::string error;
     const std::string contentDir = options->contentDir.empty() ? DefaultContentDir() : options->contentDir;
-    if (!GameScenes::LoadContent(contentDir, error)) {
-        std::fprintf(stderr, "matchweek: cannot start: %s\n", error.c_str());
-        return 1;
-    }
+    std::future<bool> loading = std::async(std::launch::async, [&] { return GameScenes::LoadContent(contentDir, error); });
+    std::optional<bool> loaded;
+    auto contentLoaded = [&] {
+        if (!loaded) {
+            loaded = loading.get();
+            if (!*loaded) std::fprintf(stderr, "matchweek: cannot start: %s\n", error.c_str());
+        }
+        return *loaded;
+    };
+    if (options->headless && !contentLoaded()) return 1;
 
     // Headless runs never open a sound device; the windowed game opens one with its window (or
     // goes on silently when there is none).
@@ -174,6 +183,7 @@ int main(int argc, char** argv) {
             mw::InstallHouseAdCard();  // shown adverts appear as the house card over the game
             HouseAdverts::Install();    // ... with the game's own adverts, in the player's language
             mw::WindowOptions window;
+            window.title = "Matchweek";
             window.frames = static_cast<int>(std::min<long>(options->frames, 1L << 30));
             window.screenshot = options->screenshot;
             window.fullscreen = options->fullscreen;
@@ -181,14 +191,24 @@ int main(int argc, char** argv) {
                 SayNotASkillScene(options->scene);
                 result = 2;
             } else {
-                window.onOpen = [scene = options->scene] {
+                bool started = true;
+                window.onOpen = [&, scene = options->scene] {
                     mw::Audio::EnsureDevice();
+                    if (!contentLoaded()) {
+                        started = false;
+                        engine.Quit();
+                        return;
+                    }
                     OpenFirstScene(scene);
                 };
                 result = mw::RunWindowed(engine, window);
+                // No window (the thread may still be reading): the content is waited for.
+                contentLoaded();
+                if (!started) result = 1;
             }
         }
     }
     mw::Audio::Shutdown();
+    mw::Log::Debug("matchweek: audio shut down");
     return result;
 }

@@ -4,7 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipChunk.h"
 #include "engine/audio/PendingClip.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -40,6 +42,40 @@ void ApplyMasterVolume() {
 }  // namespace
 
 namespace detail {
+
+// The sound's own clock and pause, kept per engine: it follows the window's focus.
+class SoundClock final : public EngineSystem {
+public:
+    SoundClock() {
+        if (!Engine::Get().focused()) OnApplicationFocus(false);
+    }
+    ~SoundClock() override {
+        // The next run starts with the sound on.
+        if (paused_ && TheDevice().open) Mix_Resume(-1);
+    }
+    void OnApplicationFocus(bool hasFocus) override {
+        if (paused_ == !hasFocus) return;
+        paused_ = !hasFocus;
+        const double now = Time::unscaledTime();
+        if (paused_) {
+            pausedAt_ = now;
+        } else {
+            pausedFor_ += now - pausedAt_;
+        }
+        if (TheDevice().open && !TheDevice().headless) {
+            if (paused_) Mix_Pause(-1);
+            else Mix_Resume(-1);
+        }
+    }
+    bool paused() const { return paused_; }
+    double time() const { return (paused_ ? pausedAt_ : Time::unscaledTime()) - pausedFor_; }
+
+private:
+    bool paused_ = false;
+    double pausedAt_ = 0, pausedFor_ = 0;
+};
+
+SoundClock& TheSoundClock() { return Engine::Get().GetSystem<SoundClock>(); }
 
 void ClipChunkDeleter::operator()(ClipChunk* c) const {
     if (c->chunk) {
@@ -77,8 +113,9 @@ bool Audio::EnsureDevice() {
         return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // The audio system is left up: quitting it joins its device watcher, which can take a
+        // tenth of a second, and a run without sound should not wait for that.
         Log::Warn("audio: no device ({}), sound is silent", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     int rate = 0, channels = 0;
@@ -114,6 +151,8 @@ void Audio::Shutdown() {
 bool Audio::silent() { return !TheDevice().open || TheDevice().headless; }
 int Audio::deviceRate() { return silent() ? 0 : TheDevice().rate; }
 int Audio::deviceChannels() { return silent() ? 0 : TheDevice().channels; }
+bool Audio::paused() { return detail::TheSoundClock().paused(); }
+double Audio::time() { return detail::TheSoundClock().time(); }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -20,6 +20,14 @@ public:
     // Output format of the real device (0 when silent).
     static int deviceRate();
     static int deviceChannels();
+
+    // The sound stops while the window has no focus (the phone is in the background) and goes
+    // on from the same sample when it comes back: the mixer is paused, sounds started meanwhile
+    // wait paused too, and sources' time stands still, so a sound is not over before it was
+    // heard. Needs an engine.
+    static bool paused();
+    // Seconds of sound time in the current engine: real (unscaled) time less the time paused.
+    static double time();
 };
 
 }  // namespace mw

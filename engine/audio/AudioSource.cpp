@@ -22,6 +22,8 @@ public:
         if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
     }
     void Remove(AudioSource* s) { std::erase(sources_, s); }
+    // A sound waiting to start is looked at every frame, so it starts on time.
+    bool WantsFrames() const override { return !sources_.empty(); }
     void PreUpdate() override {
         if (sources_.empty()) return;
         std::erase_if(sources_, [](AudioSource* s) { return s->StartIfClipReady(); });
@@ -72,14 +74,22 @@ bool AudioSource::TakeReadyClip() {
 
 void AudioSource::Play() {
     HaltChannel();
+    silentLoop_ = false;
     const bool made = TakeReadyClip();
     if (made && !clip_) {
         Stop();
         return;
     }
     playing_ = true;
-    startTime_ = Time::unscaledTime();
+    startTime_ = Audio::time();
+    if (!made && loop_ && Audio::silent() && pending_->deferred()) {
+        // Nobody can hear it and it never ends: it plays without being made.
+        playingClip_.reset();
+        silentLoop_ = true;
+        return;
+    }
     if (!made) {
+        pending_->Request();  // a clip made on demand is made now, on a worker
         playingClip_.reset();
         Await(true);
         return;
@@ -93,6 +103,8 @@ void AudioSource::StartChannel() {
     if (detail::ClipChunk* c = playingClip_->DeviceChunk()) {
         channel_ = Mix_PlayChannel(-1, c->chunk, loop_ ? -1 : 0);
         if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+        // A sound started while the sound is paused waits with the others.
+        if (channel_ >= 0 && Audio::paused()) Mix_Pause(channel_);
     }
 }
 
@@ -101,7 +113,7 @@ bool AudioSource::StartIfClipReady() {
     if (!TakeReadyClip()) return false;
     awaiting_ = false;
     // A short sound whose time ran out while it was being made is over; it is not heard late.
-    if (!clip_ || (!loop_ && Time::unscaledTime() - startTime_ >= clip_->length())) {
+    if (!clip_ || (!loop_ && Audio::time() - startTime_ >= clip_->length())) {
         playing_ = false;
         return true;
     }
@@ -134,22 +146,23 @@ void AudioSource::HaltChannel() {
 void AudioSource::Stop() {
     HaltChannel();
     Await(false);
+    silentLoop_ = false;
     playing_ = false;
     playingClip_.reset();
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_) return false;
-    if (awaiting_) return true;  // its length is not known yet
+    if (awaiting_ || silentLoop_) return true;  // its length is not known yet, or it has none
     if (!playingClip_) return false;
     if (loop_) return true;
-    return Time::unscaledTime() - startTime_ < playingClip_->length();
+    return Audio::time() - startTime_ < playingClip_->length();
 }
 
 double AudioSource::time() const {
     if (!isPlaying()) return 0.0;
-    const double t = Time::unscaledTime() - startTime_;
-    if (awaiting_) return t;
+    const double t = Audio::time() - startTime_;
+    if (awaiting_ || silentLoop_) return t;
     const double len = playingClip_->length();
     return loop_ && len > 0 ? std::fmod(t, len) : t;
 }

@@ -19,7 +19,8 @@ public:
 };
 
 // Plays a clip on the object. Playing again restarts it; a clip that does not loop stops after
-// its length in real (unscaled) time. Disabling or destroying the source stops it.
+// its length in sound time (real time less the time the sound was paused, see Audio::paused).
+// Disabling or destroying the source stops it.
 //
 // The clip may still be in the making (SetPendingClip). A source asked to play it before it is
 // made plays all the same from that moment: it reports playing and its time runs, so nothing
@@ -73,6 +74,7 @@ private:
     bool playOnAwake_ = false;
     bool playing_ = false;
     bool awaiting_ = false;  // asked to play before the clip was made
+    bool silentLoop_ = false;  // a loop playing on no device, its clip never made
     double startTime_ = 0;
     int channel_ = -1;
 };

@@ -42,11 +42,11 @@ std::shared_ptr<PendingClip> PendingClip::Ready(std::shared_ptr<AudioClip> clip)
     return p;
 }
 
-std::vector<std::shared_ptr<PendingClip>> PendingClip::MakeInBackground(std::vector<Maker> makers) {
-    std::vector<std::shared_ptr<PendingClip>> clips;
-    clips.reserve(makers.size());
-    for (size_t i = 0; i < makers.size(); ++i) clips.push_back(std::make_shared<PendingClip>());
-    if (makers.empty()) return clips;
+namespace {
+
+// Makes the clips one after another on a new worker thread, publishing each into its slot.
+void Launch(std::vector<PendingClip::Maker> makers, const std::vector<std::shared_ptr<PendingClip>>& clips) {
+    if (makers.empty()) return;
     // Made before the first worker starts, so it is also the last to go when the process ends,
     // joining any worker still running.
     Workers& w = TheWorkers();
@@ -73,13 +73,30 @@ std::vector<std::shared_ptr<PendingClip>> PendingClip::MakeInBackground(std::vec
         // No thread to be had: the clips are made here instead, late but not lost.
         Log::Warn("audio: no worker thread ({}); making {} clips now", e.what(), clips.size());
         work();
-        return clips;
+        return;
     }
 
     std::lock_guard lock(w.mutex);
     std::erase_if(w.running, [](const Worker& r) { return r.done->load(std::memory_order_acquire); });  // joins them
     w.running.push_back(std::move(worker));
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<PendingClip>> PendingClip::MakeInBackground(std::vector<Maker> makers) {
+    std::vector<std::shared_ptr<PendingClip>> clips;
+    clips.reserve(makers.size());
+    for (size_t i = 0; i < makers.size(); ++i) clips.push_back(std::make_shared<PendingClip>());
+    Launch(std::move(makers), clips);
     return clips;
+}
+
+void PendingClip::Request() {
+    if (!maker_) return;
+    std::vector<Maker> makers;
+    makers.push_back(std::move(maker_));
+    maker_ = nullptr;
+    Launch(std::move(makers), {shared_from_this()});
 }
 
 void PendingClip::WaitForAll() {
@@ -92,7 +109,18 @@ void PendingClip::WaitForAll() {
     joining.clear();  // each jthread joins as it goes
 }
 
+std::shared_ptr<PendingClip> PendingClip::OnDemand(Maker maker) {
+    auto p = std::make_shared<PendingClip>();
+    p->maker_ = std::move(maker);
+    return p;
+}
+
 std::shared_ptr<AudioClip> PendingClip::Wait() const {
+    if (maker_) {
+        Maker make = std::move(maker_);
+        maker_ = nullptr;
+        const_cast<PendingClip*>(this)->Publish(make());
+    }
     ready_.wait(false, std::memory_order_acquire);
     return clip_;
 }

@@ -13,12 +13,18 @@ namespace mw {
 // thread asks for it without blocking, or waits. Publishing is a release and asking an acquire,
 // so a clip seen as ready is seen whole. Workers only compute samples: nothing here touches the
 // sound device.
-class PendingClip {
+class PendingClip : public std::enable_shared_from_this<PendingClip> {
 public:
     using Maker = std::function<std::shared_ptr<AudioClip>()>;
 
     // A clip that is made already.
     static std::shared_ptr<PendingClip> Ready(std::shared_ptr<AudioClip> clip);
+    // A clip made only on demand, for a run with no sound device where nothing would ever hear
+    // it: on a worker once Request() is called (a source asked to play it), or on the waiting
+    // thread by Wait(). Until then it stays unmade.
+    static std::shared_ptr<PendingClip> OnDemand(Maker maker);
+    // Starts making a clip made on demand on a worker thread; nothing when it is under way or made.
+    void Request();
     // Makes the clips one after another on a new worker thread, each published as soon as it is
     // made (and, with a sound device open, converted to its format). Returns at once. Called
     // from the main thread; the makers run on the worker. With no thread to be had, the clips
@@ -35,8 +41,10 @@ public:
     bool ready() const { return ready_.load(std::memory_order_acquire); }
     // The clip once it is made; null until then. Never blocks.
     std::shared_ptr<AudioClip> clip() const { return ready() ? clip_ : nullptr; }
-    // Blocks until the clip is made, then returns it.
+    // Blocks until the clip is made (making it now when it is made on demand), then returns it.
     std::shared_ptr<AudioClip> Wait() const;
+    // Made only on demand and not yet asked for.
+    bool deferred() const { return static_cast<bool>(maker_); }
 
     // The worker's side: sets the clip and wakes anyone waiting. Once only.
     void Publish(std::shared_ptr<AudioClip> clip);
@@ -44,6 +52,7 @@ public:
 private:
     std::shared_ptr<AudioClip> clip_;  // written once, before ready_ turns true
     std::atomic<bool> ready_{false};
+    mutable Maker maker_;  // set only for a clip made on demand, until it is made
 };
 
 }  // namespace mw

@@ -50,6 +50,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // When the window gains or loses the input focus (on phones: comes back from or goes to the
+    // background). Only components that are active and enabled are told.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     // Asked when the platform would end the run (the window's close button). Returning false
     // keeps the game running; the component then owes the player a way out that calls
     // Engine::Quit (a question about unsaved work, say).

@@ -45,10 +45,11 @@ void Engine::Frame(double realSeconds) {
     ++c.frameCount;
     const double unscaled = std::clamp(realSeconds, 0.0, static_cast<double>(c.maximumDeltaTime));
     c.unscaledDeltaTime = static_cast<float>(unscaled);
-    c.deltaTime = static_cast<float>(unscaled * c.timeScale);
+    const double scaled = c.paused ? 0.0 : unscaled * c.timeScale;
+    c.deltaTime = static_cast<float>(scaled);
     c.unscaledTime += unscaled;
-    c.time += unscaled * c.timeScale;
-    c.fixedAccumulator += unscaled * c.timeScale;
+    c.time += scaled;
+    c.fixedAccumulator += scaled;
 
     world_.RunStarts();
     const double step = Time::fixedDeltaTime();
@@ -86,6 +87,29 @@ const std::vector<EngineSystem*>& Engine::Snapshot() {
 
 void Engine::Render() {
     for (EngineSystem* s : Snapshot()) s->Render();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (focused_ == hasFocus) return;
+    focused_ = hasFocus;
+    // Keys and the pointer let go elsewhere would stay held (a joystick stuck on).
+    if (!hasFocus) Input::ReleaseAll();
+    world_.BroadcastApplicationFocus(hasFocus);
+    // A copy of its own: the platform may report focus from inside a phase.
+    const std::vector<EngineSystem*> systems = systemOrder_;
+    for (EngineSystem* s : systems) s->OnApplicationFocus(hasFocus);
+}
+
+bool Engine::TakesPressAt(glm::vec2 screenPoint) const {
+    for (const EngineSystem* s : systemOrder_)
+        if (!s->TakesPressAt(screenPoint)) return false;
+    return true;
+}
+
+bool Engine::WantsFrames() const {
+    for (const EngineSystem* s : systemOrder_)
+        if (s->WantsFrames()) return true;
+    return world_.runningTaskCount() > 0;
 }
 
 bool Engine::RequestQuit() {
@@ -158,6 +182,8 @@ double Time::unscaledTime() { return Engine::Get().clock().unscaledTime; }
 double Time::fixedTime() { return Engine::Get().clock().fixedTime; }
 float Time::timeScale() { return Engine::Get().clock().timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Get().clock().timeScale = std::max(0.0f, scale); }
+bool Time::paused() { return Engine::Get().clock().paused; }
+void Time::SetPaused(bool paused) { Engine::Get().clock().paused = paused; }
 float Time::fixedDeltaTime() { return 0.02f; }
 int Time::frameCount() { return Engine::Get().clock().frameCount; }
 float Time::maximumDeltaTime() { return Engine::Get().clock().maximumDeltaTime; }

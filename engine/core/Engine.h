@@ -2,6 +2,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
+#include <glm/glm.hpp>
+
 #include <map>
 #include <memory>
 #include <deque>
@@ -26,8 +28,17 @@ public:
     virtual void EndOfFrame() {}
     // When there is a window.
     virtual void Render() {}
+    // When the window gains or loses the input focus, right after the components are told.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // Whether a press at a screen point would now reach what is there; false while that has
+    // just come on screen and takes no press yet.
+    virtual bool TakesPressAt(glm::vec2 /*screenPoint*/) const { return true; }
     // Systems of the same phase run in ascending order.
     virtual int order() const { return 0; }
+    // Whether the next frame is due at the full rate even with no input: something moves or
+    // waits on frames (a tween, a 3D view, a sound about to start). The window loop sleeps
+    // until the next event otherwise.
+    virtual bool WantsFrames() const { return false; }
 };
 
 // The engine: the world of objects, time, scenes and systems, and one frame of the loop.
@@ -53,6 +64,16 @@ public:
     // OnApplicationWantsToQuit keeps the game running for now. True when the run ends.
     bool RequestQuit();
 
+    // Whether the window has the input focus (on phones: the game is in the foreground). The
+    // platform layer (or the headless driver) reports changes; a change lets go of every held
+    // key and of the pointer, then tells every active component (OnApplicationFocus) and
+    // every system. True until told otherwise.
+    void SetFocus(bool hasFocus);
+    bool focused() const { return focused_; }
+
+    // Whether every system would let a press at the screen point through now.
+    bool TakesPressAt(glm::vec2 screenPoint) const;
+
     World& world() { return world_; }
 
     template <class T>
@@ -66,6 +87,7 @@ public:
         double time = 0, unscaledTime = 0, fixedTime = 0;
         double fixedAccumulator = 0;
         float timeScale = 1.0f;
+        bool paused = false;  // game time stands still, whatever the time scale
         float maximumDeltaTime = 0.1f;
         int frameCount = 0;
         bool inFixedStep = false;
@@ -85,6 +107,8 @@ public:
 
     // Renders with the systems that draw; the platform layer calls it after Frame.
     void Render();
+    // Whether anything asks for the next frame soon: a running task or a system that does.
+    bool WantsFrames() const;
 
 private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
@@ -108,6 +132,7 @@ private:
     std::string activeSceneName_;
     int nextSceneId_ = 1;
     bool quitRequested_ = false;
+    bool focused_ = true;
 };
 
 template <class T>

@@ -25,6 +25,12 @@ bool HeadlessDriver::RunUntil(const std::function<bool()>& pred, int maxFrames) 
 }
 
 void HeadlessDriver::PointerDown(glm::vec2 p) {
+    const int most = static_cast<int>(kMostSecondsBeforePress / frameSeconds_ + 0.5);
+    for (int i = 0; i < most && !engine_.TakesPressAt(p) && !engine_.quitRequested(); ++i) Step();
+    PointerDownAtOnce(p);
+}
+
+void HeadlessDriver::PointerDownAtOnce(glm::vec2 p) {
     Input::FeedPointerButton(true, p);
     Step();
 }
@@ -41,6 +47,12 @@ void HeadlessDriver::PointerUp(glm::vec2 p) {
 
 void HeadlessDriver::Tap(glm::vec2 p) {
     PointerDown(p);
+    PointerUp(p);
+}
+
+void HeadlessDriver::DoubleTap(glm::vec2 p) {
+    Tap(p);
+    PointerDownAtOnce(p);
     PointerUp(p);
 }
 
@@ -62,6 +74,11 @@ void HeadlessDriver::KeyUp(Key k) {
 
 void HeadlessDriver::Type(const std::string& utf8) {
     Input::FeedText(utf8);
+    Step();
+}
+
+void HeadlessDriver::SetFocus(bool hasFocus) {
+    engine_.SetFocus(hasFocus);
     Step();
 }
 

@@ -22,16 +22,27 @@ public:
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 100000);
 
     // Pointer input at screen positions (pixels, origin top left). Each call is followed by
-    // one frame, so the press, the moves and the release arrive on separate frames.
+    // one frame, so the press, the moves and the release arrive on separate frames. A press
+    // is made as a player makes it, once what is under it can be seen: while it has just come
+    // on screen and takes no press yet (Engine::TakesPressAt), frames run first, for at most
+    // kMostSecondsBeforePress. PointerDownAtOnce presses at once (a double click).
     void PointerDown(glm::vec2 p);
+    void PointerDownAtOnce(glm::vec2 p);
+    static constexpr double kMostSecondsBeforePress = 2.0;
     void PointerMove(glm::vec2 p);
     void PointerUp(glm::vec2 p);
     void Tap(glm::vec2 p);
+    // Two taps in a row, the second pressed at once after the first's release.
+    void DoubleTap(glm::vec2 p);
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 8);
 
     void KeyDown(Key k);
     void KeyUp(Key k);
     void Type(const std::string& utf8);
+
+    // The window losing or gaining the input focus (the phone going to the background and
+    // back), followed by one frame.
+    void SetFocus(bool hasFocus);
 
     double frameSeconds() const { return frameSeconds_; }
 

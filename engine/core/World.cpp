@@ -430,6 +430,15 @@ void World::BroadcastApplicationQuit() {
         if (Component* c = r.get()) c->OnApplicationQuit();
 }
 
+void World::BroadcastApplicationFocus(bool hasFocus) {
+    std::vector<Ref<Component>> all;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (c->notifiedEnabled_ && !c->destroyed_) all.emplace_back(c.get());
+    for (auto& r : all)
+        if (Component* c = r.get(); c && c->notifiedEnabled_) c->OnApplicationFocus(hasFocus);
+}
+
 bool World::AskApplicationWantsToQuit() {
     std::vector<Ref<Component>> all;
     for (auto& o : objects_)

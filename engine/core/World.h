@@ -54,6 +54,8 @@ public:
     void DestroyScene(int sceneId);
     void DestroyAll();
     void BroadcastApplicationQuit();
+    // OnApplicationFocus of every active and enabled component.
+    void BroadcastApplicationFocus(bool hasFocus);
     // OnApplicationWantsToQuit of every live component until one says no; true when none did.
     bool AskApplicationWantsToQuit();
 

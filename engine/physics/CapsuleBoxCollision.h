@@ -7,9 +7,9 @@ class btPersistentManifold;
 
 namespace mw::detail {
 
-// Contacts between a capsule (footballers) and a box (the pitch, boundaries, posts) found
-// directly: the capsule's core segment against the box's core, at both ends of the segment
-// and at its point nearest the box. Footballers standing on the pitch are the most common
+// Contacts between a capsule and a box found directly: the capsule's core segment against
+// the box's core, at both ends of the segment and at its point nearest the box. Upright
+// capsules resting on a static box (standing bodies on the ground) are the most common
 // contact of a scene, and the general convex test costs several times as much for them.
 class CapsuleBoxCollision final : public btActivatingCollisionAlgorithm {
 public:

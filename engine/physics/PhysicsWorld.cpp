@@ -132,7 +132,7 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, 
     const Side b = Describe(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (a.body && a.body == b.body) return false;
     // Two volumes without bodies never meet: nothing there moves under physics, and static
-    // triggers that overlap (goal and boundary zones) must not report each other.
+    // triggers that overlap (zones laid over one another) must not report each other.
     if (!a.body && !b.body) return false;
     if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
     return layers->LayersMeet(a.layer, b.layer);
@@ -166,11 +166,11 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     // Resting bodies settle this deep into what carries them instead of at exactly zero
     // distance. At zero, the bounds of a body's volume and the ground only just meet; a
     // hair of rounding lifts them apart, the body's shape drops its contact for a step, the
-    // body falls a few millimetres and lands again: a rolling ball would begin a new contact
+    // body falls a few millimetres and lands again: a rolling sphere would begin a new contact
     // every half second and lose its friction while it falls.
     world.getSolverInfo().m_linearSlop = 0.005f;
-    // Spheres and capsules against boxes (ball, footballers and reach volumes against the
-    // pitch and the zones) by direct tests rather than the general convex one: the same
+    // Spheres and capsules against boxes (the commonest pairs: moving bodies against static
+    // ground, walls and zones) by direct tests rather than the general convex one: the same
     // contacts for a fraction of the cost.
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
@@ -615,7 +615,7 @@ void PhysicsWorld::Step(float dt) {
 namespace {
 // The first solid volume a continuous body's sphere would run into along its path this step.
 // Volumes it already touches are left to the step's contacts, and so is anything it moves
-// away from or along (the ground under a rolling ball).
+// away from or along (the ground under a rolling sphere).
 struct SweepAheadResult : btCollisionWorld::ClosestConvexResultCallback {
     SweepAheadResult(btCollisionObject& self, const btVector3& from, const btVector3& to,
                      const btOverlapFilterCallback& filter)
@@ -761,7 +761,7 @@ void PhysicsWorld::Impl::CollectTriggers() {
             for (int c = 0; c < compound.getNumChildShapes(); ++c) {
                 const btTransform pose = o1->getWorldTransform() * compound.getChildTransform(c);
                 const btCollisionShape& shape = *compound.getChildShape(c);
-                // A ball that crossed a thin trigger within one step is measured along its path.
+                // A sphere that crossed a thin trigger within one step is measured along its path.
                 if (!rb->isKinematic() && shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
                     const btVector3 from = (StateOf(*rb).preStepPose * compound.getChildTransform(c)).getOrigin();
                     const btVector3 path = pose.getOrigin() - from;

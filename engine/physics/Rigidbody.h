@@ -35,14 +35,14 @@ enum RigidbodyConstraints : uint32_t {
 // them, so a body that moves further than about its own size in one step can pass through a
 // thin bar. A continuous body's sphere volumes are swept along the step's path before the
 // step: a hit stops the body at the touching point, where the step's own contact bounces it
-// (the rest of the step's time is then spent on the bounce). Meant for balls; other volume
-// shapes of the body stay discrete, and it costs a sweep only in steps where the body moves
-// more than half a sphere's radius.
+// (the rest of the step's time is then spent on the bounce). Meant for small fast spheres;
+// other volume shapes of the body stay discrete, and it costs a sweep only in steps where the
+// body moves more than half a sphere's radius.
 enum class CollisionDetection { Discrete, Continuous };
 
 // A 3D rigid body. The volumes on its object (solid ones) make its shape. Each physics step
 // the body takes its pose from the transform if code moved the object, and after the step
-// the object takes the body's pose. Bodies never fall asleep, so a ball in flight keeps
+// the object takes the body's pose. Bodies never fall asleep, so a body in flight keeps
 // flying whatever its speed.
 //
 // Drag is a fraction of the velocity lost per second: each step v *= max(0, 1 - drag·dt),

@@ -50,7 +50,7 @@ btScalar NearestFraction(const btVector3& a, const btVector3& b, const btVector3
     constexpr btScalar kGolden = btScalar(0.6180339887);
     constexpr btScalar kStep = btScalar(1e-3);
     const btVector3 ab = b - a;
-    // An end that the distance rises from is the nearest point (standing footballers).
+    // An end that the distance rises from is the nearest point (an upright capsule on a box).
     if (BoxDistance(a + ab * kStep, h) > BoxDistance(a, h)) return 0;
     if (BoxDistance(b - ab * kStep, h) > BoxDistance(b, h)) return 1;
     btScalar lo = 0, hi = 1;

@@ -163,8 +163,8 @@ private:
 
     void AnswerLoads() {
         const double now = Time::unscaledTime();
-        const std::vector<std::weak_ptr<AdvertState>> snapshot = loading;
-        for (const auto& w : snapshot) {
+        // Answering only moves phases on (no handler runs here), so the list is walked as it is.
+        for (const auto& w : loading) {
             auto state = w.lock();
             if (!state || state->phase != Phase::Loading || now + 1e-9 < state->readyAt) continue;
             if (state->filled) {

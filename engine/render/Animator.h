@@ -44,7 +44,7 @@ private:
     const std::vector<std::string>* names_ = nullptr;
 };
 
-// A named moment of a clip (the foot meeting the ball, the hands closing on it), in seconds
+// A named moment of a clip (a foot landing, a hand closing), in seconds
 // from the clip's start.
 struct AnimationEvent {
     std::string name;
@@ -93,7 +93,7 @@ struct AnimatorTransition {
 };
 
 // A state plays its clip at `speed`, times the float parameter `speedParameter` when one is named
-// (a run that quickens with the player).
+// (a run that quickens with the character's speed).
 struct AnimatorState {
     std::string name;
     std::shared_ptr<AnimationClip> clip;
@@ -101,7 +101,8 @@ struct AnimatorState {
     std::string speedParameter{};
 };
 
-// States, parameters and transitions shared by every animator that uses them (all players).
+// States, parameters and transitions shared by every animator that uses them (every character
+// built on one rig).
 class AnimatorController {
 public:
     std::vector<std::string> bones;  // the bone names the clips pose

@@ -11,15 +11,11 @@
 
 namespace mw {
 
-Camera::~Camera() { LeaveRenderer(*this); }
-
+// Cameras of equal depth draw in the order they were first switched on.
 void Camera::OnEnable() {
-    Renderer& r = Renderer::Get();
-    if (order_ == 0) order_ = r.NextCameraOrder();
-    r.Join(*this);
+    if (order_ == 0) order_ = Renderer::Get().NextCameraOrder();
+    RendererMember::OnEnable();
 }
-
-void Camera::OnDisable() { LeaveRenderer(*this); }
 
 std::vector<Camera*> Camera::allCameras() {
     if (!Engine::Exists()) return {};

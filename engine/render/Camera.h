@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/RendererMember.h"
 
 #include <glm/glm.hpp>
 
@@ -17,7 +18,7 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 // Layers that renderers sit on and cameras choose with cullingMask.
 namespace Layers {
 constexpr int kDefault = 0;
-constexpr int kView2D = 8;  // the separate 2D view (the spin stage's ball and background)
+constexpr int kView2D = 8;  // the separate 2D view, seen by its own orthographic camera
 constexpr uint32_t Bit(int layer) { return 1u << layer; }
 constexpr uint32_t kEverything = 0xFFFFFFFFu;
 }  // namespace Layers
@@ -26,7 +27,7 @@ constexpr uint32_t kEverything = 0xFFFFFFFFu;
 // window pixels with the origin at the top left (as the pointer's), and a screen point's z is
 // the distance in front of the camera along its view axis. All of the maths works without a
 // window: it reads the drawable size from Screen.
-class Camera : public Component {
+class Camera : public RendererMember<Camera> {
 public:
     // Projection.
     bool orthographic = false;
@@ -58,7 +59,7 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     // The world point under a screen point at the depth `worldPoint` has in front of this
-    // camera: dragging on a ball maps the pointer into the plane through the ball's centre
+    // camera: dragging an object maps the pointer into the plane through the object's centre
     // that faces the camera.
     glm::vec3 ScreenToWorldPointAtDepthOf(const glm::vec2& screen, const glm::vec3& worldPoint) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;  // x, y in 0..1 of the viewport, top left
@@ -68,8 +69,6 @@ public:
     bool IsVisible(const glm::vec3& worldPoint) const;  // inside all six planes
 
     void OnEnable() override;
-    void OnDisable() override;
-    ~Camera() override;
 
 private:
     friend class Renderer;

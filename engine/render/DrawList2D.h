@@ -46,7 +46,12 @@ public:
         vertices_.clear();
         indices_.clear();
         batches_.clear();
+        version_ = ++lastVersion_;
     }
+
+    // Changes with every edit, and no two lists ever share one: the renderer uploads and
+    // redraws a list only when it moved on. Main thread only.
+    uint64_t version() const { return version_; }
 
     // Axis-aligned quad with texture coordinates (u0, v0) top left to (u1, v1) bottom right.
     void AddQuad(const Rect& r, const Color& color, const Texture* texture = nullptr,
@@ -86,6 +91,12 @@ public:
     void PopClip() {
         if (!clips_.empty()) clips_.pop_back();
     }
+    // Whether anything inside `r` could show under the current clip (always, unclipped).
+    bool Visible(const Rect& r) const {
+        if (clips_.empty()) return true;
+        const Rect& c = clips_.back();
+        return r.x < c.right() && r.right() > c.x && r.y < c.bottom() && r.bottom() > c.y;
+    }
 
     const std::vector<Vertex2D>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
@@ -93,6 +104,7 @@ public:
 
 private:
     uint32_t BeginShape(const Texture* texture, uint32_t /*vertexCount*/, uint32_t /*indexCount*/) {
+        version_ = ++lastVersion_;
         const bool clipped = !clips_.empty();
         const Rect clip = clipped ? clips_.back() : Rect{};
         // Plain shapes fit any batch; a textured one fits a batch of its texture or of plain shapes only.
@@ -110,6 +122,8 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
+    static inline uint64_t lastVersion_ = 0;
+    uint64_t version_ = ++lastVersion_;
 };
 
 }  // namespace mw

@@ -42,6 +42,12 @@ bool EnsureTtf() {
 
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
+    DecodeUtf8Into(s, out);
+    return out;
+}
+
+void DecodeUtf8Into(std::string_view s, std::u32string& out) {
+    out.clear();
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
@@ -82,7 +88,6 @@ std::u32string DecodeUtf8(std::string_view s) {
         out.push_back(cp);
         i += extra + 1;
     }
-    return out;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -385,18 +390,18 @@ float Font::Ascent(float size) const {
 float Font::Advance(char32_t cp, float size) const { return impl_->Metrics(PixelSize(size), cp).advance; }
 
 glm::vec2 Font::Measure(std::string_view utf8, float size) const {
-    impl_->scratch = DecodeUtf8(utf8);
+    DecodeUtf8Into(utf8, impl_->scratch);
     return impl_->Extent(impl_->scratch, PixelSize(size), false, 0, 1.0f);
 }
 
 glm::vec2 Font::MeasureWrapped(std::string_view utf8, float size, float maxWidth, float lineSpacing) const {
-    impl_->scratch = DecodeUtf8(utf8);
+    DecodeUtf8Into(utf8, impl_->scratch);
     return impl_->Extent(impl_->scratch, PixelSize(size), true, maxWidth, lineSpacing);
 }
 
 float Font::FitSize(std::string_view utf8, glm::vec2 box, float size, float minSize, bool wrap,
                     float lineSpacing) const {
-    impl_->scratch = DecodeUtf8(utf8);
+    DecodeUtf8Into(utf8, impl_->scratch);
     return static_cast<float>(impl_->FitSize(impl_->scratch, box, size, minSize, wrap, lineSpacing));
 }
 
@@ -406,7 +411,8 @@ void Font::Layout(std::string_view utf8, const Rect& box, const TextStyle& style
         out.fits = utf8.empty();
         return;
     }
-    const std::u32string& t = impl_->scratch = DecodeUtf8(utf8);
+    DecodeUtf8Into(utf8, impl_->scratch);
+    const std::u32string& t = impl_->scratch;
     const glm::vec2 boxSize{box.w, box.h};
     const int size = style.shrinkToFit ? impl_->FitSize(t, boxSize, style.size, style.minSize, style.wrap, style.lineSpacing)
                                        : PixelSize(style.size);

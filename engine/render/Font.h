@@ -106,6 +106,8 @@ private:
 
 // UTF-8 to code points; malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
+// The same into `out`, reusing its storage.
+void DecodeUtf8Into(std::string_view utf8, std::u32string& out);
 // Code point back to UTF-8, appended.
 void AppendUtf8(std::string& out, char32_t codepoint);
 

@@ -2,6 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RendererMember.h"
 
 #include <glm/glm.hpp>
 
@@ -11,7 +12,7 @@ namespace mw {
 
 // A straight two-point line drawn as a flat strip facing the camera, its width and colour
 // running from the start to the end (the aim line).
-class LineRenderer : public Component {
+class LineRenderer : public RendererMember<LineRenderer> {
 public:
     static constexpr int positionCount = 2;
     float startWidth = 0.1f, endWidth = 0.1f;
@@ -24,10 +25,6 @@ public:
     }
     glm::vec3 GetPosition(int index) const { return points_[static_cast<size_t>(index < 0 ? 0 : index > 1 ? 1 : index)]; }
     glm::vec3 WorldPosition(int index) const;
-
-    ~LineRenderer() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     std::array<glm::vec3, 2> points_{glm::vec3(0.0f), glm::vec3(0, 0, 1)};

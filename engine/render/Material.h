@@ -20,7 +20,7 @@ enum class RenderMode {
 
 // How a surface looks: a main texture ("_MainTex") tinted by a colour ("_Color"), lit by the
 // sun and ambient light or unlit. Renderers share materials; MeshRenderer::material() makes
-// a renderer its own copy on first use, so recolouring one shirt never changes another.
+// a renderer its own copy on first use, so recolouring one object never changes another.
 class Material {
 public:
     explicit Material(std::string name = "Material", RenderMode mode = RenderMode::Opaque);
@@ -50,7 +50,7 @@ public:
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
     // How the main texture lies on the surface: uv × scale + offset (with a repeating texture,
-    // a scale of 8 puts eight stripes across a pitch).
+    // a scale of 8 puts eight stripes across a quad).
     glm::vec2 mainTextureScale{1.0f, 1.0f};
     glm::vec2 mainTextureOffset{0.0f, 0.0f};
 

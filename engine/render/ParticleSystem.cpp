@@ -23,10 +23,6 @@ float Uniform(float a, float b) { return std::uniform_real_distribution<float>(s
 size_t Pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(Cosmetic()); }
 }  // namespace
 
-ParticleSystem::~ParticleSystem() { LeaveRenderer(*this); }
-void ParticleSystem::OnEnable() { Renderer::Get().Join(*this); }
-void ParticleSystem::OnDisable() { LeaveRenderer(*this); }
-
 void ParticleSystem::Awake() { particles_.reserve(static_cast<size_t>(std::max(0, maxParticles))); }
 
 void ParticleSystem::Start() {

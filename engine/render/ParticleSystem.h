@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RendererMember.h"
 
 #include <glm/glm.hpp>
 
@@ -12,10 +13,10 @@ namespace mw {
 
 class Texture;
 
-// Bursts of camera-facing soft dots (the goal's confetti, a kick's puff). Particles fly from
+// Bursts of camera-facing soft dots (confetti, a puff of dust). Particles fly from
 // the object in a cone around its +y (or all ways), fall with gravity, and fade from
 // startColor to endColor over their lifetime. Game time drives them.
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public RendererMember<ParticleSystem, Behaviour> {
 public:
     float startLifetime = 1.5f;              // seconds; each particle's life is in [min, max] of
     float lifetimeVariation = 0.3f;          //   startLifetime × (1 ± variation)
@@ -52,9 +53,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    ~ParticleSystem() override;
 
     // Advances every particle by `dt` seconds (Update calls it with the frame's game time).
     void Simulate(float dt);

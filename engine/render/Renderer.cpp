@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -156,6 +158,17 @@ std::unique_ptr<Texture> MakeSoftDot() {
     return std::make_unique<Texture>(std::move(img));
 }
 
+// Puts `bytes` of data into the bound buffer: into its storage when they fit, else into new
+// storage of twice the size (so a growing list settles after a few frames).
+void Upload(GLenum target, size_t& capacity, const void* data, size_t bytes) {
+    if (bytes == 0) return;
+    if (bytes > capacity) {
+        capacity = std::max<size_t>(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 struct Instance {
     glm::mat4 model;
     Color color;
@@ -177,6 +190,11 @@ struct Renderer::Gpu {
     GLuint instanceBuffer = 0;
     GLuint flatVao = 0, flatVbo = 0;
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
+    // Storage of each buffer in bytes (grown, never re-specified for data that fits), and the
+    // overlay list whose contents the UI buffers hold.
+    size_t instanceBytes = 0, flatBytes = 0, uiVboBytes = 0, uiIboBytes = 0;
+    const DrawList2D* uiList = nullptr;
+    uint64_t uiVersion = 0;
     std::unique_ptr<Texture> softDot;
 
     // Per-camera scratch, kept between frames so drawing allocates nothing once warm.
@@ -308,10 +326,32 @@ void Renderer::Render() {
     for (Camera* cam : cameras_) DrawCamera(*cam);
 
     glViewport(0, 0, w, h);
+    drawn_.clear();
     for (const Overlay& o : overlays_) DrawOverlay(*o.list);
     if (submittedFrame_ == Time::frameCount())
         for (const DrawList2D* l : submitted_) DrawOverlay(*l);
     glBindVertexArray(0);
+    drawnTextureChanges_ = Texture::changes();
+    drawnWidth_ = w;
+    drawnHeight_ = h;
+}
+
+bool Renderer::PictureChanged() const {
+    if (!cameras_.empty() || drawnWidth_ != Screen::width() || drawnHeight_ != Screen::height() ||
+        drawnTextureChanges_ != Texture::changes())
+        return true;
+    size_t i = 0;
+    auto same = [&](const DrawList2D* l) {
+        if (i >= drawn_.size() || drawn_[i].list != l || drawn_[i].version != l->version()) return false;
+        ++i;
+        return true;
+    };
+    for (const Overlay& o : overlays_)
+        if (!same(o.list)) return true;
+    if (submittedFrame_ == Time::frameCount())
+        for (const DrawList2D* l : submitted_)
+            if (!same(l)) return true;
+    return i != drawn_.size();
 }
 
 namespace {
@@ -424,9 +464,7 @@ void Renderer::DrawCamera(Camera& cam) {
     for (const auto& i : g.opaque) g.instances.push_back({i.model, i.color});
     for (const auto& i : g.transparent) g.instances.push_back({i.model, i.color});
     glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.instances.size() * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
-    if (!g.instances.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(g.instances.size() * sizeof(Instance)), g.instances.data());
+    Upload(GL_ARRAY_BUFFER, g.instanceBytes, g.instances.data(), g.instances.size() * sizeof(Instance));
 
     glUseProgram(g.lit);
     glUniformMatrix4fv(g.litViewProj, 1, GL_FALSE, &viewProj[0][0]);
@@ -590,9 +628,7 @@ void Renderer::DrawCamera(Camera& cam) {
 
     glBindVertexArray(g.flatVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.flatVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.flatVerts.size() * sizeof(FlatVertex)), nullptr, GL_STREAM_DRAW);
-    if (!g.flatVerts.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(g.flatVerts.size() * sizeof(FlatVertex)), g.flatVerts.data());
+    Upload(GL_ARRAY_BUFFER, g.flatBytes, g.flatVerts.data(), g.flatVerts.size() * sizeof(FlatVertex));
     auto drawFlat = [&](size_t from, size_t to) {
         if (from >= to) return;
         glUseProgram(g.flat);
@@ -623,6 +659,7 @@ void Renderer::DrawCamera(Camera& cam) {
 }
 
 void Renderer::DrawOverlay(const DrawList2D& list) {
+    drawn_.push_back({&list, list.version()});
     if (list.indices().empty()) return;
     Gpu& g = *gpu_;
     const int w = Screen::width(), h = Screen::height();
@@ -636,11 +673,15 @@ void Renderer::DrawOverlay(const DrawList2D& list) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(g.uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex2D)), list.vertices().data(),
-                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.uiIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
-                 list.indices().data(), GL_STREAM_DRAW);
+    // The buffers hold the last list uploaded; the same list unchanged is drawn from them as
+    // they are, and a changed one goes into the storage already there when it fits.
+    if (g.uiList != &list || g.uiVersion != list.version()) {
+        g.uiList = &list;
+        g.uiVersion = list.version();
+        Upload(GL_ARRAY_BUFFER, g.uiVboBytes, list.vertices().data(), list.vertices().size() * sizeof(Vertex2D));
+        Upload(GL_ELEMENT_ARRAY_BUFFER, g.uiIboBytes, list.indices().data(), list.indices().size() * sizeof(uint32_t));
+    }
     for (const DrawList2D::Batch& b : list.batches()) {
         if (b.indexCount == 0) continue;
         if (b.clipped) {

@@ -49,6 +49,12 @@ public:
     // out of every view, switched off or new. Runs headless too, after everything has moved.
     void EndOfFrame() override;
     int order() const override { return 1000; }  // after every other system's Render
+    // A 3D view is drawn anew every frame (bodies, animators, particles move).
+    bool WantsFrames() const override { return !cameras_.empty(); }
+    // Whether Render would draw something other than what the last Render drew: a camera's
+    // view, an overlay list that changed (or came or went), a texture that changed, a new
+    // window size. Loops that present frames only when this holds keep an idle screen free.
+    bool PictureChanged() const;
 
     // Light of the whole scene besides the sun.
     Color ambientLight = Color(0.52f, 0.56f, 0.64f);
@@ -116,6 +122,14 @@ private:
     std::vector<Ref<GameObject>> cameIntoView_;
     std::vector<const DrawList2D*> submitted_;
     int submittedFrame_ = -1;
+    // What the last Render drew, for PictureChanged.
+    struct Drawn {
+        const DrawList2D* list;
+        uint64_t version;
+    };
+    std::vector<Drawn> drawn_;
+    uint64_t drawnTextureChanges_ = 0;
+    int drawnWidth_ = -1, drawnHeight_ = -1;
     uint64_t cameraOrder_ = 0;
     Stats stats_;
     std::unique_ptr<Gpu> gpu_;

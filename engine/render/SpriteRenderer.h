@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/RendererMember.h"
 
 #include <glm/glm.hpp>
 
@@ -30,7 +31,7 @@ struct Sprite {
 
 // Draws a sprite in the object's x/y plane, facing -z (towards a camera behind it), blended.
 // Sprites of the 2D view sit on Layers::kView2D and are seen by its orthographic camera.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public RendererMember<SpriteRenderer> {
 public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
@@ -38,9 +39,7 @@ public:
     int sortingOrder = 0;  // higher draws over lower, before distance
     int layer = Layers::kDefault;
 
-    ~SpriteRenderer() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     friend class Renderer;

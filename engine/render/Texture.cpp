@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace mw {
 
 namespace gl {
@@ -16,14 +18,40 @@ uint64_t BeginContext() { return current = ++lastId; }
 void EndContext() { current = 0; }
 }  // namespace gl
 
+namespace {
+size_t Bytes(const Image& image) { return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4; }
+}  // namespace
+
 Texture::Texture(Image image, TextureFilter filter, TextureWrap wrap)
-    : image_(std::move(image)), filter_(filter), wrap_(wrap) {}
+    : width_(image.width()), height_(image.height()), filter_(filter), wrap_(wrap) {
+    SetImage(std::move(image));
+}
+
+Texture::Texture(int width, int height, Painter painter, TextureFilter filter, TextureWrap wrap)
+    : painter_(std::move(painter)), width_(std::max(0, width)), height_(std::max(0, height)), filter_(filter),
+      wrap_(wrap) {}
 
 Texture::~Texture() {
+    if (hasImage_) cpuBytes_ -= Bytes(image_);
     if (glName_ && glContext_ == gl::CurrentContext()) {
         const GLuint name = glName_;
         glDeleteTextures(1, &name);
+        gpuBytes_ -= glBytes_;
     }
+}
+
+void Texture::SetImage(Image image) const {
+    if (hasImage_) cpuBytes_ -= Bytes(image_);
+    image_ = std::move(image);
+    hasImage_ = true;
+    cpuBytes_ += Bytes(image_);
+}
+
+void Texture::PaintNow() const {
+    Image painted = painter_();
+    // The size was promised up front (layouts may already use it).
+    if (painted.width() != width_ || painted.height() != height_) painted = painted.Resized(width_, height_);
+    SetImage(std::move(painted));
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -34,13 +62,15 @@ const std::shared_ptr<Texture>& Texture::White() {
 unsigned Texture::Bind() const {
     const uint64_t ctx = gl::CurrentContext();
     if (ctx == 0) return 0;
-    if (glContext_ != ctx) glName_ = 0, glVersion_ = 0, glContext_ = ctx;
+    // A new context starts with none of the old one's copies (they went with it).
+    if (glContext_ != ctx) gpuBytes_ -= glBytes_, glName_ = 0, glVersion_ = 0, glContext_ = ctx, glBytes_ = 0;
     if (!glName_) {
         GLuint name = 0;
         glGenTextures(1, &name);
         glName_ = name;
     }
     glBindTexture(GL_TEXTURE_2D, glName_);
+    if (glVersion_ != version_) Paint();
     if (glVersion_ != version_ && !image_.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width(), image_.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -60,6 +90,17 @@ unsigned Texture::Bind() const {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         }
         glVersion_ = version_;
+        // Mipmaps add a third.
+        const size_t bytes = filter_ == TextureFilter::Mipmapped ? Bytes(image_) * 4 / 3 : Bytes(image_);
+        gpuBytes_ += bytes;
+        gpuBytes_ -= glBytes_;
+        glBytes_ = bytes;
+        // A painted picture can be painted again: its CPU copy is not kept for nothing.
+        if (painter_ && !edited_) {
+            cpuBytes_ -= Bytes(image_);
+            image_ = Image();
+            hasImage_ = false;
+        }
     }
     return glName_;
 }

@@ -103,6 +103,9 @@ Key MapKey(SDL_Keycode k) {
 }
 
 constexpr double kPacedFrame = 1.0 / 60.0;
+// How often an idle screen still runs a (logic only) frame: the longest frame time the engine
+// counts, so game time keeps up with the clock.
+constexpr int kIdleTickMilliseconds = 100;
 
 // Window points to framebuffer pixels (they differ on high-DPI screens).
 struct PointScale {
@@ -209,60 +212,83 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     bool running = true;
     bool fingerDown = false;
     SDL_FingerID finger = 0;
+    // The window's picture must be drawn again (first frame, uncovered, resized).
+    bool exposed = true;
+    // Something asked for the next frame at the full rate (see Engine::WantsFrames).
+    bool busy = true;
+    auto handle = [&](const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) resize();
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    engine.SetFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    exposed = true;
+                break;
+            // A phone sends the game to the background and brings it back.
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.SetFocus(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.SetFocus(true);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const Key k = MapKey(e.key.keysym.sym);
+                if (e.type == SDL_KEYDOWN && k == Key::F11 && !e.key.repeat) window->ToggleFullscreen();
+                if (k != Key::Unknown && !e.key.repeat) Input::FeedKey(k, e.type == SDL_KEYDOWN);
+                if (k != Key::Unknown && e.key.repeat && e.type == SDL_KEYDOWN) Input::FeedKeyRepeat(k);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                Input::FeedText(e.text.text);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedPointerMove(scale(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::FeedPointerButton(e.type == SDL_MOUSEBUTTONDOWN, scale(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                Input::FeedWheel(static_cast<float>(e.wheel.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // Touches are normalised to the window. The first finger down is the
+                // pointer until it lifts; other fingers meanwhile are ignored.
+                if (e.type == SDL_FINGERDOWN && !fingerDown) fingerDown = true, finger = e.tfinger.fingerId;
+                if (!fingerDown || finger != e.tfinger.fingerId) break;
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(sdlWin, &ww, &wh);
+                const glm::vec2 p = scale(e.tfinger.x * ww, e.tfinger.y * wh);
+                if (e.type == SDL_FINGERMOTION) Input::FeedPointerMove(p);
+                else Input::FeedPointerButton(e.type == SDL_FINGERDOWN, p);
+                if (e.type == SDL_FINGERUP) fingerDown = false;
+                break;
+            }
+            default:
+                break;
+        }
+    };
     while (running) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) resize();
-                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-                    // Keys and the pointer let go elsewhere would stay held (a joystick stuck on).
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll();
-                    break;
-                case SDL_KEYDOWN:
-                case SDL_KEYUP: {
-                    const Key k = MapKey(e.key.keysym.sym);
-                    if (e.type == SDL_KEYDOWN && k == Key::F11 && !e.key.repeat) window->ToggleFullscreen();
-                    if (k != Key::Unknown && !e.key.repeat) Input::FeedKey(k, e.type == SDL_KEYDOWN);
-                    if (k != Key::Unknown && e.key.repeat && e.type == SDL_KEYDOWN) Input::FeedKeyRepeat(k);
-                    break;
-                }
-                case SDL_TEXTINPUT:
-                    Input::FeedText(e.text.text);
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedPointerMove(scale(e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                        Input::FeedPointerButton(e.type == SDL_MOUSEBUTTONDOWN, scale(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEWHEEL:
-                    Input::FeedWheel(static_cast<float>(e.wheel.y));
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERUP:
-                case SDL_FINGERMOTION: {
-                    // Touches are normalised to the window. The first finger down is the
-                    // pointer until it lifts; other fingers meanwhile are ignored.
-                    if (e.type == SDL_FINGERDOWN && !fingerDown) fingerDown = true, finger = e.tfinger.fingerId;
-                    if (!fingerDown || finger != e.tfinger.fingerId) break;
-                    int ww = 0, wh = 0;
-                    SDL_GetWindowSize(sdlWin, &ww, &wh);
-                    const glm::vec2 p = scale(e.tfinger.x * ww, e.tfinger.y * wh);
-                    if (e.type == SDL_FINGERMOTION) Input::FeedPointerMove(p);
-                    else Input::FeedPointerButton(e.type == SDL_FINGERDOWN, p);
-                    if (e.type == SDL_FINGERUP) fingerDown = false;
-                    break;
-                }
-                default:
-                    break;
-            }
-        }
+        // Nothing moving, nothing held, no field taking text: sleep until an event comes, or the
+        // idle tick is due (game time, and behaviours that poll something, go on at that rate).
+        // Counted runs (tools, tests) keep every frame at the full rate, so their game time is
+        // what it always was.
+        const bool idle = !busy && !Input::pointerHeld() && !Input::textInputActive() && options.frames == 0;
+        if (idle && SDL_WaitEventTimeout(&e, kIdleTickMilliseconds)) handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
         // The game may keep running to ask the player first; it then ends the run with Quit.
         if (!running && !engine.RequestQuit()) running = true;
         if (!running) break;
@@ -270,19 +296,32 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         const double dt = static_cast<double>(now - last) / freq;
         last = now;
         engine.Frame(dt);
-        engine.Render();
         ++frames;
         const bool lastFrame = engine.quitRequested() || (options.frames > 0 && frames >= options.frames);
-        if (lastFrame && !options.screenshot.empty()) {
-            glFinish();
-            const Image shot = renderer.ReadPixels();
-            if (shot.WritePng(options.screenshot)) Log::Info("window: screenshot {}", options.screenshot);
-            else Log::Error("window: cannot write the screenshot {}", options.screenshot);
+        const bool shoot = lastFrame && !options.screenshot.empty();
+        // A frame that changed nothing on screen is not drawn: the window keeps the last picture.
+        const bool changed = renderer.PictureChanged();
+        const bool draw = exposed || shoot || changed;
+        if (draw) {
+            engine.Render();
+            exposed = false;
+            if (shoot) {
+                glFinish();
+                const Image shot = renderer.ReadPixels();
+                if (shot.WritePng(options.screenshot)) Log::Info("window: screenshot {}", options.screenshot);
+                else Log::Error("window: cannot write the screenshot {}", options.screenshot);
+            }
+            window->Swap();
+            if (frames == 1) Log::Debug("window: first frame drawn");
         }
-        window->Swap();
-        if (!vsync) {
+        // A picture that just changed may be an animation driven from Update (a bar filling):
+        // it keeps the full rate until a frame changes nothing.
+        busy = changed || engine.WantsFrames();
+        // Without vertical sync, or without a swap to wait on, the loop paces itself to 60
+        // frames a second; an event cuts the wait short.
+        if (!vsync || !draw) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-            if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0));
+            if (spent < kPacedFrame) SDL_WaitEventTimeout(nullptr, static_cast<int>((kPacedFrame - spent) * 1000.0));
         }
         if (lastFrame) {
             engine.Quit();  // the same way out as closing the window

@@ -10,7 +10,7 @@ class Engine;
 struct WindowOptions {
     int width = 540;    // window size in screen points (portrait; the reference layout is 1080 × 2340)
     int height = 1170;
-    std::string title = "Matchweek";
+    std::string title = "Game";
     int frames = 0;           // stop after this many frames; 0 runs until the window closes
     std::string screenshot;   // when set, the last frame is written here as PNG (framebuffer size)
     bool fullscreen = false;
@@ -22,7 +22,8 @@ struct WindowOptions {
 // Runs the game in a window until it is closed (or `frames` have run): platform events into
 // Input, Screen sized to the framebuffer, then Engine::Frame(real seconds), Engine::Render()
 // and a swap with vertical sync. Closing the window calls engine.RequestQuit() (the game may
-// ask the player first and quit later). F11 toggles fullscreen. Returns 0, or 1 after one line
+// ask the player first and quit later). Losing the focus (or being minimised, or sent to the
+// background) and gaining it again go to engine.SetFocus. F11 toggles fullscreen. Returns 0, or 1 after one line
 // on stderr when no window or no OpenGL 3.3 context can be had. Headless runs must not call it: nothing else here touches SDL video.
 int RunWindowed(Engine& engine, const WindowOptions& options);
 

@@ -18,7 +18,7 @@ class Transform;
 // value (the getter and setter must only touch that target). Start values are read when the
 // tween starts playing (after its delay). Easing defaults to Ease::OutQuad.
 //
-//   Tween::Move(ball.transform(), goal, 2.0f);
+//   Tween::Move(crate.transform(), destination, 2.0f);
 //   Tween::ScaleBy(button.transform(), 0.1f, 1.0f).SetLoops(150, LoopType::Yoyo);
 //   Tween::Float(image, [&] { return image.fillAmount(); }, [&](float v) { image.SetFillAmount(v); }, 0, t)
 //       .SetEase(Ease::Linear);

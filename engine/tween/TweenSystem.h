@@ -104,6 +104,7 @@ public:
     int KillAll(const Object& target, bool complete);
     int SetPausedAll(const Object& target, bool paused);
     int ActiveCount(const Object* target = nullptr) const;  // alive tweens and sequences
+    bool WantsFrames() const override { return ActiveCount() > 0; }
 
     uint32_t serial() const { return serial_; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +48,7 @@ float Canvas::scaleFactor() const {
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 void Canvas::OnEnable() {
+    shownAt_ = Time::unscaledTime();
     if (!rectTransform()) Log::Error("Canvas on '{}' has no RectTransform; it is not drawn", gameObject().name());
     EventSystem::Ensure();
     Engine::Get().GetSystem<CanvasSystem>().Register(*this);

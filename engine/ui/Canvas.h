@@ -33,10 +33,14 @@ public:
     float scaleFactor() const;
     RectTransform* rectTransform() const;
 
+    // Real (unscaled) time at which it was last enabled.
+    double shownAt() const { return shownAt_; }
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    double shownAt_ = 0.0;
     int sortOrder_ = 0;
     CanvasScaleMode scaleMode_ = CanvasScaleMode::Fit;
     glm::vec2 reference_ = kReferenceResolution;

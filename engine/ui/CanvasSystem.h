@@ -12,8 +12,10 @@ class RectTransform;
 // Keeps the enabled canvases. Once a frame after LateUpdate and the tweens it lays them out;
 // at the end of the frame, after deferred destruction and any scene swap (so the list never
 // points at pictures of objects that just died), it fills one overlay draw list with all of
-// them in sort order. The renderer draws that list over the 3D view. Buffers are reused, so a
-// steady frame does not allocate.
+// them in sort order, but only when something drawn changed since the list was made (see
+// MarkUiChanged); otherwise the list stays as it is, and so does the renderer's copy of it. The
+// renderer draws that list over the 3D view. Buffers are reused, so a steady frame does not
+// allocate.
 class CanvasSystem final : public EngineSystem {
 public:
     void LateFrame() override;
@@ -35,6 +37,7 @@ private:
     std::vector<Canvas*> canvases_;
     bool sorted_ = true;
     DrawList2D list_;
+    uint64_t builtChanges_ = 0;  // UiChanges() when list_ was made
 };
 
 }  // namespace mw::ui

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
@@ -10,12 +11,14 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/WorldPicker.h"
 
+#include <algorithm>
+
 namespace mw::ui {
 
 namespace {
 
 // Depth first, last child first: the first hit is the one drawn on top.
-GameObject* HitNode(RectTransform& node, glm::vec2 p) {
+Graphic* HitNode(RectTransform& node, glm::vec2 p) {
     GameObject& go = node.gameObject();
     if (!go.activeInHierarchy()) return nullptr;
     const Rect& r = node.laidOutRect();
@@ -26,11 +29,11 @@ GameObject* HitNode(RectTransform& node, glm::vec2 p) {
         const auto& kids = node.children();
         for (size_t i = kids.size(); i-- > 0;)
             if (auto* rt = dynamic_cast<RectTransform*>(kids[i]))
-                if (GameObject* hit = HitNode(*rt, p)) return hit;
+                if (Graphic* hit = HitNode(*rt, p)) return hit;
     }
     for (const auto& comp : go.components()) {
         if (!comp->isActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget() && g->HitTest(p, r)) return &go;
+        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget() && g->HitTest(p, r)) return g;
     }
     return nullptr;
 }
@@ -43,19 +46,41 @@ bool HasPointerHandler(const GameObject& go) {
 
 }  // namespace
 
-EventSystem::EventSystem() : picker_(PickWorld) {}
+EventSystem::EventSystem() : picker_(PickWorld), sceneId_(Engine::Get().world().activeSceneId()) {}
 
-GameObject* EventSystem::UiHitAt(glm::vec2 p) const {
+EventSystem::UiHit EventSystem::HitUi(glm::vec2 p) const {
     auto* sys = Engine::Get().FindSystem<CanvasSystem>();
-    if (!sys) return nullptr;
+    if (!sys) return {};
     const auto& list = sys->canvases();
     for (size_t i = list.size(); i-- > 0;) {
         RectTransform* root = list[i]->rectTransform();
         if (!root) continue;
         root->EnsureLayout();
-        if (GameObject* hit = HitNode(*root, p)) return hit;
+        if (Graphic* hit = HitNode(*root, p)) return {&hit->gameObject(), hit, list[i]};
     }
-    return nullptr;
+    return {};
+}
+
+GameObject* EventSystem::UiHitAt(glm::vec2 p) const { return HitUi(p).object; }
+
+void EventSystem::NoteScene() {
+    const int scene = Engine::Get().world().activeSceneId();
+    if (scene == sceneId_) return;
+    sceneId_ = scene;
+    sceneShownAt_ = Time::unscaledTime();
+}
+
+bool EventSystem::JustShown(const UiHit& hit) const {
+    double shownAt = sceneShownAt_;
+    if (hit.graphic) shownAt = std::max(hit.graphic->shownAt(), hit.canvas ? hit.canvas->shownAt() : 0.0);
+    return Time::unscaledTime() - shownAt < static_cast<double>(newScreenGuard);
+}
+
+bool EventSystem::TakesPressAt(glm::vec2 p) const {
+    const UiHit hit = HitUi(p);
+    // A scene swapped in since the last frame counts as shown now.
+    if (!hit.graphic && Engine::Get().world().activeSceneId() != sceneId_) return newScreenGuard <= 0.0f;
+    return !JustShown(hit);
 }
 
 GameObject* EventSystem::UiTargetAt(glm::vec2 p) const {
@@ -101,7 +126,28 @@ void EventSystem::DeliverTo(const Ref<GameObject>& object, const Ref<GameObject>
     if (GameObject* target = body.get()) Deliver(*target, fn);
 }
 
+void EventSystem::EndOfFrame() { NoteScene(); }
+
+void EventSystem::OnApplicationFocus(bool hasFocus) {
+    // The release that follows (every button let go) is no click.
+    if (!hasFocus && pressing_ && pressedUi_) CancelPress();
+}
+
+void EventSystem::CancelPress() {
+    pressing_ = false;
+    const Ref<GameObject> object = pressed_;
+    pressed_.reset();
+    pressedBody_.reset();
+    pressedGraphic_.reset();
+    watchShown_ = false;
+    GameObject* target = object.get();
+    if (!target || !target->activeInHierarchy()) return;
+    for (const auto& comp : target->components())
+        if (auto* h = dynamic_cast<IPointerHandler*>(comp.get()); h && comp->isActiveAndEnabled()) h->OnPointerCancel();
+}
+
 void EventSystem::PreUpdate() {
+    NoteScene();
     const glm::vec2 p = Input::pointerPosition();
     if (const float wheel = Input::wheelDelta(); wheel != 0.0f)
         if (GameObject* hit = UiHitAt(p))
@@ -125,15 +171,27 @@ void EventSystem::Press(glm::vec2 p) {
     pressPosition_ = lastPosition_ = p;
     delta_ = {0, 0};
     worldPosition_ = {0, 0, 0};
-    GameObject* target = UiTargetAt(p);
+    pressTime_ = Time::unscaledTime();
+    pressed_.reset();
+    pressedBody_.reset();
+    pressedGraphic_.reset();
+    watchShown_ = false;
+    const UiHit hit = HitUi(p);
+    pressedUi_ = hit.object != nullptr;
+    // The second press of a double click on what the first one opened: it reaches nothing.
+    if (JustShown(hit)) return;
+    GameObject* target = nullptr;
+    if (hit.object)
+        for (Transform* t = &hit.object->transform(); t && !target; t = t->parent())
+            if (HasPointerHandler(t->gameObject())) target = &t->gameObject();
+    if (hit.object && !target) target = hit.object;
     GameObject* body = nullptr;
-    pressedUi_ = target != nullptr;
     if (!target && picker_) {
-        WorldHit hit;
-        if (picker_(p, hit) && hit.object) {
-            target = hit.object;
-            body = hit.body != hit.object ? hit.body : nullptr;
-            worldPosition_ = hit.point;
+        WorldHit world;
+        if (picker_(p, world) && world.object) {
+            target = world.object;
+            body = world.body != world.object ? world.body : nullptr;
+            worldPosition_ = world.point;
         }
     }
     // Pressing anywhere but on the focused field ends its editing.
@@ -141,6 +199,12 @@ void EventSystem::Press(glm::vec2 p) {
     pressed_ = target;
     pressedBody_ = body;
     if (!target) return;
+    if (pressedUi_) {
+        // The handler's own graphic when it has one: a child's (an icon swapped) may come and go.
+        Graphic* own = target->GetComponent<Graphic>();
+        pressedGraphic_ = own ? own : hit.graphic;
+        watchShown_ = true;
+    }
     const PointerEvent e = MakeEvent(p);
     DeliverTo(pressed_, pressedBody_, [&](Behaviour& b) { b.OnPointerDown(e); });
 }
@@ -166,6 +230,8 @@ void EventSystem::HandOverToScrollList(glm::vec2 p) {
         if (auto* h = dynamic_cast<IPointerHandler*>(comp.get()); h && comp->isActiveAndEnabled()) h->OnPointerCancel();
     pressed_ = &list->gameObject();
     pressedBody_.reset();
+    pressedGraphic_ = list->gameObject().GetComponent<Graphic>();
+    watchShown_ = pressedGraphic_.get() != nullptr;
     PointerEvent e = MakeEvent(p);
     e.position = pressPosition_;
     e.delta = {0, 0};
@@ -173,7 +239,14 @@ void EventSystem::HandOverToScrollList(glm::vec2 p) {
 }
 
 void EventSystem::Release(glm::vec2 p) {
+    // What the press began on has left the screen since (and may be back as part of another).
+    if (watchShown_ && pressed_ && (!pressedGraphic_ || pressedGraphic_->shownAt() > pressTime_)) {
+        CancelPress();
+        return;
+    }
     pressing_ = false;
+    pressedGraphic_.reset();
+    watchShown_ = false;
     const Ref<GameObject> object = pressed_, body = pressedBody_;
     pressed_.reset();
     pressedBody_.reset();

@@ -19,8 +19,32 @@ constexpr float kArcTolerancePixels = 0.35f;
 
 int CornerSegments(float radius) {
     if (radius <= kArcTolerancePixels) return 1;
+    // The last radius asked is asked again by every button of a screen: kept.
+    static float lastRadius = -1;
+    static int lastSegments = 1;
+    if (radius == lastRadius) return lastSegments;
     const float step = 2.0f * std::acos(1.0f - kArcTolerancePixels / radius);
-    return std::clamp(static_cast<int>(std::ceil(0.5f * kPi / step)), 2, kMaxCornerSegments);
+    lastRadius = radius;
+    lastSegments = std::clamp(static_cast<int>(std::ceil(0.5f * kPi / step)), 2, kMaxCornerSegments);
+    return lastSegments;
+}
+
+// Unit offsets of a quarter arc cut into `segments` pieces, for the four corners in turn
+// (top right, bottom right, bottom left, top left), made once per piece count.
+const glm::vec2* ArcOffsets(int segments) {
+    static std::array<std::array<glm::vec2, 4 * (kMaxCornerSegments + 1)>, kMaxCornerSegments + 1> table;
+    static std::array<bool, kMaxCornerSegments + 1> made{};
+    auto& t = table[static_cast<size_t>(segments)];
+    if (!made[static_cast<size_t>(segments)]) {
+        int n = 0;
+        for (int c = 0; c < 4; ++c)
+            for (int s = 0; s <= segments; ++s) {
+                const float a = (c + static_cast<float>(s) / static_cast<float>(segments)) * 0.5f * kPi;
+                t[static_cast<size_t>(n++)] = {std::cos(a - 0.5f * kPi), std::sin(a - 0.5f * kPi)};
+            }
+        made[static_cast<size_t>(segments)] = true;
+    }
+    return t.data();
 }
 
 glm::vec2 UvAt(glm::vec2 p, const Rect& space, glm::vec4 uv) {
@@ -63,12 +87,11 @@ void AddRoundedRect(DrawList2D& list, const Rect& r, float radius, const Color& 
                                            glm::vec2{r.right() - radius, r.bottom() - radius},
                                            glm::vec2{r.x + radius, r.bottom() - radius},
                                            glm::vec2{r.x + radius, r.y + radius}};
+    const glm::vec2* arc = ArcOffsets(segments);
     int n = 1;
     for (int c = 0; c < 4; ++c) {
         for (int s = 0; s <= segments; ++s) {
-            const float a = (c + static_cast<float>(s) / static_cast<float>(segments)) * 0.5f * kPi;
-            const glm::vec2 p = corners[c] +
-                                glm::vec2{std::cos(a - 0.5f * kPi), std::sin(a - 0.5f * kPi)} * radius;
+            const glm::vec2 p = corners[c] + arc[n - 1] * radius;
             v[n++] = {p, UvAt(p, uvSpace, uv), color};
         }
     }
@@ -131,11 +154,11 @@ void AddRadialFill(DrawList2D& list, const Rect& r, float amount, FillOrigin ori
 }
 
 void Image::SetSprite(const Texture* texture, glm::vec4 uv) {
-    sprite_ = texture;
-    uv_ = uv;
+    Change(sprite_, texture);
+    Change(uv_, uv);
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { Change(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 Rect Image::PictureRect(const Rect& rect) const {
     if (!preserveAspect_ || !sprite_ || sprite_->height() == 0 || rect.w <= 0 || rect.h <= 0) return rect;

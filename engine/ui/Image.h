@@ -28,22 +28,22 @@ public:
     glm::vec4 uvRect() const { return uv_; }
 
     ImageType type() const { return type_; }
-    void SetType(ImageType t) { type_ = t; }
+    void SetType(ImageType t) { Change(type_, t); }
     FillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+    void SetFillMethod(FillMethod m) { Change(fillMethod_, m); }
     FillOrigin fillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(FillOrigin o) { fillOrigin_ = o; }
+    void SetFillOrigin(FillOrigin o) { Change(fillOrigin_, o); }
     bool fillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool cw) { fillClockwise_ = cw; }
+    void SetFillClockwise(bool cw) { Change(fillClockwise_, cw); }
     // 0..1; values outside are clamped. Only drawn for ImageType::Filled.
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
 
     bool preserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    void SetPreserveAspect(bool on) { Change(preserveAspect_, on); }
     // Corner radius in reference units (ignored by radial fills).
     float cornerRadius() const { return cornerRadius_; }
-    void SetCornerRadius(float r) { cornerRadius_ = r; }
+    void SetCornerRadius(float r) { Change(cornerRadius_, r); }
 
     void Populate(DrawList2D& list, const Rect& rect) override;
 

@@ -105,6 +105,11 @@ void InputField::OnPointerDown(const PointerEvent&) { ActivateInputField(); }
 void InputField::OnDisable() { DeactivateInputField(); }
 
 void InputField::Update() {
+    // The caret blinks by the clock: the picture changes when it turns on or off.
+    if (const bool caret = caretVisible(); caret != caretShown_) {
+        caretShown_ = caret;
+        MarkUiChanged();
+    }
     if (!focused_) return;
     std::string s = text_;
     bool edited = false;

@@ -61,6 +61,7 @@ private:
     bool interactable_ = true;
     bool focused_ = false;
     double focusTime_ = 0;
+    bool caretShown_ = false;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace mw::ui {
 
@@ -93,6 +94,7 @@ void RectTransform::EnsureLayout() const {
     root->laidOutHeight_ = h;
     root->laidOutScale_ = scale;
     root->dirty_ = false;
+    MarkUiChanged();
     // The root fills the window, whatever its own anchors say.
     const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
     root->layout_ = screen;

@@ -2,16 +2,19 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace mw::ui {
 
 namespace {
 bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 }  // namespace
 
-void Text::SetText(std::string s) {
+void Text::SetText(std::string_view s) {
     if (s == text_) return;
-    text_ = std::move(s);
+    text_.assign(s);
     stale_ = true;
+    MarkUiChanged();
 }
 
 const Font& Text::font() const { return Font::Get(bold_ ? FontStyle::Bold : FontStyle::Regular); }
@@ -29,6 +32,10 @@ void Text::Relayout(const Rect& rect, float pixelScale) {
     style.shrinkToFit = bestFit_;
     style.minSize = std::min(minSize_, top) * pixelScale;
     style.lineSpacing = lineSpacing_;
+    // Room for a glyph a byte and a few lines at once, so a text that changes (a feed row, a
+    // clock) settles into its storage instead of growing it step by step.
+    if (layout_.quads.capacity() < text_.size()) layout_.quads.reserve(std::max<size_t>(text_.size(), 32));
+    if (layout_.lines.capacity() < 4) layout_.lines.reserve(4);
     font().Layout(text_, rect, style, layout_);
     box_ = rect;
     laidOutScale_ = pixelScale;

@@ -4,6 +4,7 @@
 #include "engine/ui/UiTheme.h"
 
 #include <string>
+#include <string_view>
 
 namespace mw::ui {
 
@@ -16,7 +17,8 @@ public:
     Text() : Graphic(UiTheme::kText, false) {}
 
     const std::string& text() const { return text_; }
-    void SetText(std::string s);
+    // Copied into the text's own string, whose storage is reused: a changing score allocates nothing.
+    void SetText(std::string_view s);
 
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { Change(fontSize_, size); }
@@ -58,6 +60,7 @@ private:
         if (field == value) return;
         field = value;
         stale_ = true;
+        MarkUiChanged();
     }
     void Relayout(const Rect& rect, float pixelScale);
 

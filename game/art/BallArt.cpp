@@ -1,5 +1,6 @@
 #include "game/art/BallArt.h"
 
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/LowPoly.h"

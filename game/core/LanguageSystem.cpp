@@ -38,11 +38,12 @@ std::vector<std::string>* LanguageSystem::MessagePool(MessageType messageType) {
     return &(this->*kPools[static_cast<size_t>(messageType)]);
 }
 
-std::string LanguageSystem::GenerateMessage(MessageType messageType) const {
+const std::string& LanguageSystem::GenerateMessage(MessageType messageType) const {
+    static const std::string blank;
     const std::vector<std::string>* pool = MessagePool(messageType);
     // The loader refuses empty pools; a record built in code may still have one, and a blank
     // feed line is better than reading past the end.
-    if (pool == nullptr || pool->empty()) return "";
+    if (pool == nullptr || pool->empty()) return blank;
     const int i = mw::Random::Range(0, static_cast<int>(pool->size()));
     return (*pool)[static_cast<size_t>(i)];
 }

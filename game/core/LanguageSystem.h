@@ -151,7 +151,9 @@ public:
     // Draws one line of the pool of messageType with mw::Random, every line equally likely and
     // each draw independent of the last. Yields "" for a value outside the eleven pools and
     // for an empty pool. The chance manager keeps the result as its current message.
-    std::string GenerateMessage(MessageType messageType) const;
+    // One line of the pool, drawn at random; a reference, so taking it into a kept string reuses
+    // that string's storage.
+    const std::string& GenerateMessage(MessageType messageType) const;
 
     // The pool field that messageType names, or nullptr for a value outside the eleven pools.
     const std::vector<std::string>* MessagePool(MessageType messageType) const;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/Synth.h"
 
 namespace SoundClips {
@@ -487,13 +488,20 @@ std::shared_ptr<mw::AudioClip> Make(const Recipe& r) { return ToClip(r.make(), r
 
 }  // namespace
 
-std::array<ClipSetup, kCount> Start() {
+namespace {
+
+// The quick clips made at once, the slow ones on the workers. With `silent` (no sound device,
+// nothing is heard) the slow ones are made only on demand: a silent loop plays without its
+// clip, and a short sound is made on a worker when first played (its length still says when
+// it stops), so a run without sound starts no worker and waits for none at its end.
+std::array<ClipSetup, kCount> StartClips(bool silent) {
     std::array<ClipSetup, kCount> clips;
+    auto onDemand = [silent](size_t i) { return silent && kRecipes[i].worker != 0; };
     for (int w = 1; w <= kWorkers; ++w) {
         std::vector<mw::PendingClip::Maker> makers;
         std::vector<size_t> slots;
         for (size_t i = 0; i < kCount; ++i)
-            if (kRecipes[i].worker == w) {
+            if (kRecipes[i].worker == w && !onDemand(i)) {
                 makers.push_back([&r = kRecipes[i]] { return Make(r); });
                 slots.push_back(i);
             }
@@ -501,12 +509,17 @@ std::array<ClipSetup, kCount> Start() {
         for (size_t k = 0; k < slots.size(); ++k) clips[slots[k]].clip = std::move(pending[k]);
     }
     for (size_t i = 0; i < kCount; ++i) {
-        if (kRecipes[i].worker == 0) clips[i].clip = mw::PendingClip::Ready(Make(kRecipes[i]));
+        if (onDemand(i)) clips[i].clip = mw::PendingClip::OnDemand([&r = kRecipes[i]] { return Make(r); });
+        else if (kRecipes[i].worker == 0) clips[i].clip = mw::PendingClip::Ready(Make(kRecipes[i]));
         clips[i].loop = kRecipes[i].loop;
         clips[i].volume = kRecipes[i].volume;
     }
     return clips;
 }
+
+}  // namespace
+
+std::array<ClipSetup, kCount> Start() { return StartClips(false); }
 
 std::array<ClipSetup, kCount> Synthesise() {
     std::array<ClipSetup, kCount> clips;
@@ -524,7 +537,7 @@ bool Ready(const std::array<ClipSetup, kCount>& clips) {
 }
 
 const std::array<ClipSetup, kCount>& All() {
-    static const std::array<ClipSetup, kCount> clips = Start();
+    static const std::array<ClipSetup, kCount> clips = StartClips(mw::Audio::silent());
     return clips;
 }
 

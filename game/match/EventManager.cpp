@@ -4,6 +4,8 @@
 #include "game/core/GameManager.h"
 #include "game/match/EventControl.h"
 
+#include <algorithm>
+
 void EventManager::Awake() {
     ReadRows();
     for (auto& row : events)
@@ -25,6 +27,7 @@ void EventManager::CreateNewEvent(const std::string& eventMessage, const mw::Col
             row->AdjustEvent(color, eventMessage, isGoal, logo);
             row->EnableImage();
         }
+    } else if (Reuse(eventMessage, color, isGoal, logo)) {
     } else if (eventTemplate) {
         EventControl& row = mw::Instantiate(eventTemplate, &transform());
         row.transform().SetSiblingIndex(transform().childCount() - 1);
@@ -34,6 +37,22 @@ void EventManager::CreateNewEvent(const std::string& eventMessage, const mw::Col
         StackRows();
     }
     counter += 1;
+}
+
+bool EventManager::Reuse(const std::string& eventMessage, const mw::Color& color, bool isGoal,
+                         const CrestRecipe* logo) {
+    // The oldest row becomes the newest: the feed scrolls without making or freeing a row.
+    // A row whose crest is gone for good (the kick-off) cannot show one again, so an event
+    // with a crest takes a new row in its place.
+    if (events.empty() || !events[0]) return false;
+    EventControl& row = *events[0];
+    if (logo && !row.logo) return false;
+    row.transform().SetAsLastSibling();
+    std::rotate(events.begin(), events.begin() + 1, events.end());
+    row.AdjustEvent(color, eventMessage, isGoal, logo);
+    row.EnableImage();
+    StackRows();
+    return true;
 }
 
 void EventManager::ReadRows() {

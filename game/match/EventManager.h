@@ -25,6 +25,7 @@ public:
     int Counter() const { return counter; }
 
 private:
+    bool Reuse(const std::string& eventMessage, const mw::Color& color, bool isGoal, const CrestRecipe* logo);
     void ReadRows();
     void StackRows();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/PauseWhenUnfocused.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/ArtCache.h"
@@ -269,6 +270,9 @@ void BuildMatchView(MatchMenuController& screen, RectTransform& view) {
 void BuildMatchScene() {
     auto& chances = mw::GameObject::Create("PositionManager");
     chances.AddComponent<PositionManager>();
+    // The match stands still while the player is away; the chance manager lives as long as
+    // the match, its skill scenes included.
+    chances.AddComponent<mw::PauseWhenUnfocused>();
 
     Canvas& canvas = CreateCanvas("MatchMenuController", 0);
     auto& screen = canvas.gameObject().AddComponent<MatchMenuController>();

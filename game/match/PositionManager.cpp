@@ -227,9 +227,8 @@ void PositionManager::IncreasePowers() {
 
 void PositionManager::Generate(MessageType messageType) {
     GameManager* gm = GameManager::Instance();
-    currentMessage = gm && gm->currentLanguage
-                         ? gm->currentLanguage->GenerateMessage(messageType)
-                         : std::string();
+    if (gm && gm->currentLanguage) currentMessage = gm->currentLanguage->GenerateMessage(messageType);
+    else currentMessage.clear();
 }
 
 void PositionManager::PostCareerTeamEvent(bool isGoal) { Feed(currentMessage, color1, isGoal, &datas->team1->logo); }

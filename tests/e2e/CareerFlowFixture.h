@@ -175,6 +175,13 @@ protected:
         driver.Tap(centre);
     }
     void Tap(const mw::Component& c) { Tap(c.gameObject()); }
+    // Two presses in quick succession where the player sees the widget: the second follows
+    // the first's release at once, as in a double click.
+    void DoubleTap(const mw::GameObject& go) {
+        ASSERT_TRUE(go.activeInHierarchy()) << go.name() << " is not on screen";
+        const mw::Rect& r = static_cast<const mw::ui::RectTransform&>(go.transform()).rect();
+        driver.DoubleTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    }
     // A slot's delete control asks first, in the game's language, naming the career by its
     // label; the player confirms with a press.
     void ConfirmDelete(const std::string& label) {

@@ -475,6 +475,49 @@ TEST_F(CareerFlow, BoostsPressedOnTheMatchScreen) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A double click goes no further than the screen its first press opens: on play it shows the
+// week's preview, at the final whistle the result view with its revenue and the offer.
+TEST_F(CareerFlow, ADoubleClickStopsAtTheScreenItsFirstPressOpens) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(OpenSlotsFromFirstMenu());
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer(0, "Ada"));
+
+    ASSERT_NO_FATAL_FAILURE(DoubleTap(Named("PlayButton")));
+    driver.RunFor(1.0);
+    EXPECT_EQ(mw::SceneManager::activeSceneIndex(), kHub) << "the match did not start";
+    EXPECT_TRUE(Hub().previewMatchMenuController->isOpen);
+    EXPECT_TRUE(Shown(Hub().previewButtonsParent));
+    Shot("preview_after_double_click");
+    ASSERT_NO_FATAL_FAILURE(TapNamed("PreviewNextButton"));
+    ASSERT_TRUE(RunUntilScene(kMatch));
+
+    MatchMenuController* screen = MatchMenuController::Instance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver.RunUntil([screen] { return Shown(screen->nextButtonPanel); }, 60 * 240));
+    driver.RunFor(1.0);
+    mw::GameObject* next = Under(*screen->nextButtonPanel, "NextButton");
+    ASSERT_NE(next, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DoubleTap(*next));
+    driver.RunFor(1.0);
+    ASSERT_TRUE(Shown(screen->matchResultMenu)) << "the result view is up";
+    EXPECT_FALSE(mw::AdService::IsShowingAdvert()) << "and no advert over it";
+    auto* result = screen->matchResultMenu->GetComponentInChildren<MatchResultController>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Shown(result->Get2XButton)) << "the double-revenue offer is seen";
+    EXPECT_GT(MatchRecord().matchRevune, 0.0f);
+    Shot("result_after_double_click");
+
+    // A single press on a screen that has been up works at once: on its own release.
+    const mw::Rect& r = static_cast<const mw::ui::RectTransform&>(result->nextButton->transform()).rect();
+    const glm::vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    driver.PointerDownAtOnce(centre);
+    driver.PointerUp(centre);
+    ASSERT_TRUE(driver.RunUntil([] { return mw::AdService::IsShowingAdvert(); }, 120));
+    ASSERT_NO_FATAL_FAILURE(CloseAdvert());
+    ASSERT_TRUE(RunUntilScene(kHub, 240));
+    EXPECT_EQ(Career().week, 1);
+}
+
 // A slot file that cannot be loaded: cut short, or naming a league the game does not have.
 struct Broken {
     const char* kind;

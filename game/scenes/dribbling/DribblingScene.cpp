@@ -1,10 +1,12 @@
 #include "game/scenes/dribbling/DribblingScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseWhenUnfocused.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -283,6 +285,8 @@ mw::ui::Joystick& BuildStick(mw::Transform& canvas) {
 }  // namespace
 
 void BuildDribblingScene() {
+    // A skill scene stands still while the player is away.
+    mw::PauseWhenUnfocused::AddToScene();
     mw::GameObject& root = mw::GameObject::Create("Dribbling");
 
     mw::GameObject& ball = BuildBall(root.transform());

@@ -1,6 +1,7 @@
 #include "game/scenes/finish/FinishScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseWhenUnfocused.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
@@ -190,6 +191,8 @@ FinishSceneTuning VolleySceneTuning() {
 }
 
 void BuildFinishScene(const FinishSceneTuning& t) {
+    // A skill scene stands still while the player is away.
+    mw::PauseWhenUnfocused::AddToScene();
     mw::GameObject::Create(std::string(t.name) + " scene");
     mw::GameObject::Create("LevelManager").AddComponent<PassSceneLevelManager>();
     auto& npc = mw::GameObject::Create("NpcManager").AddComponent<NpcManager>();

@@ -1,6 +1,7 @@
 #include "game/scenes/finish/ThrowInDrill.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseWhenUnfocused.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -64,6 +65,8 @@ KickSceneArt::FigureLook Look(bool home) {
 }  // namespace
 
 void BuildThrowInDrill(const ThrowInDrillTuning& t) {
+    // The drill stands still while the player is away.
+    mw::PauseWhenUnfocused::AddToScene();
     mw::GameObject::Create("ThrowIn scene");
     const glm::vec3 at = t.throwerAt;
     mw::Camera& cam = KickScenePieces::CreateMainCamera(at + t.cameraOffset, t.cameraPitch, t.fieldOfView);

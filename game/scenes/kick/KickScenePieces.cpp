@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiFactory.h"
@@ -237,7 +238,9 @@ void CreatePitchBoundaries(mw::Transform* parent, const KickSceneArt::PitchLayou
 Captions CreateCaptions(const glm::vec3& goalBurstAt, ParticleController** burst) {
     Captions out;
     const LanguageSystem* lang = Language();
-    mw::ui::Canvas& canvas = mw::ui::CreateCanvas("Kick captions", 5);
+    // Below the match screen (order 0): the scene stays loaded behind it until the next chance,
+    // and a caption still up must not show through.
+    mw::ui::Canvas& canvas = mw::ui::CreateCanvas("Kick captions", -5);
     mw::Transform* c = &canvas.transform();
 
     mw::ui::Text& goalText = mw::ui::CreateText(c, lang ? lang->goalCaption : std::string(), 260.0f, "Goal caption");

@@ -1,6 +1,7 @@
 #include "game/scenes/kick/PassScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseWhenUnfocused.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/scenes/goal/BallFollower.h"
@@ -14,6 +15,8 @@
 #include "game/scenes/kick/PassText.h"
 
 void BuildPassScene(const PassSceneTuning& tuning) {
+    // A skill scene stands still while the player is away.
+    mw::PauseWhenUnfocused::AddToScene();
     mw::GameObject::Create("LevelManager").AddComponent<PassSceneLevelManager>();
     auto& npc = mw::GameObject::Create("NpcManager").AddComponent<NpcManager>();
 

@@ -1,6 +1,7 @@
 #include "game/scenes/kick/ShootScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseWhenUnfocused.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/scenes/goal/BallFollower.h"
@@ -17,6 +18,8 @@
 #include "game/scenes/kick/ShootSceneManager.h"
 
 void BuildShootScene(const ShootSceneTuning& tuning) {
+    // A skill scene stands still while the player is away.
+    mw::PauseWhenUnfocused::AddToScene();
     auto& root = mw::GameObject::Create("Shoot scene");
     root.AddComponent<ShootSceneManager>();
     mw::GameObject::Create("LevelManager").AddComponent<PassSceneLevelManager>();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -69,6 +70,36 @@ TEST_F(AudioSourceTest, LoopsUntilStoppedAndFollowsRealTimeNotTheTimeScale) {
     driver.RunFor(0.5);
     EXPECT_FALSE(s.isPlaying());
     Time::SetTimeScale(1.0f);
+}
+
+TEST_F(AudioSourceTest, TheSoundStandsStillWhileTheWindowIsAwayAndGoesOnWhereItWas) {
+    AudioSource& s = MakeSource(0.5);
+    s.Play();
+    driver.RunFor(0.2);
+    EXPECT_FALSE(Audio::paused());
+    driver.SetFocus(false);
+    EXPECT_TRUE(Audio::paused());
+    const double at = s.time();
+    EXPECT_NEAR(at, 0.2, 1e-6);
+    driver.RunFor(2.0);
+    EXPECT_TRUE(s.isPlaying()) << "not over before it was heard";
+    EXPECT_EQ(s.time(), at);
+
+    // A sound asked for meanwhile waits with the others.
+    AudioSource& later = MakeSource(0.1);
+    later.Play();
+    driver.RunFor(1.0);
+    EXPECT_TRUE(later.isPlaying());
+    EXPECT_EQ(later.time(), 0.0);
+
+    driver.SetFocus(true);
+    EXPECT_FALSE(Audio::paused());
+    EXPECT_NEAR(s.time(), at + driver.frameSeconds(), 1e-6);
+    driver.RunFor(0.1);
+    EXPECT_FALSE(later.isPlaying());
+    EXPECT_TRUE(s.isPlaying());
+    driver.RunFor(0.2);
+    EXPECT_FALSE(s.isPlaying());
 }
 
 TEST_F(AudioSourceTest, DisablingStopsAndPlayOnAwakeStartsWhenEnabled) {
@@ -166,6 +197,47 @@ TEST_F(AudioSourceTest, AShortSoundAskedForBeforeItsClipIsMade) {
         Destroy(s.gameObject());
         driver.Step();
     }
+}
+
+TEST_F(AudioSourceTest, OnTheSilentDeviceClipsMadeOnDemandAreMadeOnlyWhenSomethingNeedsThem) {
+    std::atomic<int> made{0};
+    auto maker = [&made] {
+        ++made;
+        return Beep(0.3);
+    };
+    // A loop nobody can hear plays without its clip ever being made.
+    auto loopClip = PendingClip::OnDemand(maker);
+    AudioSource& loop = GameObject::Create("Loop").AddComponent<AudioSource>();
+    loop.SetLoop(true);
+    loop.SetPendingClip(loopClip);
+    loop.Play();
+    driver.RunFor(0.5);
+    EXPECT_TRUE(loop.isPlaying());
+    EXPECT_NEAR(loop.time(), 0.5, 0.051);
+    EXPECT_FALSE(loopClip->ready());
+    EXPECT_FALSE(Engine::Get().WantsFrames());  // nothing waits on frames for it
+    loop.Stop();
+    EXPECT_FALSE(loop.isPlaying());
+    EXPECT_EQ(made.load(), 0);
+
+    // A short sound is made on a worker once asked for, plays meanwhile and stops on time.
+    auto shortClip = PendingClip::OnDemand(maker);
+    AudioSource& beep = GameObject::Create("Beep").AddComponent<AudioSource>();
+    beep.SetPendingClip(shortClip);
+    EXPECT_EQ(made.load(), 0);
+    beep.Play();
+    EXPECT_TRUE(beep.isPlaying());
+    shortClip->Wait();
+    EXPECT_EQ(made.load(), 1);
+    driver.RunUntil([&] { return !beep.isPlaying(); }, 200);
+    EXPECT_NEAR(Time::unscaledTime(), 0.5 + 0.3, 0.11);
+
+    // Waiting for one nobody asked for makes it there and then.
+    auto waited = PendingClip::OnDemand(maker);
+    ASSERT_NE(waited->Wait(), nullptr);
+    EXPECT_EQ(made.load(), 2);
+    EXPECT_NEAR(waited->Wait()->length(), 0.3, 0.01);
+    EXPECT_EQ(made.load(), 2);
 }
 
 TEST_F(AudioSourceTest, AWaitingSourceThatIsDestroyedOrGivenAnotherClipIsForgotten) {

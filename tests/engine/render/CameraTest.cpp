@@ -158,6 +158,23 @@ TEST_F(CameraTest, AllCamerasComeInDepthOrder) {
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&b, &c, &a}));
 }
 
+// Switching a camera off and on, or destroying another, leaves the order of equal depths as
+// the cameras were first switched on.
+TEST_F(CameraTest, CamerasOfEqualDepthKeepTheOrderTheyWereFirstSwitchedOn) {
+    Camera& a = MakeCamera("A", {}, {});
+    Camera& b = MakeCamera("B", {}, {});
+    Camera& c = MakeCamera("C", {}, {});
+    a.SetEnabled(false);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&b, &c}));
+    a.SetEnabled(true);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&a, &b, &c}));
+    DestroyImmediate(b);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&a, &c}));
+    Destroy(c.gameObject());
+    driver_.Step(1);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&a}));
+}
+
 TEST_F(CameraTest, ViewportRectMapsIntoItsPartOfTheScreen) {
     Camera& cam = MakeCamera("Camera", {0, 0, -10}, {0, 0, 0});
     cam.rect = {0.5f, 0.0f, 0.5f, 0.5f};  // top right quarter

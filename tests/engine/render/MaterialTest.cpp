@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -72,6 +73,20 @@ TEST_F(MaterialTest, RenderersJoinAndLeaveTheRendererWithTheirObject) {
     Destroy(a.gameObject());
     driver_.Step(1);
     EXPECT_TRUE(r.meshRenderers().empty());
+}
+
+TEST_F(MaterialTest, TheSunIsTheFirstEnabledLight) {
+    Renderer& r = Renderer::Get();
+    EXPECT_EQ(r.sun(), nullptr);
+    Light& first = GameObject::Create("First").AddComponent<Light>();
+    Light& second = GameObject::Create("Second").AddComponent<Light>();
+    EXPECT_EQ(r.sun(), &first);
+    first.SetEnabled(false);
+    EXPECT_EQ(r.sun(), &second);
+    DestroyImmediate(second);
+    EXPECT_EQ(r.sun(), nullptr);
+    first.SetEnabled(true);
+    EXPECT_EQ(r.sun(), &first);
 }
 
 }  // namespace

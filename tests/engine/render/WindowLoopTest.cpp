@@ -85,27 +85,56 @@ TEST_F(WindowLoopTest, MouseClicksReachTheUiAndTheLastFrameIsSaved) {
     std::filesystem::create_directories(shot.parent_path());
     std::filesystem::remove(shot);
     WindowOptions options;
-    options.frames = 8;
+    options.frames = 90;
     options.screenshot = shot.string();
+    int pressedOn = 0;
     options.onOpen = [&] {
         ui::Canvas& canvas = ui::CreateCanvas();
         ui::Button& b = ui::CreateButton(&canvas.transform(), "Play");
         b.onClick.AddListener([&] { ++clicks; });
         script = &MakeScript();
-        script->step = [](int frame) {
-            // The centre of the screen, in window points (the drawable may be larger).
+        script->step = [this, &pressedOn](int frame) {
+            // The centre of the screen, in window points (the drawable may be larger). The
+            // press comes once the new screen takes presses, as a player's would.
             int w = 0, h = 0;
             SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
-            if (frame == 2) PushMouse(SDL_MOUSEBUTTONDOWN, w / 2, h / 2);
-            if (frame == 4) PushMouse(SDL_MOUSEBUTTONUP, w / 2, h / 2);
+            const glm::vec2 centre{Screen::width() * 0.5f, Screen::height() * 0.5f};
+            if (pressedOn == 0 && engine.TakesPressAt(centre)) {
+                PushMouse(SDL_MOUSEBUTTONDOWN, w / 2, h / 2);
+                pressedOn = frame;
+            }
+            if (pressedOn > 0 && frame == pressedOn + 2) PushMouse(SDL_MOUSEBUTTONUP, w / 2, h / 2);
         };
     };
     ASSERT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_GT(pressedOn, 0);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(script->frame, 8);
+    EXPECT_EQ(script->frame, 90);
     EXPECT_EQ(script->quits, 1);  // running out of frames leaves the same way
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
+TEST_F(WindowLoopTest, TheWindowsFocusReachesTheEngine) {
+    std::vector<bool> seen;
+    WindowOptions options;
+    options.frames = 8;
+    options.onOpen = [&] {
+        Script& script = MakeScript();
+        script.step = [this, &seen](int frame) {
+            seen.push_back(engine.focused());
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+            if (frame == 2) e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            else if (frame == 4) e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            else if (frame == 6) e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+            else return;
+            SDL_PushEvent(&e);
+        };
+    };
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, false, false, true, true, false, false}));
 }
 
 TEST_F(WindowLoopTest, ResizingLaysOutAgainAndTextEntryFollowsTheFocus) {

@@ -1,6 +1,7 @@
 #include "game/art/BallArt.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/FootballerClips.h"
 

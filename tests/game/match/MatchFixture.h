@@ -151,9 +151,14 @@ protected:
     }
 
     // Presses a widget the way a finger would, at the centre of its rect.
-    void TapOn(const mw::Component& widget) {
+    void TapOn(const mw::Component& widget) { driver.Tap(CentreOf(widget)); }
+    static glm::vec2 CentreOf(const mw::Component& widget) {
         const auto& rect = static_cast<const mw::ui::RectTransform&>(widget.transform()).rect();
-        driver.Tap({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
+        return {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    }
+    // Runs until a widget just shown again takes presses, as a player sees it before pressing.
+    bool WaitUntilPressable(const mw::Component& widget) {
+        return driver.RunUntil([&] { return engine.TakesPressAt(CentreOf(widget)); }, 100);
     }
 
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 20000) { return driver.RunUntil(pred, maxFrames); }

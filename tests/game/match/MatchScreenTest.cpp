@@ -29,6 +29,7 @@ TEST_F(MatchScreenTest, BoostFlowDownToNoBoost) {
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
         ASSERT_TRUE(Boost().boostButton->interactable());
+        ASSERT_TRUE(WaitUntilPressable(*Boost().boostButton));
         match.team1AtckPower = 12.5f;
         match.team1Increase = 3.0f;
         played.clear();
@@ -149,6 +150,36 @@ TEST_F(MatchScreenTest, FeedFillsItsRowsThenScrolls) {
         EXPECT_GT(top, lastTop);
         lastTop = top;
     }
+}
+
+TEST_F(MatchScreenTest, AFullFeedScrollsByReusingItsRows) {
+    MakeChancesImpossible();  // no other event comes in meanwhile
+    StartMatch();
+    EventManager& feed = *Screen().eventManager;
+    const size_t rows = feed.events.size();
+    for (size_t i = 1; i < rows; ++i) Screen().CreateEvent("event " + std::to_string(i), home.teamColor, false, &home.logo);
+    // The kick-off row has no crest to show, so the first event past the end takes a new row.
+    Screen().CreateEvent("first late", away.teamColor, false, &away.logo);
+    driver.Step();
+    std::vector<const EventControl*> before;
+    for (auto& row : feed.events) before.push_back(row.get());
+    const size_t children = feed.transform().childCount();
+    for (size_t k = 0; k < 2 * rows; ++k) {
+        Screen().CreateEvent("later " + std::to_string(k), k % 2 ? home.teamColor : away.teamColor, k == 3,
+                             k % 2 ? &home.logo : &away.logo);
+        driver.Step();
+        // The same rows, turned by one each time: the oldest comes back as the newest.
+        EXPECT_EQ(feed.events.back().get(), before[k % rows]);
+        EXPECT_EQ(feed.transform().childCount(), children);
+        ASSERT_NE(feed.events.back()->logo, nullptr);
+        EXPECT_NE(feed.events.back()->logo->sprite(), nullptr);
+        EXPECT_EQ(FeedTexts().back(), "later " + std::to_string(k));
+    }
+    // A referee's line reuses a row too and drops its crest.
+    Screen().CreateEvent("Full time", mw::Color(0.5f, 0.5f, 0.5f, 1.0f), false, nullptr);
+    EXPECT_EQ(feed.events.back()->logo, nullptr);
+    EXPECT_EQ(FeedTexts().back(), "Full time");
+    EXPECT_EQ(feed.events.size(), rows);
 }
 
 TEST_F(MatchScreenTest, GoalRowBlinksTwiceAndEndsInItsColour) {

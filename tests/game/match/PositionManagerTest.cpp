@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -288,6 +289,45 @@ TEST(OpponentGoalFactorTest, FirstRowThatApplies) {
         // A goal when p > g for g drawn from 0..99: ceil(p) draws of 100.
         EXPECT_EQ(static_cast<int>(std::ceil(17.2f * factor)), c.percent);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PositionManagerTest, TheMatchStandsStillWhileTheWindowIsAwayAndGoesOnWhereItWas) {
+    MakeChancesImpossible();
+    StartMatch();
+    ASSERT_TRUE(RunUntil([&] { return match.minute >= 3; }));
+    driver.Step(3);  // part way into the next minute
+    driver.SetFocus(false);
+    const int minute = match.minute;
+    const std::string shown = Screen().minuteText->text();
+    driver.RunFor(10.0);  // the whole match, had it run on
+    EXPECT_EQ(match.minute, minute);
+    EXPECT_EQ(Screen().minuteText->text(), shown);
+    EXPECT_TRUE(mw::Audio::paused());
+
+    driver.SetFocus(true);
+    EXPECT_FALSE(mw::Audio::paused());
+    // The minute that was under way ends sooner than a whole one would.
+    const int frames = static_cast<int>(PositionManager::kSecondsPerMinute / kFrame);
+    ASSERT_TRUE(RunUntil([&] { return match.minute > minute; }, frames));
+    EXPECT_EQ(match.minute, minute + 1);
+}
+
+TEST_F(PositionManagerTest, AChanceUnderWayWaitsWhileTheWindowIsAway) {
+    StartMatch();
+    ASSERT_TRUE(RunUntil([&] { return Chances().InWaitTime(); }));
+    const size_t opened = scenesOpened.size();
+    const int minute = match.minute;
+    driver.SetFocus(false);
+    driver.RunFor(5.0);
+    EXPECT_TRUE(Chances().InWaitTime());
+    EXPECT_EQ(scenesOpened.size(), opened);
+    EXPECT_EQ(match.minute, minute);
+    driver.SetFocus(true);
+    EXPECT_TRUE(RunUntil([&] { return !Chances().InWaitTime(); }, 500));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // result comes back to the scoreboard and the feed.
 #include "KickSceneFixture.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/match/EventControl.h"
 #include "game/match/EventManager.h"
@@ -70,6 +71,15 @@ TEST_F(ShootSceneMatchTest, GoalInTheShootSceneIsAGoalOnTheScoreboardAndInTheFee
     EXPECT_NE(std::find(pool.begin(), pool.end(), LastFeedLine()), pool.end()) << LastFeedLine();
     EXPECT_EQ(Match().positionState, 0);
     EXPECT_FALSE(PositionManager::Instance()->InWaitTime()) << "the clock runs again";
+
+    // The shoot scene stays loaded behind the match screen until the next chance, its goal
+    // caption still up: the caption must not show through the match screen.
+    mw::GameObject* captions = mw::GameObject::Find("Kick captions");
+    ASSERT_NE(captions, nullptr);
+    auto* captionCanvas = captions->GetComponent<mw::ui::Canvas>();
+    auto* matchCanvas = MatchMenuController::Instance()->gameObject().GetComponent<mw::ui::Canvas>();
+    ASSERT_TRUE(captionCanvas && matchCanvas);
+    EXPECT_LT(captionCanvas->sortOrder(), matchCanvas->sortOrder());
 }
 
 TEST_F(ShootSceneMatchTest, SavedShotLeavesTheScoreAndPostsTheKeepersLine) {

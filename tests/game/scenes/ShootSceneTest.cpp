@@ -2,6 +2,7 @@
 // ball out of the camera's view and out of the pitch, and one result however many end paths fire.
 #include "KickSceneFixture.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "game/scenes/kick/ShootScene.h"
 #include "game/scenes/kick/ShootSceneCreator.h"
@@ -79,6 +80,33 @@ TEST_F(ShootSceneTest, ShotBentAwayFromTheKeeperIsAGoal) {
     driver.RunFor(2.0);
     EXPECT_GT(Ball().transform().position().z, GoalLineZ());
     EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(ShootSceneTest, TheShotStandsStillWhileTheWindowIsAwayAndGoesOnWhereItWas) {
+    // The bent shot that is a goal when nothing interrupts it.
+    Open(3);
+    ClearOpponents();
+    ASSERT_TRUE(Kick({-1.5f, 0.0f, GoalLineZ()}, 1.0f, {22.0f, 0.0f}));
+    const glm::vec3 before = Ball().transform().position();
+    driver.Step(6);  // in flight
+    driver.SetFocus(false);
+    const glm::vec3 flying = Ball().transform().position();
+    const glm::vec3 keeper = Keeper()->transform().position();
+    driver.RunFor(3.0);  // long enough for the whole shot
+    EXPECT_EQ(Ball().transform().position(), flying);
+    EXPECT_EQ(Keeper()->transform().position(), keeper);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(mw::Audio::paused());
+
+    // Back: the same shot goes on, into the net as it would have.
+    driver.SetFocus(true);
+    EXPECT_FALSE(mw::Audio::paused());
+    driver.Step(3);
+    EXPECT_GT(glm::distance(Ball().transform().position(), flying), 0.0f);
+    EXPECT_GT(glm::distance(flying, before), 0.0f);
+    ASSERT_TRUE(RunUntilResult());
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].result, 1);
 }
 
 TEST_F(ShootSceneTest, ShotFarWideLeavesTheViewAsAMiss) {

@@ -1,0 +1,121 @@
+// The game's own memory on its screens, in a hidden window (run under xvfb-run): the heap in
+// use (malloc's own count, so the GL driver's mappings are left out) and the bytes of pictures
+// the textures hold on the CPU and on the GPU, after the first menu and after the hub of a new
+// career have been drawn, and how long the frame that opens the hub takes (its pictures painted
+// and uploaded). The timed part is a drawn frame of the hub.
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "game/art/ArtCache.h"
+#include "game/core/GameScenes.h"
+#include "game/core/SceneNameEnum.h"
+#include "game/data/CareerDataScriptable.h"
+#include "game/data/ContentStore.h"
+#include "game/data/JsonData.h"
+#include "game/data/LeagueScriptable.h"
+#include "game/match/MatchData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kFrame = 1.0 / 60.0;
+
+double HeapMegabytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+void Frames(mw::Engine& engine, int n) {
+    for (int i = 0; i < n; ++i) {
+        engine.Frame(kFrame);
+        engine.Render();
+    }
+    glFinish();
+}
+
+void BM_HubMemory(benchmark::State& state) {
+    if (!mw::DisplayAvailable()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    mw::Log::SetLevel(mw::LogLevel::Error);
+    mw::Audio::SetHeadless(true);
+    const fs::path dir = fs::temp_directory_path() / ("mw-bench-memory-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    mw::SetPersistentDataPath(dir);
+    mw::Prefs::Reload();
+    const double heapAtStart = HeapMegabytes();
+    std::string error;
+    if (!GameScenes::LoadContent(DefaultContentDir(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto window = mw::GLWindow::Create(540, 1170, false, "bench", &error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    mw::Screen::SetSize(540, 1170);
+    mw::Random::InitState(2024);
+    auto engine = std::make_unique<mw::Engine>();
+    engine->GetSystem<mw::Renderer>();  // as the window loop makes it: the UI is drawn through it
+    GameScenes::RegisterAll();
+    mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::FirstMenu));
+    Frames(*engine, 3);
+    state.counters["menu_heap_MB"] = HeapMegabytes() - heapAtStart;
+    state.counters["menu_tex_cpu_MB"] = static_cast<double>(mw::Texture::cpuBytes()) / (1024.0 * 1024.0);
+    state.counters["menu_tex_gpu_MB"] = static_cast<double>(mw::Texture::gpuBytes()) / (1024.0 * 1024.0);
+
+    mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::StartMenu));
+    Frames(*engine, 2);
+    ContentStore& content = Content();
+    CareerDataScriptable& career = content.CareerData();
+    LeagueScriptable& league = *content.AllLeagues().leagues[3];
+    career.careerNumber = 0;
+    career.leagueId = 3;
+    career.league = &league;
+    career.teamId = 4;
+    career.team = league.teams[4].get();
+    career.playerName = "Ali";
+    if (JsonData* data = JsonData::Instance()) data->InitLeague();
+    MatchRecord().team1 = nullptr;
+    MatchRecord().team2 = nullptr;
+    // The longest frame of a start: the one that opens the hub and draws it first (its
+    // pictures painted and uploaded).
+    const auto opening = std::chrono::steady_clock::now();
+    mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::MainMenu));
+    Frames(*engine, 1);
+    state.counters["hub_first_frame_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
+    Frames(*engine, 2);
+
+    for (auto _ : state) Frames(*engine, 1);
+    state.counters["hub_heap_MB"] = HeapMegabytes() - heapAtStart;
+    state.counters["hub_tex_cpu_MB"] = static_cast<double>(mw::Texture::cpuBytes()) / (1024.0 * 1024.0);
+    state.counters["hub_tex_gpu_MB"] = static_cast<double>(mw::Texture::gpuBytes()) / (1024.0 * 1024.0);
+    state.counters["art_textures"] = static_cast<double>(ArtCache::count());
+    engine.reset();
+    window.reset();
+}
+BENCHMARK(BM_HubMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+}  // namespace
