@@ -3,20 +3,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
-
-#include <algorithm>
+#include "game/scenes/finish/StrikeThenKick.h"
 
 void OverHeadBallController::Start() {
     // Replaces the pass ball's start: the aim is measured from the ball at every drag instead.
     if (mw::Transform* k = playerKickTransfom.get()) delivery_ = mw::Tween::Move(transform(), k->position(), deliveryTime);
 }
 
-void OverHeadBallController::AfterBeingActive() {
-    PassBall::AfterBeingActive();  // the kick follows 0.6 s later
-    if (strikeLead > 0.0f)
-        Invoke([this] {
-            if (mw::Animator* a = animator.get()) a->SetTrigger("devam");
-        }, std::max(0.0f, 0.6f - strikeLead));
+mw::Task OverHeadBallController::Kick() {
+    return StrikeThenKick(animator, strikeLead, kKickDelay, [this] { AfterAgainBeingActive(); });
 }
 
 void OverHeadBallController::Update() {

@@ -22,11 +22,14 @@ public:
 
     bool delivering() const { return delivery_.IsActive(); }
 
-    void AfterBeingActive() override;
     void Start() override;
     void Update() override;
     void OnDrag(const mw::PointerEvent& event) override;
     void OnPointerUp(const mw::PointerEvent& event) override;
+
+protected:
+    // "devam" strikeLead before the pass ball's kick, then the kick.
+    mw::Task Kick() override;
 
 private:
     mw::TweenHandle delivery_;

@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/SoundManager.h"
 #include "game/scenes/SceneOutcome.h"
+#include "game/scenes/finish/StrikeThenKick.h"
 #include "game/scenes/kick/KickBallGeometry.h"
 #include "game/scenes/kick/LineController.h"
 #include "game/scenes/kick/PassSceneLevelManager.h"
@@ -165,11 +166,7 @@ void OverheadBallController::AfterBeingActive() {
     const float spinX = spinController ? spinController->spinDirection.x : 0.0f;
     xSpin = spinDegree * (spinX / static_cast<float>(mw::Screen::width()));
     spinVector = {-xSpin * forceVector.z, 0.0f, xSpin * forceVector.x};
-    Invoke([this] { AfterAgainBeingActive(); }, kKickDelay);
-    if (strikeLead > 0.0f)
-        Invoke([this] {
-            if (mw::Animator* a = animator.get()) a->SetTrigger("devam");
-        }, std::max(0.0f, kKickDelay - strikeLead));
+    StartTask(StrikeThenKick(animator, strikeLead, kKickDelay, [this] { AfterAgainBeingActive(); }));
 }
 
 void OverheadBallController::AfterAgainBeingActive() {

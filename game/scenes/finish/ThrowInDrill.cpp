@@ -38,14 +38,14 @@ class ThrowInAgain : public mw::Behaviour {
 public:
     mw::Ref<AlternativeSoccerBallController> ball;
     float after = 3.0f;
-    void Update() override {
-        if (done_ || !ball || !ball->isForceApplied) return;
-        done_ = true;
-        Invoke([] { mw::SceneManager::LoadScene(static_cast<int>(SceneNameEnum::ThrowIn)); }, after);
-    }
+    void Start() override { StartTask(Again()); }
 
 private:
-    bool done_ = false;
+    mw::Task Again() {
+        co_await mw::WaitUntil{[this] { return ball && ball->isForceApplied; }};
+        co_await mw::WaitForSeconds{after};
+        mw::SceneManager::LoadScene(static_cast<int>(SceneNameEnum::ThrowIn));
+    }
 };
 
 KickSceneArt::FigureLook Look(bool home) {

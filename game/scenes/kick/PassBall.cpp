@@ -173,7 +173,12 @@ void PassBall::AfterBeingActive() {
     const float spinX = spinController ? spinController->spinDirection.x : 0.0f;
     xSpin = spinDegree * (spinX / static_cast<float>(mw::Screen::width()));
     spinVector = {-xSpin * forceVector.z, 0.0f, xSpin * forceVector.x};
-    Invoke([this] { AfterAgainBeingActive(); }, 0.6f);
+    StartTask(Kick());
+}
+
+mw::Task PassBall::Kick() {
+    co_await mw::WaitForSeconds{kKickDelay};
+    AfterAgainBeingActive();
 }
 
 void PassBall::AfterAgainBeingActive() {

@@ -62,6 +62,7 @@ public:
     // Scales the knock after an interception: 1 is the full (−750..749, 315, −1500) push,
     // which suits a heavy ball; a light ball needs less to fly off at a believable speed.
     float knockScale = 1.0f;
+    static constexpr float kKickDelay = 0.6f;  // from the end of the spin stage to the kick
 
     mw::Transform* KeeperHandPos() const { return keeperHandPos.get(); }
     void KeeperHandPos(mw::Transform* hand) { keeperHandPos = hand; }
@@ -82,7 +83,7 @@ public:
     void AfterBeingActive() override;
     void ActiveBall() override;
     void endSceneBcOfBallStop() override;
-    // The kick, 0.6 s after AfterBeingActive.
+    // The kick itself (Kick() calls it kKickDelay after AfterBeingActive).
     void AfterAgainBeingActive();
 
     // The ball's centre in the world.
@@ -98,6 +99,10 @@ public:
     void FixedUpdate() override;
     void OnDrag(const mw::PointerEvent& event) override;
     void OnPointerUp(const mw::PointerEvent& event) override;
+
+protected:
+    // Started by AfterBeingActive: waits kKickDelay, then kicks.
+    virtual mw::Task Kick();
 
 private:
     void Aim(const glm::vec2& screen);

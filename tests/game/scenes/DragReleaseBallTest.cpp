@@ -70,6 +70,24 @@ TEST_F(DragReleaseBallTest, TheBallIsHeldAndArmedAfterOneAndAHalfSeconds) {
     EXPECT_TRUE(ends.empty());  // the drill reports nothing
 }
 
+// A while after the throw the drill starts again with a fresh ball in the hands; without a
+// throw it waits for ever.
+TEST_F(DragReleaseBallTest, TheDrillStartsAgainThreeSecondsAfterTheThrowOnly) {
+    ASSERT_TRUE(driver.RunUntil([&] { return B().armed(); }, 120));
+    const glm::vec3 to = PullPoint(0.3f, -0.8f);
+    DragTo(to);
+    Release(to);
+    ASSERT_TRUE(B().isForceApplied);
+    const double thrownAt = mw::Time::time();
+    const mw::Ref<AlternativeSoccerBallController> thrown(B());
+    ASSERT_TRUE(driver.RunUntil([&] { return !thrown; }, 60 * 5));
+    EXPECT_NEAR(mw::Time::time() - thrownAt, 3.0, 2 * kFrame);
+    EXPECT_FALSE(B().isForceApplied);
+    const mw::Ref<AlternativeSoccerBallController> fresh(B());
+    driver.Step(60 * 5);
+    EXPECT_TRUE(fresh);
+}
+
 struct NoThrowCase {
     const char* what;
     float side, up;
