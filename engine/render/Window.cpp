@@ -307,7 +307,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
             exposed = false;
             if (shoot) {
                 glFinish();
-                const Image shot = renderer.ReadPixels();
+                const PixelBuffer shot = renderer.ReadPixels();
                 if (shot.WritePng(options.screenshot)) Log::Info("window: screenshot {}", options.screenshot);
                 else Log::Error("window: cannot write the screenshot {}", options.screenshot);
             }

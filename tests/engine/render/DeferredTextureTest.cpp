@@ -16,8 +16,8 @@
 namespace mw {
 namespace {
 
-Image Checker(int w, int h) {
-    Image img(w, h, Color::White());
+PixelBuffer Checker(int w, int h) {
+    PixelBuffer img(w, h, Color::White());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if ((x + y) % 2) img.SetPixel(x, y, Color::Red());

@@ -51,7 +51,7 @@ protected:
     Engine engine_;
     HeadlessDriver driver_{engine_};
     std::unique_ptr<GLWindow> window_;
-    std::shared_ptr<Texture> texture_ = Texture::Create(mw::Image(4, 4, Color::Red()));
+    std::shared_ptr<Texture> texture_ = Texture::Create(mw::PixelBuffer(4, 4, Color::Red()));
     ui::Image* image_ = nullptr;
 };
 

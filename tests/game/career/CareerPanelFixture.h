@@ -20,7 +20,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiFactory.h"
@@ -149,7 +149,7 @@ protected:
         mw::Renderer::Get();  // the canvases hand their drawing to it at the end of the frame
         driver.Step();
         engine.Render();
-        const mw::Image frame = mw::Renderer::Get().ReadPixels();
+        const mw::PixelBuffer frame = mw::Renderer::Get().ReadPixels();
         fs::create_directories(out);
         EXPECT_TRUE(frame.WritePng((fs::path(out) / (name + ".png")).string()));
     }
