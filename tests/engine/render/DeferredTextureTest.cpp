@@ -5,7 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 

@@ -13,7 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/core/LanguageContent.h"
 #include "game/data/ContentStore.h"
 #include "game/match/MatchResultFixture.h"

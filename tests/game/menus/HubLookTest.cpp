@@ -11,7 +11,7 @@
 #include "HubFixture.h"
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 namespace hubtest {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/InputField.h"
 #include "game/menus/ConfirmDialog.h"
 #include "game/core/LanguageButton.h"

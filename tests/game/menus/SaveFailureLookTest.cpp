@@ -8,9 +8,9 @@
 
 #include "HubFixture.h"
 #include "engine/core/Input.h"
-#include "engine/platform/Files.h"
+#include "engine/system/Files.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/career/TacticButtonController.h"
 #include "game/career/TacticParentController.h"
 #include "game/career/TacticsMenuController.h"

@@ -6,7 +6,7 @@
 #include "DribblingScriptedPlayer.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <cstdlib>
 #include <filesystem>

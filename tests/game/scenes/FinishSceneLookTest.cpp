@@ -6,7 +6,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/scenes/kick/AimHint.h"
 
 #include <cmath>

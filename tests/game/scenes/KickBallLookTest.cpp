@@ -5,7 +5,7 @@
 #include "KickBallFixture.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/scenes/kick/Effect.h"
 
 #include <cstdlib>

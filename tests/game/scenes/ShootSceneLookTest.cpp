@@ -5,7 +5,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <cstdlib>
 #include <filesystem>

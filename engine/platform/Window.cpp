@@ -1,4 +1,4 @@
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
