@@ -175,7 +175,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         window = GLWindow::Create(w, h, true, options.title, &error);
     }
     if (!window) {
-        std::fprintf(stderr, "matchweek: cannot open a window with OpenGL 3.3: %s\n", error.c_str());
+        std::fprintf(stderr, "cannot open a window with OpenGL 3.3: %s\n", error.c_str());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }

@@ -7,7 +7,7 @@
 
 namespace mw {
 
-// Mipmapped suits pictures seen at a distance (the pitch); Linear suits UI and the glyph atlas.
+// Mipmapped suits pictures seen at a distance (large surfaces seen at a grazing angle); Linear suits UI and the glyph atlas.
 enum class TextureFilter { Linear, Nearest, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
 
