@@ -294,20 +294,25 @@ Buffer KickSound() {
     return b;
 }
 
+// A range random values are drawn from.
+struct Span {
+    float low, high;
+};
+
 // A crowd shouting as one: a band of pink noise for the mass of it, and many voices gliding
 // from their own pitch by their own ratio, summed in two groups darkened to two vowels. The first
 // `quickVoices` start within `quickStart` seconds, the rest anywhere they still fit.
 struct Shout {
     float length;
     uint32_t seed, noiseSeed;
-    float bandLow, bandHigh;
+    Span band;
     Adsr bedEnvelope;
     float bedLevel;
     int voices, quickVoices;
     float quickStart, lateStart;
-    float pitchLow, pitchHigh, secondsLow, secondsHigh;
-    float attack, decay, sustain, releaseShare;  // a voice's envelope; its release a share of its length
-    float gainLow, gainHigh, glideLow, glideHigh, vibratoLow, vibratoHigh, vibratoDepth;
+    Span pitch, seconds, gain, glide, vibrato;
+    Adsr voice;  // its release is a share of the voice's length
+    float vibratoDepth;
     float throatHz[2];
     bool startDrawnLast;  // a voice's start drawn after its other values, not after its length
 };
@@ -316,24 +321,25 @@ struct Shout {
 // ended, for whatever the caller lays over them.
 Buffer CrowdShout(const Shout& s, Dice& dice) {
     Buffer bed = Noise(NoiseColor::Pink, s.length, 1.0f, s.noiseSeed);
-    Band(bed, s.bandLow, s.bandHigh);
+    Band(bed, s.band.low, s.band.high);
     ApplyEnvelope(bed, s.bedEnvelope);
     Normalize(bed, s.bedLevel);
     Buffer group[2] = {Buffer(Samples(s.length), 0.0f), Buffer(Samples(s.length), 0.0f)};
+    auto draw = [&dice](Span r) { return dice.Range(r.low, r.high); };
     for (int i = 0; i < s.voices; ++i) {
         // One draw after another, in the order the sounds were tuned with: they depend on it.
-        const float f0 = dice.Range(s.pitchLow, s.pitchHigh);
-        const float dur = dice.Range(s.secondsLow, s.secondsHigh);
+        const float f0 = draw(s.pitch);
+        const float dur = draw(s.seconds);
         auto drawStart = [&] {
-            return i < s.quickVoices ? dice.Range(0.0f, s.quickStart) : dice.Range(s.lateStart, s.length - dur);
+            return i < s.quickVoices ? draw({0.0f, s.quickStart}) : draw({s.lateStart, s.length - dur});
         };
         const float early = s.startDrawnLast ? 0.0f : drawStart();
         const float phase = dice.Unit();
-        const float vibratoHz = dice.Range(s.vibratoLow, s.vibratoHigh);
-        const float f1 = f0 * dice.Range(s.glideLow, s.glideHigh);
-        const float gain = dice.Range(s.gainLow, s.gainHigh);
+        const float vibratoHz = draw(s.vibrato);
+        const float f1 = f0 * draw(s.glide);
+        const float gain = draw(s.gain);
         const float at = s.startDrawnLast ? drawStart() : early;
-        const Adsr env{s.attack, s.decay, s.sustain, dur * s.releaseShare};
+        const Adsr env{s.voice.attack, s.voice.decay, s.voice.sustain, dur * s.voice.release};
         AddVoice(group[i % 2], at, gain, f0, f1, dur, vibratoHz, s.vibratoDepth, env, phase);
     }
     for (int g = 0; g < 2; ++g) {
@@ -345,13 +351,12 @@ Buffer CrowdShout(const Shout& s, Dice& dice) {
 
 // A goal: a roar of voices rising together, whistles and applause under it.
 Buffer CheerSound() {
-    const Shout shout{.length = 3.6f, .seed = 77, .noiseSeed = 17, .bandLow = 200.0f, .bandHigh = 2600.0f,
-                      .bedEnvelope = Adsr{0.18f, 1.2f, 0.55f, 1.6f}, .bedLevel = 0.45f, .voices = 90,
-                      .quickVoices = 60, .quickStart = 0.35f, .lateStart = 0.3f, .pitchLow = 170.0f,
-                      .pitchHigh = 360.0f, .secondsLow = 0.8f, .secondsHigh = 2.6f, .attack = 0.1f, .decay = 0.4f,
-                      .sustain = 0.65f, .releaseShare = 0.45f, .gainLow = 0.03f, .gainHigh = 0.07f, .glideLow = 1.25f,
-                      .glideHigh = 1.6f, .vibratoLow = 5.0f, .vibratoHigh = 8.0f, .vibratoDepth = 0.025f,
-                      .throatHz = {1000.0f, 1400.0f}, .startDrawnLast = false};
+    const Shout shout{.length = 3.6f, .seed = 77, .noiseSeed = 17, .band = {200.0f, 2600.0f},
+                      .bedEnvelope = {0.18f, 1.2f, 0.55f, 1.6f}, .bedLevel = 0.45f, .voices = 90, .quickVoices = 60,
+                      .quickStart = 0.35f, .lateStart = 0.3f, .pitch = {170.0f, 360.0f}, .seconds = {0.8f, 2.6f},
+                      .gain = {0.03f, 0.07f}, .glide = {1.25f, 1.6f}, .vibrato = {5.0f, 8.0f},
+                      .voice = {0.1f, 0.4f, 0.65f, 0.45f}, .vibratoDepth = 0.025f, .throatHz = {1000.0f, 1400.0f},
+                      .startDrawnLast = false};
     Dice dice(shout.seed);
     Buffer roar = CrowdShout(shout, dice);
     for (int i = 0; i < 3; ++i) {
@@ -371,13 +376,12 @@ Buffer CheerSound() {
 
 // A chance lost: the crowd's falling "ooh", every voice starting at once.
 Buffer MissedSound() {
-    const Shout shout{.length = 2.0f, .seed = 91, .noiseSeed = 23, .bandLow = 150.0f, .bandHigh = 900.0f,
-                      .bedEnvelope = Adsr{0.2f, 0.5f, 0.35f, 0.9f}, .bedLevel = 0.3f, .voices = 60,
-                      .quickVoices = 60, .quickStart = 0.15f, .lateStart = 0.0f, .pitchLow = 280.0f,
-                      .pitchHigh = 430.0f, .secondsLow = 1.0f, .secondsHigh = 1.8f, .attack = 0.12f, .decay = 0.3f,
-                      .sustain = 0.7f, .releaseShare = 0.5f, .gainLow = 0.04f, .gainHigh = 0.08f, .glideLow = 0.55f,
-                      .glideHigh = 0.7f, .vibratoLow = 4.0f, .vibratoHigh = 6.0f, .vibratoDepth = 0.02f,
-                      .throatHz = {550.0f, 800.0f}, .startDrawnLast = true};
+    const Shout shout{.length = 2.0f, .seed = 91, .noiseSeed = 23, .band = {150.0f, 900.0f},
+                      .bedEnvelope = {0.2f, 0.5f, 0.35f, 0.9f}, .bedLevel = 0.3f, .voices = 60, .quickVoices = 60,
+                      .quickStart = 0.15f, .lateStart = 0.0f, .pitch = {280.0f, 430.0f}, .seconds = {1.0f, 1.8f},
+                      .gain = {0.04f, 0.08f}, .glide = {0.55f, 0.7f}, .vibrato = {4.0f, 6.0f},
+                      .voice = {0.12f, 0.3f, 0.7f, 0.5f}, .vibratoDepth = 0.02f, .throatHz = {550.0f, 800.0f},
+                      .startDrawnLast = true};
     Dice dice(shout.seed);
     Buffer ooh = CrowdShout(shout, dice);
     if (ooh.size() > Samples(shout.length)) ooh.resize(Samples(shout.length));
