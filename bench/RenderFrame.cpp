@@ -12,7 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/FootballerArt.h"
 
@@ -43,7 +43,7 @@ void BuildScene() {
     camGo.transform().LookAt({0, 0, 0});
 
     auto grass = Material::Create("Grass");
-    Image stripes(64, 64, Color::Hex(0x2E8B3A));
+    PixelBuffer stripes(64, 64, Color::Hex(0x2E8B3A));
     for (int i = 0; i < 64; i += 16) stripes.FillRect(0, i, 64, 8, Color::Hex(0x3A9C45));
     grass->SetMainTexture(Texture::Create(std::move(stripes), TextureFilter::Mipmapped, TextureWrap::Repeat));
     GameObject& pitch = GameObject::Create("Pitch");

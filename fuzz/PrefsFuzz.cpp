@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Prefs.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Prefs.h"
 
 namespace {
 

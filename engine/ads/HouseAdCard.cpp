@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiFactory.h"
 
@@ -39,7 +39,7 @@ constexpr Color kRewardDone = Color::Hex(0x22c55e);
 // A smooth white disc, tinted per use; large rounded rectangles would show their facets.
 const Texture& DiscTexture() {
     static const std::shared_ptr<Texture> disc = [] {
-        mw::Image image(256, 256);
+        mw::PixelBuffer image(256, 256);
         image.FillCircle(128.0f, 128.0f, 126.0f, Color::White());
         return Texture::Create(std::move(image));
     }();

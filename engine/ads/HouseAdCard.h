@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
-#include "engine/platform/AdService.h"
+#include "engine/system/AdService.h"
 
 namespace mw::ui {
 class Button;
@@ -40,7 +40,7 @@ void SetHouseAdCopy(HouseAdCopySource source);
 // advert's seconds down and turns into the close button when closing is allowed; a rewarded
 // card also fills a bar over the countdown and ticks it once the reward is earned.
 //
-// The advertising service (engine/platform) knows nothing of the UI; this module gives it a
+// The advertising service (engine/system) knows nothing of the UI; this module gives it a
 // presenter made of UI objects. The program installs it once at start-up.
 class HouseAdCard : public Behaviour {
 public:

@@ -27,7 +27,7 @@ struct Adsr {
 
 size_t Samples(float seconds, int rate = kSampleRate);
 
-// A tone of `seconds`; with endFrequency > 0 the pitch glides exponentially to it (kick thumps, whistles).
+// A tone of `seconds`; with endFrequency > 0 the pitch glides exponentially to it (falling thumps, rising chirps).
 Buffer Tone(Wave wave, float frequency, float seconds, float amplitude = 1.0f, float endFrequency = 0.0f,
             int rate = kSampleRate);
 Buffer Noise(NoiseColor color, float seconds, float amplitude = 1.0f, uint32_t seed = 1, int rate = kSampleRate);

@@ -220,7 +220,7 @@ struct Font::Impl {
                 int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
                 TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv);
                 Page& page = Place(w, h);
-                Image& img = page.texture->image();
+                PixelBuffer& img = page.texture->image();
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
                         img.SetPixel(page.x + x, page.y + y, Color(1, 1, 1, alphaAt(x0 + x, y0 + y) / 255.0f));
@@ -252,7 +252,7 @@ struct Font::Impl {
             if (p.y + h + 1 <= kPageSize) return p;
         }
         Page p;
-        p.texture = std::make_unique<Texture>(Image(kPageSize, kPageSize, Color(1, 1, 1, 0)));
+        p.texture = std::make_unique<Texture>(PixelBuffer(kPageSize, kPageSize, Color(1, 1, 1, 0)));
         pages.push_back(std::move(p));
         return pages.back();
     }

@@ -147,7 +147,7 @@ GLuint Link(const char* vs, const char* fs) {
 // A soft round dot, white with alpha falling to zero at the rim: particles and blob shadows.
 std::unique_ptr<Texture> MakeSoftDot() {
     constexpr int n = 64;
-    Image img(n, n, Color(1, 1, 1, 0));
+    PixelBuffer img(n, n, Color(1, 1, 1, 0));
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
@@ -704,10 +704,10 @@ void Renderer::DrawOverlay(const DrawList2D& list) {
     glEnable(GL_DEPTH_TEST);
 }
 
-Image Renderer::ReadPixels() const {
+PixelBuffer Renderer::ReadPixels() const {
     if (!gl::CurrentContext()) return {};
     const int w = Screen::width(), h = Screen::height();
-    Image img(w, h);
+    PixelBuffer img(w, h);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.data());
     // GL rows run bottom to top.

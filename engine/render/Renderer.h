@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Geometry.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <glm/glm.hpp>
 
@@ -74,7 +74,7 @@ public:
     const Stats& stats() const { return stats_; }
 
     // The framebuffer as an image (top row first); empty without a GL context.
-    Image ReadPixels() const;
+    PixelBuffer ReadPixels() const;
 
     // Membership, kept by the components themselves in OnEnable/OnDisable.
     template <class T>

@@ -19,10 +19,10 @@ void EndContext() { current = 0; }
 }  // namespace gl
 
 namespace {
-size_t Bytes(const Image& image) { return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4; }
+size_t Bytes(const PixelBuffer& image) { return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4; }
 }  // namespace
 
-Texture::Texture(Image image, TextureFilter filter, TextureWrap wrap)
+Texture::Texture(PixelBuffer image, TextureFilter filter, TextureWrap wrap)
     : width_(image.width()), height_(image.height()), filter_(filter), wrap_(wrap) {
     SetImage(std::move(image));
 }
@@ -40,7 +40,7 @@ Texture::~Texture() {
     }
 }
 
-void Texture::SetImage(Image image) const {
+void Texture::SetImage(PixelBuffer image) const {
     if (hasImage_) cpuBytes_ -= Bytes(image_);
     image_ = std::move(image);
     hasImage_ = true;
@@ -48,14 +48,14 @@ void Texture::SetImage(Image image) const {
 }
 
 void Texture::PaintNow() const {
-    Image painted = painter_();
+    PixelBuffer painted = painter_();
     // The size was promised up front (layouts may already use it).
     if (painted.width() != width_ || painted.height() != height_) painted = painted.Resized(width_, height_);
     SetImage(std::move(painted));
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    static const std::shared_ptr<Texture> white = Create(Image(1, 1, Color::White()), TextureFilter::Nearest);
+    static const std::shared_ptr<Texture> white = Create(PixelBuffer(1, 1, Color::White()), TextureFilter::Nearest);
     return white;
 }
 
@@ -98,7 +98,7 @@ unsigned Texture::Bind() const {
         // A painted picture can be painted again: its CPU copy is not kept for nothing.
         if (painter_ && !edited_) {
             cpuBytes_ -= Bytes(image_);
-            image_ = Image();
+            image_ = PixelBuffer();
             hasImage_ = false;
         }
     }

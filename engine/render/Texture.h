@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <cstdint>
 #include <functional>
@@ -7,7 +7,7 @@
 
 namespace mw {
 
-// Mipmapped suits pictures seen at a distance (the pitch); Linear suits UI and the glyph atlas.
+// Mipmapped suits pictures seen at a distance (large surfaces seen at a grazing angle); Linear suits UI and the glyph atlas.
 enum class TextureFilter { Linear, Nearest, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
 
@@ -21,9 +21,9 @@ enum class TextureWrap { Clamp, Repeat };
 // (or a new GL context needs it); editing its image keeps the copy for good.
 class Texture {
 public:
-    using Painter = std::function<Image()>;
+    using Painter = std::function<PixelBuffer()>;
 
-    explicit Texture(Image image, TextureFilter filter = TextureFilter::Linear,
+    explicit Texture(PixelBuffer image, TextureFilter filter = TextureFilter::Linear,
                      TextureWrap wrap = TextureWrap::Clamp);
     // Painted on first use; the painter makes a width × height image (any other size is fitted).
     Texture(int width, int height, Painter painter, TextureFilter filter = TextureFilter::Linear,
@@ -32,7 +32,7 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    static std::shared_ptr<Texture> Create(Image image, TextureFilter filter = TextureFilter::Linear,
+    static std::shared_ptr<Texture> Create(PixelBuffer image, TextureFilter filter = TextureFilter::Linear,
                                            TextureWrap wrap = TextureWrap::Clamp) {
         return std::make_shared<Texture>(std::move(image), filter, wrap);
     }
@@ -46,12 +46,12 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const Image& image() const {
+    const PixelBuffer& image() const {
         Paint();
         return image_;
     }
     // Edit the pixels, then call MarkDirty() so the GPU copy follows.
-    Image& image() {
+    PixelBuffer& image() {
         Paint();
         edited_ = true;
         return image_;
@@ -81,9 +81,9 @@ private:
         if (!hasImage_ && painter_) PaintNow();
     }
     void PaintNow() const;
-    void SetImage(Image image) const;
+    void SetImage(PixelBuffer image) const;
 
-    mutable Image image_;
+    mutable PixelBuffer image_;
     Painter painter_;
     mutable bool hasImage_ = false;
     bool edited_ = false;

@@ -34,7 +34,7 @@ using WorldPicker = std::function<bool(glm::vec2 screen, WorldHit& out)>;
 // Routes the pointer once a frame before Update. A press goes to the topmost UI element that
 // is a raycast target (highest canvas sort order, then the latest in hierarchy order); failing
 // that, to the world object the picker finds: the object of the volume hit and, when that
-// volume is part of a rigid body on another object (a ball's volume on a child), the body's
+// volume is part of a rigid body on another object (a collider on a child of the body's object), the body's
 // object too, the volume's object first. Press, drag and release are delivered to the active
 // behaviours of the pressed objects, even once the pointer has left them; every event carries
 // the pointer's screen position now and where the press began (window pixels, origin top

@@ -16,8 +16,7 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 
 // A picture (a texture region) or a plain colour in the object's rect, optionally with rounded
 // corners, kept to the picture's aspect, or partly filled (timers, power bars).
-// mw::Image (engine/render) is the picture in memory; code that sees both namespaces (inside
-// namespace mw, or with both using-directives) names them ui::Image and mw::Image.
+// The picture it shows is a Texture; the pixels in memory behind one are a PixelBuffer (engine/render).
 class Image : public Graphic {
 public:
     Image() : Graphic(Color::White(), true) {}

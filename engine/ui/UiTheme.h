@@ -3,7 +3,7 @@
 
 namespace mw::ui {
 
-// The game's default look; screens override colours where they need team colours.
+// The default look; screens override colours where they need their own.
 struct UiTheme {
     static constexpr Color kPanel = Color::Hex(0x101d3a, 0.96f);      // dark navy
     static constexpr Color kButton = Color::Hex(0x1f3f7a);            // lighter navy

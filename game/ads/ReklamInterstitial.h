@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
-#include "engine/platform/AdService.h"
+#include "engine/system/AdService.h"
 
 // The interstitial shown on the way from the result view to the hub. It requests its first
 // advert when it starts and a fresh one every time one is closed.

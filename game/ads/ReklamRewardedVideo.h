@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/platform/AdService.h"
+#include "engine/system/AdService.h"
 
 class MatchResultController;
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 using mw::Color;
-using mw::Image;
+using mw::PixelBuffer;
 
 Color ArtPaint::Shade(const Color& c, float k) {
     if (k <= 1.0f) return {c.r * k, c.g * k, c.b * k, c.a};
@@ -85,11 +85,11 @@ std::vector<glm::vec2> ArtPaint::Inset(const std::vector<glm::vec2>& pts, float 
     return out;
 }
 
-void ArtPaint::FillRoundedRect(Image& img, float x, float y, float w, float h, float r, const Color& c) {
+void ArtPaint::FillRoundedRect(PixelBuffer& img, float x, float y, float w, float h, float r, const Color& c) {
     img.FillPolygon(RoundedRect(x, y, w, h, r), c);
 }
 
-void ArtPaint::ApplyMask(Image& layer, const Image& mask) {
+void ArtPaint::ApplyMask(PixelBuffer& layer, const PixelBuffer& mask) {
     const int w = std::min(layer.width(), mask.width()), h = std::min(layer.height(), mask.height());
     uint8_t* p = layer.data();
     const uint8_t* m = mask.data();
@@ -101,7 +101,7 @@ void ArtPaint::ApplyMask(Image& layer, const Image& mask) {
         }
 }
 
-void ArtPaint::Cut(Image& layer, const Image& cutter) {
+void ArtPaint::Cut(PixelBuffer& layer, const PixelBuffer& cutter) {
     uint8_t* p = layer.data();
     const uint8_t* m = cutter.data();
     for (int y = 0; y < std::min(layer.height(), cutter.height()); ++y)
@@ -112,13 +112,13 @@ void ArtPaint::Cut(Image& layer, const Image& cutter) {
         }
 }
 
-Image ArtPaint::PolygonMask(int w, int h, const std::vector<glm::vec2>& pts) {
-    Image m(w, h);
+PixelBuffer ArtPaint::PolygonMask(int w, int h, const std::vector<glm::vec2>& pts) {
+    PixelBuffer m(w, h);
     m.FillPolygon(pts, Color::White());
     return m;
 }
 
-mw::Rect ArtPaint::DrawText(Image& img, std::string_view utf8, const mw::Rect& box, const Color& c, float maxSize,
+mw::Rect ArtPaint::DrawText(PixelBuffer& img, std::string_view utf8, const mw::Rect& box, const Color& c, float maxSize,
                             mw::FontStyle style) {
     mw::Font& font = mw::Font::Get(style);
     if (!font.valid() || utf8.empty()) return {box.x + box.w * 0.5f, box.y + box.h * 0.5f, 0, 0};
@@ -144,7 +144,7 @@ mw::Rect ArtPaint::DrawText(Image& img, std::string_view utf8, const mw::Rect& b
 
     for (const auto& q : layout.quads) {
         if (!q.texture) continue;
-        const Image& atlas = q.texture->image();
+        const PixelBuffer& atlas = q.texture->image();
         const float sx0 = q.uv.x * atlas.width(), sy0 = q.uv.y * atlas.height();
         const float sx1 = q.uv.z * atlas.width(), sy1 = q.uv.w * atlas.height();
         const float scaleX = (sx1 - sx0) / std::max(1.0f, q.rect.w), scaleY = (sy1 - sy0) / std::max(1.0f, q.rect.h);

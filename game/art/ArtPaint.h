@@ -2,7 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Font.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <glm/glm.hpp>
 
@@ -27,18 +27,18 @@ public:
     static void AppendQuad(std::vector<glm::vec2>& pts, glm::vec2 a, glm::vec2 c, glm::vec2 b, int steps);
     // The outline moved inwards by `d` pixels along its vertex normals (fine for convex shapes).
     static std::vector<glm::vec2> Inset(const std::vector<glm::vec2>& pts, float d);
-    static void FillRoundedRect(mw::Image& img, float x, float y, float w, float h, float r, const mw::Color& c);
+    static void FillRoundedRect(mw::PixelBuffer& img, float x, float y, float w, float h, float r, const mw::Color& c);
 
     // Multiplies every pixel's alpha by the mask's alpha (same size), to clip a layer to a shape.
-    static void ApplyMask(mw::Image& layer, const mw::Image& mask);
+    static void ApplyMask(mw::PixelBuffer& layer, const mw::PixelBuffer& mask);
     // Multiplies every pixel's alpha by one minus the cutter's alpha: punches the cutter's shape out.
-    static void Cut(mw::Image& layer, const mw::Image& cutter);
+    static void Cut(mw::PixelBuffer& layer, const mw::PixelBuffer& cutter);
     // A white shape on a clear image, used as a mask.
-    static mw::Image PolygonMask(int w, int h, const std::vector<glm::vec2>& pts);
+    static mw::PixelBuffer PolygonMask(int w, int h, const std::vector<glm::vec2>& pts);
 
     // Sets text in the box, as large as fits up to maxSize, centred on the letters' own ink
     // (not the line box) so capitals sit in the optical middle. Returns the ink rectangle.
-    static mw::Rect DrawText(mw::Image& img, std::string_view utf8, const mw::Rect& box, const mw::Color& c,
+    static mw::Rect DrawText(mw::PixelBuffer& img, std::string_view utf8, const mw::Rect& box, const mw::Color& c,
                              float maxSize, mw::FontStyle style = mw::FontStyle::Bold);
 
     // A small hash for deterministic art choices that leaves the game's random draws alone.

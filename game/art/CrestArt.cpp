@@ -6,7 +6,7 @@
 #include <cmath>
 
 using mw::Color;
-using mw::Image;
+using mw::PixelBuffer;
 
 namespace {
 
@@ -28,18 +28,18 @@ Color BorderColour(const CrestRecipe& r) {
 }
 
 // Dark half of the flat-shaded field: a gentle shade over the right half.
-void ShadeRightHalf(Image& img, const Image& fieldMask, float size) {
-    Image layer(img.width(), img.height());
+void ShadeRightHalf(PixelBuffer& img, const PixelBuffer& fieldMask, float size) {
+    PixelBuffer layer(img.width(), img.height());
     layer.FillPolygon({{size * 0.5f, 0}, {size, 0}, {size, size}, {size * 0.5f, size}}, Color(0, 0, 0, 0.13f));
     ArtPaint::ApplyMask(layer, fieldMask);
     img.Blit(layer, 0, 0);
 }
 
-void DrawInitials(Image& img, const CrestRecipe& r, const mw::Rect& box, float maxSize, const Color& ink,
+void DrawInitials(PixelBuffer& img, const CrestRecipe& r, const mw::Rect& box, float maxSize, const Color& ink,
                   float size) {
     // A soft drop shadow in a darker primary keeps the letters apart from the field at small sizes.
     const float off = std::max(1.0f, std::round(size / 64.0f));
-    Image shadow(img.width(), img.height());
+    PixelBuffer shadow(img.width(), img.height());
     ArtPaint::DrawText(shadow, r.initials, {box.x + off, box.y + off, box.w, box.h}, ArtPaint::Shade(r.primary, 0.45f).WithAlpha(0.55f),
                        maxSize);
     img.Blit(shadow, 0, 0);
@@ -65,10 +65,10 @@ std::vector<glm::vec2> CrestArt::ShieldOutline(float s) {
     return p;
 }
 
-Image CrestArt::Draw(const CrestRecipe& recipe, int size) {
+PixelBuffer CrestArt::Draw(const CrestRecipe& recipe, int size) {
     size = std::max(1, size);
     const float s = static_cast<float>(size);
-    Image img(size, size);
+    PixelBuffer img(size, size);
     const Color border = BorderColour(recipe);
     const Color outline = ArtPaint::Shade(ArtPaint::Luma(border) < 0.25f ? recipe.primary : border, 0.35f);
     const Color ink = ArtPaint::Readable(recipe.primary, border);
@@ -79,13 +79,13 @@ Image CrestArt::Draw(const CrestRecipe& recipe, int size) {
         img.FillCircle(c, c, s * 0.455f, border);
         img.FillCircle(c, c, s * 0.355f, outline.WithAlpha(0.8f));
         img.FillCircle(c, c, s * 0.34f, recipe.primary);
-        Image field(size, size);
+        PixelBuffer field(size, size);
         field.FillCircle(c, c, s * 0.34f, Color::White());
         ShadeRightHalf(img, field, s);
         // A thin inner ring and two stars on the band, as on a stitched badge.
-        Image ring(size, size);
+        PixelBuffer ring(size, size);
         ring.FillCircle(c, c, s * 0.305f, border);
-        Image hole(size, size);
+        PixelBuffer hole(size, size);
         hole.FillCircle(c, c, s * 0.285f, Color::White());
         ArtPaint::Cut(ring, hole);
         img.Blit(ring, 0, 0);
@@ -103,9 +103,9 @@ Image CrestArt::Draw(const CrestRecipe& recipe, int size) {
     const auto fieldShape = ArtPaint::Inset(shape, s * 0.075f);
     img.FillPolygon(ArtPaint::Inset(shape, s * 0.068f), outline.WithAlpha(0.8f));
     img.FillPolygon(fieldShape, recipe.primary);
-    const Image field = ArtPaint::PolygonMask(size, size, fieldShape);
+    const PixelBuffer field = ArtPaint::PolygonMask(size, size, fieldShape);
     // A band of the second colour across the top: the classic club-badge chief.
-    Image chief(size, size);
+    PixelBuffer chief(size, size);
     chief.FillRect(0, 0, size, static_cast<int>(std::round(s * 0.22f)), border);
     ArtPaint::ApplyMask(chief, field);
     img.Blit(chief, 0, 0);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "game/data/ArtRecipes.h"
 
 #include <glm/glm.hpp>
@@ -10,7 +10,7 @@
 // club's initials in the middle. Square image, clear outside the badge.
 class CrestArt {
 public:
-    static mw::Image Draw(const CrestRecipe& recipe, int size);
+    static mw::PixelBuffer Draw(const CrestRecipe& recipe, int size);
 
     // The shield outline for a square of `size` pixels (shared with tests and the cache).
     static std::vector<glm::vec2> ShieldOutline(float size);

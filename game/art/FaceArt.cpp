@@ -7,7 +7,7 @@
 #include <cmath>
 
 using mw::Color;
-using mw::Image;
+using mw::PixelBuffer;
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr std::array<Color, 8> kShirt = {Color::Hex(0xd6263b), Color::Hex(0x2457
 constexpr std::array<Color, 4> kIris = {Color::Hex(0x3a2618), Color::Hex(0x5a3a22), Color::Hex(0x3f6f9a),
                                         Color::Hex(0x4f7a3a)};
 
-void Arc(Image& img, glm::vec2 c, float rx, float ry, float a0, float a1, float thick, const Color& col) {
+void Arc(PixelBuffer& img, glm::vec2 c, float rx, float ry, float a0, float a1, float thick, const Color& col) {
     const int steps = 12;
     glm::vec2 prev = c + glm::vec2(std::cos(a0) * rx, std::sin(a0) * ry);
     for (int i = 1; i <= steps; ++i) {
@@ -49,10 +49,10 @@ void Arc(Image& img, glm::vec2 c, float rx, float ry, float a0, float a1, float 
 
 }  // namespace
 
-Image FaceArt::Draw(const FaceRecipe& recipe, int size) {
+PixelBuffer FaceArt::Draw(const FaceRecipe& recipe, int size) {
     size = std::max(1, size);
     const float s = static_cast<float>(size);
-    Image img(size, size);
+    PixelBuffer img(size, size);
     Dice dice(recipe.seed);
 
     const Color skin = kSkin[static_cast<size_t>(dice.Pick(static_cast<int>(kSkin.size())))];
@@ -79,7 +79,7 @@ Image FaceArt::Draw(const FaceRecipe& recipe, int size) {
     ArtPaint::AppendQuad(shoulders, {s * 0.66f, s * 0.76f}, {s * 0.84f, s * 0.78f}, {s * 0.88f, s * 0.88f}, 8);
     shoulders.push_back({s * 0.92f, s * 1.02f});
     img.FillPolygon(shoulders, shirt);
-    Image shirtShade(size, size);
+    PixelBuffer shirtShade(size, size);
     shirtShade.FillRect(size / 2, 0, size - size / 2, size, Color(0, 0, 0, 0.12f));
     ArtPaint::ApplyMask(shirtShade, ArtPaint::PolygonMask(size, size, shoulders));
     img.Blit(shirtShade, 0, 0);
@@ -110,15 +110,15 @@ Image FaceArt::Draw(const FaceRecipe& recipe, int size) {
     }
     img.FillEllipse(head.x, head.y, headW, headH, skin);
     // Flat shading: the face's right half turned a little from the light.
-    Image faceShade(size, size);
+    PixelBuffer faceShade(size, size);
     faceShade.FillRect(static_cast<int>(head.x), 0, size, size, Color(0, 0, 0, 0.07f));
-    Image faceMask(size, size);
+    PixelBuffer faceMask(size, size);
     faceMask.FillEllipse(head.x, head.y, headW, headH, Color::White());
     ArtPaint::ApplyMask(faceShade, faceMask);
     img.Blit(faceShade, 0, 0);
 
     // Hair on top.
-    Image hairLayer(size, size);
+    PixelBuffer hairLayer(size, size);
     const float top = head.y - headH;
     switch (hairStyle) {
         case 0:  // shaved: a thin cap
@@ -139,7 +139,7 @@ Image FaceArt::Draw(const FaceRecipe& recipe, int size) {
             break;
     }
     // The forehead shows below the hairline: cut the hair away with a face-shaped window.
-    Image forehead(size, size);
+    PixelBuffer forehead(size, size);
     const float hairline = head.y - headH * (hairStyle == 5 ? 0.38f : 0.45f);
     std::vector<glm::vec2> window;
     if (hairStyle == 2) {
@@ -166,10 +166,10 @@ Image FaceArt::Draw(const FaceRecipe& recipe, int size) {
 
     // Beard.
     if (beard >= 3) {
-        Image beardLayer(size, size);
+        PixelBuffer beardLayer(size, size);
         beardLayer.FillEllipse(head.x, head.y + headH * 0.25f, headW * 1.0f, headH * 0.8f,
                                beard == 4 ? hair : hair.WithAlpha(0.28f));
-        Image upper(size, size);
+        PixelBuffer upper(size, size);
         upper.FillRect(0, 0, size, static_cast<int>(head.y + headH * 0.18f), Color::White());
         // Leave the lips and cheeks clear.
         upper.FillEllipse(head.x, head.y + headH * 0.18f, headW * 0.62f, headH * 0.22f, Color::White());

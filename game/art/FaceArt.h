@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "game/data/ArtRecipes.h"
 
 // A friendly head-and-shoulders portrait made from the seed alone: skin tone, hair style
@@ -7,5 +7,5 @@
 // The same seed always gives the same pixels; the game's random draws are never touched.
 class FaceArt {
 public:
-    static mw::Image Draw(const FaceRecipe& recipe, int size);
+    static mw::PixelBuffer Draw(const FaceRecipe& recipe, int size);
 };

@@ -11,13 +11,13 @@
 #include <string>
 
 using mw::Color;
-using mw::Image;
+using mw::PixelBuffer;
 
 namespace {
 
 constexpr std::array<std::string_view, 9> kKeys = {"gb", "en", "it", "br", "tr", "de", "es", "fr", "pt"};
 
-void Bands(Image& img, bool vertical, std::initializer_list<std::pair<float, Color>> bands) {
+void Bands(PixelBuffer& img, bool vertical, std::initializer_list<std::pair<float, Color>> bands) {
     const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
     float at = 0;
     for (const auto& [share, c] : bands) {
@@ -41,13 +41,13 @@ std::vector<glm::vec2> Star(glm::vec2 c, float r, float rotation) {
 }
 
 // A straight band of the given width through the whole flag (for crosses and saltires).
-void Band(Image& img, glm::vec2 a, glm::vec2 b, float width, const Color& c) {
+void Band(PixelBuffer& img, glm::vec2 a, glm::vec2 b, float width, const Color& c) {
     const glm::vec2 d = glm::normalize(b - a);
     const glm::vec2 n(-d.y * width * 0.5f, d.x * width * 0.5f);
     img.FillPolygon({a + n, b + n, b - n, a - n}, c);
 }
 
-void StGeorge(Image& img, const Color& field) {
+void StGeorge(PixelBuffer& img, const Color& field) {
     const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
     img.Fill(field);
     const float t = h * 0.2f;
@@ -56,7 +56,7 @@ void StGeorge(Image& img, const Color& field) {
     img.FillPolygon({{(w - t) / 2, 0}, {(w + t) / 2, 0}, {(w + t) / 2, h}, {(w - t) / 2, h}}, red);
 }
 
-void Union(Image& img) {
+void Union(PixelBuffer& img) {
     const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
     const float u = h / 30.0f;  // the flag is drawn on a grid thirty units high
     const Color blue = Color::Hex(0x012169), red = Color::Hex(0xc8102e), white = Color::White();
@@ -82,7 +82,7 @@ void Union(Image& img) {
     img.FillPolygon({{c.x - rc / 2, 0}, {c.x + rc / 2, 0}, {c.x + rc / 2, h}, {c.x - rc / 2, h}}, red);
 }
 
-void Turkey(Image& img) {
+void Turkey(PixelBuffer& img) {
     const float h = static_cast<float>(img.height());
     const float w = static_cast<float>(img.width());
     const Color red = Color::Hex(0xe30a17);
@@ -95,7 +95,7 @@ void Turkey(Image& img) {
     img.FillPolygon(Star({x0 + 0.8958f * g, h / 2}, 0.125f * g, 3.1415927f), Color::White());
 }
 
-void Brazil(Image& img) {
+void Brazil(PixelBuffer& img) {
     const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
     img.Fill(Color::Hex(0x009c3b));
     const float mx = w * 0.085f, my = h * 0.12f;
@@ -104,14 +104,14 @@ void Brazil(Image& img) {
     const glm::vec2 c(w / 2, h / 2);
     img.FillCircle(c.x, c.y, r, Color::Hex(0x002776));
     // The white motto band: an arc across the globe, clipped to it.
-    Image band(img.width(), img.height());
+    PixelBuffer band(img.width(), img.height());
     const glm::vec2 arcCentre = c + glm::vec2(-r * 0.45f, r * 2.2f);
     const float arcR = r * 2.45f;
     band.FillCircle(arcCentre.x, arcCentre.y, arcR + r * 0.09f, Color::White());
-    Image inner(img.width(), img.height());
+    PixelBuffer inner(img.width(), img.height());
     inner.FillCircle(arcCentre.x, arcCentre.y, arcR - r * 0.09f, Color::White());
     ArtPaint::Cut(band, inner);
-    Image globe(img.width(), img.height());
+    PixelBuffer globe(img.width(), img.height());
     globe.FillCircle(c.x, c.y, r, Color::White());
     ArtPaint::ApplyMask(band, globe);
     img.Blit(band, 0, 0);
@@ -122,7 +122,7 @@ void Brazil(Image& img) {
         img.FillCircle(c.x + p.x * r, c.y + p.y * r, sr, Color::White());
 }
 
-void Spain(Image& img) {
+void Spain(PixelBuffer& img) {
     const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
     const Color red = Color::Hex(0xaa151b), gold = Color::Hex(0xf1bf00);
     Bands(img, false, {{0.25f, red}, {0.5f, gold}, {0.25f, red}});
@@ -143,7 +143,7 @@ void Spain(Image& img) {
     }
 }
 
-void Portugal(Image& img) {
+void Portugal(PixelBuffer& img) {
     const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
     Bands(img, true, {{0.4f, Color::Hex(0x006600)}, {0.6f, Color::Hex(0xff0000)}});
     const glm::vec2 c(w * 0.4f, h * 0.5f);
@@ -151,10 +151,10 @@ void Portugal(Image& img) {
     // The armillary sphere as a gold ring with its bands, then the shield on top.
     const Color gold = Color::Hex(0xffd700);
     img.FillCircle(c.x, c.y, r, gold);
-    Image ring(img.width(), img.height());
+    PixelBuffer ring(img.width(), img.height());
     ring.FillCircle(c.x, c.y, r * 0.8f, Color::White());
     // Keep the gold disc only as a ring: repaint its inside with the field beneath.
-    Image under(img.width(), img.height());
+    PixelBuffer under(img.width(), img.height());
     Bands(under, true, {{0.4f, Color::Hex(0x006600)}, {0.6f, Color::Hex(0xff0000)}});
     ArtPaint::ApplyMask(under, ring);
     img.Blit(under, 0, 0);
@@ -176,7 +176,7 @@ void Portugal(Image& img) {
                      Color::Hex(0x003399));
 }
 
-void Neutral(Image& img) {
+void Neutral(PixelBuffer& img) {
     const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
     img.Fill(Color::Hex(0x8a8f99));
     img.FillPolygon({{0, h * 0.4f}, {w, h * 0.4f}, {w, h * 0.6f}, {0, h * 0.6f}}, Color::Hex(0xa3a8b1));
@@ -186,9 +186,9 @@ void Neutral(Image& img) {
 
 bool FlagArt::Known(std::string_view key) { return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end(); }
 
-Image FlagArt::Draw(std::string_view key, int w, int h) {
+PixelBuffer FlagArt::Draw(std::string_view key, int w, int h) {
     w = std::max(1, w), h = std::max(1, h);
-    Image flag(w, h);
+    PixelBuffer flag(w, h);
     if (key == "gb") Union(flag);
     else if (key == "en") StGeorge(flag, Color::White());
     else if (key == "it") Bands(flag, true, {{1 / 3.0f, Color::Hex(0x009246)}, {1 / 3.0f, Color::White()}, {1 / 3.0f, Color::Hex(0xce2b37)}});
@@ -210,10 +210,10 @@ Image FlagArt::Draw(std::string_view key, int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float radius = std::min(fw, fh) * 0.08f;
     ArtPaint::ApplyMask(flag, ArtPaint::PolygonMask(w, h, ArtPaint::RoundedRect(0, 0, fw, fh, radius)));
-    Image edge(w, h);
+    PixelBuffer edge(w, h);
     edge.FillPolygon(ArtPaint::RoundedRect(0, 0, fw, fh, radius), Color(0, 0, 0, 0.22f));
     const float t = std::max(1.0f, std::min(fw, fh) / 40.0f);
-    Image hole(w, h);
+    PixelBuffer hole(w, h);
     hole.FillPolygon(ArtPaint::RoundedRect(t, t, fw - 2 * t, fh - 2 * t, std::max(0.0f, radius - t)), Color::White());
     ArtPaint::Cut(edge, hole);
     flag.Blit(edge, 0, 0);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <string_view>
 
@@ -8,6 +8,6 @@
 // plain grey flag, with one warning in the log per key.
 class FlagArt {
 public:
-    static mw::Image Draw(std::string_view key, int w, int h);
+    static mw::PixelBuffer Draw(std::string_view key, int w, int h);
     static bool Known(std::string_view key);
 };

@@ -1,7 +1,7 @@
 #include "game/art/GoalArt.h"
 
 #include "engine/core/Color.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,7 +28,7 @@ constexpr float kNetCell = 0.14f;  // metres per cell
 
 const std::shared_ptr<Texture>& NetTexture() {
     static const std::shared_ptr<Texture> tex = [] {
-        mw::Image img(kNetSize, kNetSize, Color(1, 1, 1, 0));
+        mw::PixelBuffer img(kNetSize, kNetSize, Color(1, 1, 1, 0));
         img.FillRect(0, 0, kNetSize, 3, Color::White());
         img.FillRect(0, 0, 3, kNetSize, Color::White());
         // Soft edges so the cords do not shimmer.

@@ -7,13 +7,13 @@
 #include <vector>
 
 using mw::Color;
-using mw::Image;
+using mw::PixelBuffer;
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
 
-void Arc(Image& img, glm::vec2 c, float r, float a0, float a1, float thick, const Color& col) {
+void Arc(PixelBuffer& img, glm::vec2 c, float r, float a0, float a1, float thick, const Color& col) {
     const int steps = std::max(8, static_cast<int>(r * std::abs(a1 - a0) / 3.0f));
     glm::vec2 prev = c + glm::vec2(std::cos(a0), std::sin(a0)) * r;
     for (int i = 1; i <= steps; ++i) {
@@ -34,15 +34,15 @@ std::vector<glm::vec2> Pentagon(glm::vec2 c, float r, float rotation) {
 }
 
 // A disc with `symbol` (drawn in any opaque colour on a clear image) punched out of it.
-Image Badge(int size, const Color& color, const Image& symbol) {
+PixelBuffer Badge(int size, const Color& color, const PixelBuffer& symbol) {
     const float s = static_cast<float>(size);
-    Image img(size, size);
+    PixelBuffer img(size, size);
     img.FillCircle(s / 2, s / 2, s * 0.46f, color);
     ArtPaint::Cut(img, symbol);
     return img;
 }
 
-void Speaker(Image& img, float s, const Color& c) {
+void Speaker(PixelBuffer& img, float s, const Color& c) {
     ArtPaint::FillRoundedRect(img, s * 0.12f, s * 0.37f, s * 0.16f, s * 0.26f, s * 0.03f, c);
     img.FillPolygon({{s * 0.24f, s * 0.37f}, {s * 0.46f, s * 0.18f}, {s * 0.46f, s * 0.82f}, {s * 0.24f, s * 0.63f}}, c);
 }
@@ -67,26 +67,26 @@ std::string_view IconArt::Name(Kind kind) {
     return "?";
 }
 
-Image IconArt::Draw(Kind kind, int size, const Color& c) {
+PixelBuffer IconArt::Draw(Kind kind, int size, const Color& c) {
     size = std::max(1, size);
     const float s = static_cast<float>(size);
-    Image img(size, size);
+    PixelBuffer img(size, size);
     const float stroke = std::max(1.5f, s * 0.11f);
     switch (kind) {
         case Kind::Win: {
-            Image sym(size, size);
+            PixelBuffer sym(size, size);
             sym.DrawLine({s * 0.29f, s * 0.52f}, {s * 0.44f, s * 0.67f}, stroke, Color::White());
             sym.DrawLine({s * 0.44f, s * 0.67f}, {s * 0.72f, s * 0.36f}, stroke, Color::White());
             return Badge(size, c, sym);
         }
         case Kind::Draw: {
-            Image sym(size, size);
+            PixelBuffer sym(size, size);
             sym.DrawLine({s * 0.32f, s * 0.41f}, {s * 0.68f, s * 0.41f}, stroke, Color::White());
             sym.DrawLine({s * 0.32f, s * 0.59f}, {s * 0.68f, s * 0.59f}, stroke, Color::White());
             return Badge(size, c, sym);
         }
         case Kind::Lose: {
-            Image sym(size, size);
+            PixelBuffer sym(size, size);
             sym.DrawLine({s * 0.34f, s * 0.34f}, {s * 0.66f, s * 0.66f}, stroke, Color::White());
             sym.DrawLine({s * 0.66f, s * 0.34f}, {s * 0.34f, s * 0.66f}, stroke, Color::White());
             return Badge(size, c, sym);
@@ -104,7 +104,7 @@ Image IconArt::Draw(Kind kind, int size, const Color& c) {
             ArtPaint::FillRoundedRect(img, s * 0.34f, s * 0.71f, s * 0.32f, s * 0.07f, s * 0.02f, c);
             ArtPaint::FillRoundedRect(img, s * 0.28f, s * 0.79f, s * 0.44f, s * 0.08f, s * 0.02f, c);
             // A star punched in the cup.
-            Image star(size, size);
+            PixelBuffer star(size, size);
             std::vector<glm::vec2> pts;
             for (int i = 0; i < 10; ++i) {
                 const float a = -kPi / 2 + kPi * static_cast<float>(i) / 5.0f;
@@ -134,9 +134,9 @@ Image IconArt::Draw(Kind kind, int size, const Color& c) {
             const float R = s * 0.44f;
             img.FillCircle(ctr.x, ctr.y, R, c);
             // Leave a rim, then the panels: a centre pentagon, seams to the rim, and part panels at the edge.
-            Image cut(size, size);
+            PixelBuffer cut(size, size);
             cut.FillCircle(ctr.x, ctr.y, R - std::max(1.5f, s * 0.06f), Color::White());
-            Image keep(size, size);
+            PixelBuffer keep(size, size);
             const float seam = std::max(1.0f, s * 0.045f);
             keep.FillPolygon(Pentagon(ctr, R * 0.34f, 0), Color::White());
             const auto inner = Pentagon(ctr, R * 0.34f, 0);
@@ -167,7 +167,7 @@ Image IconArt::Draw(Kind kind, int size, const Color& c) {
             return img;
         }
         case Kind::Coin: {
-            Image sym(size, size);
+            PixelBuffer sym(size, size);
             Arc(sym, {s / 2, s / 2}, s * 0.36f, 0, 2 * kPi, std::max(1.0f, s * 0.035f), Color::White());
             ArtPaint::DrawText(sym, "$", {s * 0.25f, s * 0.22f, s * 0.5f, s * 0.56f}, Color::White(), s * 0.5f);
             return Badge(size, c, sym);
@@ -178,7 +178,7 @@ Image IconArt::Draw(Kind kind, int size, const Color& c) {
             img.DrawLine({s * 0.33f, s * 0.4f}, {s * 0.33f, s * 0.48f}, t, c);
             img.DrawLine({s * 0.67f, s * 0.4f}, {s * 0.67f, s * 0.48f}, t, c);
             ArtPaint::FillRoundedRect(img, s * 0.2f, s * 0.46f, s * 0.6f, s * 0.44f, s * 0.07f, c);
-            Image hole(size, size);
+            PixelBuffer hole(size, size);
             hole.FillCircle(s * 0.5f, s * 0.63f, s * 0.065f, Color::White());
             hole.FillPolygon({{s * 0.47f, s * 0.64f}, {s * 0.53f, s * 0.64f}, {s * 0.545f, s * 0.78f}, {s * 0.455f, s * 0.78f}},
                              Color::White());

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <array>
 #include <string_view>
@@ -14,6 +14,6 @@ public:
                                                   Kind::SoundOn,  Kind::SoundOff, Kind::Ball, Kind::Boost,
                                                   Kind::Back,     Kind::Next, Kind::Coin,  Kind::Lock};
 
-    static mw::Image Draw(Kind kind, int size, const mw::Color& color);
+    static mw::PixelBuffer Draw(Kind kind, int size, const mw::Color& color);
     static std::string_view Name(Kind kind);
 };

@@ -6,7 +6,7 @@
 #include <cmath>
 
 using mw::Color;
-using mw::Image;
+using mw::PixelBuffer;
 
 namespace {
 
@@ -39,7 +39,7 @@ std::vector<glm::vec2> Cuff(const Frame& f, bool right) {
 }
 
 // Paints the pattern over a rectangle of the image (x0..x1 by y0..y1), stripes counted across it.
-void PaintPattern(Image& img, const KitRecipe& r, float x0, float y0, float x1, float y1, int stripes, int hoops) {
+void PaintPattern(PixelBuffer& img, const KitRecipe& r, float x0, float y0, float x1, float y1, int stripes, int hoops) {
     const float w = x1 - x0, h = y1 - y0;
     img.FillPolygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, r.primary);
     switch (r.pattern) {
@@ -79,9 +79,9 @@ std::vector<glm::vec2> KitArt::ShirtOutline(float w, float h) {
             f(0.77f, 0.90f), f(0.23f, 0.90f), f(0.24f, 0.40f), f(0.14f, 0.47f), f(0.03f, 0.37f), f(0.20f, 0.17f)};
 }
 
-Image KitArt::Draw(const KitRecipe& r, int w, int h) {
+PixelBuffer KitArt::Draw(const KitRecipe& r, int w, int h) {
     w = std::max(1, w), h = std::max(1, h);
-    Image img(w, h);
+    PixelBuffer img(w, h);
     const Frame f = FrameFor(static_cast<float>(w), static_cast<float>(h));
     const float s = f.side;
     const Color edge = ArtPaint::Shade(ArtPaint::Luma(r.primary) < 0.2f ? r.secondary : r.primary, 0.35f);
@@ -106,7 +106,7 @@ Image KitArt::Draw(const KitRecipe& r, int w, int h) {
 
     // Body: the pattern painted over the body's box, clipped to the body.
     const auto body = BodyOutline(f);
-    Image layer(w, h);
+    PixelBuffer layer(w, h);
     const int stripes = 7;
     PaintPattern(layer, r, f.origin.x + s * 0.2f, f.origin.y + s * 0.1f, f.origin.x + s * 0.8f, f.origin.y + s * 0.9f,
                  stripes, 6);
@@ -114,7 +114,7 @@ Image KitArt::Draw(const KitRecipe& r, int w, int h) {
     img.Blit(layer, 0, 0);
 
     // Flat shading: the right side of the body is a facet turned from the light, and seams mark the sleeves.
-    Image shade(w, h);
+    PixelBuffer shade(w, h);
     shade.FillPolygon({f(0.5f, 0.0f), f(1.0f, 0.0f), f(1.0f, 1.0f), f(0.5f, 1.0f)}, Color(0, 0, 0, 0.12f));
     shade.FillPolygon({f(0.2f, 0.86f), f(0.8f, 0.86f), f(0.8f, 0.92f), f(0.2f, 0.92f)}, Color(0, 0, 0, 0.12f));
     ArtPaint::ApplyMask(shade, ArtPaint::PolygonMask(w, h, body));
@@ -130,9 +130,9 @@ Image KitArt::Draw(const KitRecipe& r, int w, int h) {
     return img;
 }
 
-Image KitArt::Pattern(const KitRecipe& r, int size) {
+PixelBuffer KitArt::Pattern(const KitRecipe& r, int size) {
     size = std::max(1, size);
-    Image img(size, size);
+    PixelBuffer img(size, size);
     const float s = static_cast<float>(size);
     // An even count of stripes and hoops so the pattern meets itself where the texture wraps.
     PaintPattern(img, r, 0, 0, s, s, 8, 8);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 #include "game/data/ArtRecipes.h"
 
@@ -13,10 +13,10 @@
 class KitArt {
 public:
     // Shirt seen from the front (body, sleeves, collar, cuffs), centred in a w × h image.
-    static mw::Image Draw(const KitRecipe& recipe, int w, int h);
+    static mw::PixelBuffer Draw(const KitRecipe& recipe, int w, int h);
     // The pattern alone, tileable across its width (it wraps round a body): stripes run
     // up and down, hoops across, halves split left and right, a sash runs corner to corner.
-    static mw::Image Pattern(const KitRecipe& recipe, int size);
+    static mw::PixelBuffer Pattern(const KitRecipe& recipe, int size);
     static std::shared_ptr<mw::Texture> KitTexture(const KitRecipe& recipe, int size);
 
     // The shirt's outline (body and sleeves) inside a w × h image.

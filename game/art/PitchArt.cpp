@@ -1,6 +1,6 @@
 #include "game/art/PitchArt.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,7 +14,7 @@
 
 using mw::Color;
 using mw::GameObject;
-using mw::Image;
+using mw::PixelBuffer;
 using mw::Material;
 using mw::MeshBuilder;
 using mw::MeshRenderer;
@@ -36,7 +36,7 @@ const glm::vec2 kWhiteUv{2.0f / kGrassSize, 2.0f / kGrassSize};
 
 const std::shared_ptr<Texture>& GrassTexture() {
     static const std::shared_ptr<Texture> tex = [] {
-        Image img(kGrassSize, kGrassSize);
+        PixelBuffer img(kGrassSize, kGrassSize);
         // Smooth blotches (a few octaves of value noise that wrap) over per-texel speckle.
         auto lattice = [](int x, int y, int period, uint32_t seed) {
             x = ((x % period) + period) % period, y = ((y % period) + period) % period;
@@ -82,7 +82,7 @@ const std::shared_ptr<Texture>& BoardTexture() {
             {"HAT-TRICK PIZZA", Color::Hex(0xff7a00), Color::White()},
             {"SUPER SUB AIR", Color::Hex(0x6a2c91), Color::Hex(0xffd500)},
         };
-        Image img(kBoardW, kBoardH * kBoardPanels);
+        PixelBuffer img(kBoardW, kBoardH * kBoardPanels);
         for (int i = 0; i < kBoardPanels; ++i) {
             const int y = i * kBoardH;
             img.FillRect(0, y, kBoardW, kBoardH, panels[i].back);
@@ -103,7 +103,7 @@ constexpr float kCrowdTile = 6.0f;  // metres of stand per repeat
 const glm::vec2 kCrowdWhiteUv{2.0f / kCrowdW, 2.0f / kCrowdH};
 const std::shared_ptr<Texture>& CrowdTexture() {
     static const std::shared_ptr<Texture> tex = [] {
-        Image img(kCrowdW, kCrowdH, Color::Hex(0x2b2f3a));
+        PixelBuffer img(kCrowdW, kCrowdH, Color::Hex(0x2b2f3a));
         const Color shirts[] = {Color::Hex(0xd62828), Color::Hex(0xf2f2f2), Color::Hex(0x1e4fd8), Color::Hex(0xffc300),
                                 Color::Hex(0x1f8a4c), Color::Hex(0x222222), Color::Hex(0xff7a00), Color::Hex(0x9b59b6)};
         const Color skins[] = {Color::Hex(0xe8b894), Color::Hex(0xc68642), Color::Hex(0x8d5524), Color::Hex(0xf1c27d)};

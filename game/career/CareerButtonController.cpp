@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Prefs.h"
+#include "engine/system/Files.h"
+#include "engine/system/Prefs.h"
 #include "game/art/ArtCache.h"
 #include "game/career/CareerController.h"
 #include "game/core/GameManager.h"

@@ -1,8 +1,8 @@
 #include "game/career/CareerController.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Files.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
 #include "game/art/ArtCache.h"
 #include "game/career/CareerButtonController.h"
 #include "game/core/GameManager.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 #include "game/art/ArtPaint.h"
 #include "game/art/CrestArt.h"
@@ -14,18 +14,18 @@ namespace {
 
 using mw::Color;
 
-mw::Image Paint(Kind kind, int size) {
+mw::PixelBuffer Paint(Kind kind, int size) {
     const float s = static_cast<float>(size);
     const Color c = Color::White();
     const float t = s * 0.09f;  // stroke
-    mw::Image img(size, size);
+    mw::PixelBuffer img(size, size);
     switch (kind) {
         case Kind::Defence: {
             const auto shape = CrestArt::ShieldOutline(s);
             img.FillPolygon(shape, c);
             // A hollow band keeps it a badge, not a blob.
-            mw::Image cut = ArtPaint::PolygonMask(size, size, ArtPaint::Inset(shape, s * 0.11f));
-            mw::Image inner = ArtPaint::PolygonMask(size, size, ArtPaint::Inset(shape, s * 0.2f));
+            mw::PixelBuffer cut = ArtPaint::PolygonMask(size, size, ArtPaint::Inset(shape, s * 0.11f));
+            mw::PixelBuffer inner = ArtPaint::PolygonMask(size, size, ArtPaint::Inset(shape, s * 0.2f));
             ArtPaint::Cut(cut, inner);
             ArtPaint::Cut(img, cut);
             break;
@@ -59,7 +59,7 @@ mw::Image Paint(Kind kind, int size) {
         }
         case Kind::Fixtures: {
             ArtPaint::FillRoundedRect(img, s * 0.1f, s * 0.16f, s * 0.8f, s * 0.74f, s * 0.08f, c);
-            mw::Image holes(size, size);
+            mw::PixelBuffer holes(size, size);
             holes.FillRect(static_cast<int>(s * 0.16f), static_cast<int>(s * 0.36f), static_cast<int>(s * 0.68f),
                            static_cast<int>(s * 0.48f), c);
             ArtPaint::Cut(img, holes);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/NumberFormat.h"
+#include "engine/system/NumberFormat.h"
 #include "game/art/ArtCache.h"
 #include "game/career/CareerRecords.h"
 #include "game/career/TransferPanelController.h"

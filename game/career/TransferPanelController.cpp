@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/NumberFormat.h"
+#include "engine/system/NumberFormat.h"
 #include "game/career/CareerRecords.h"
 #include "game/career/TransferPlayerController.h"
 #include "game/core/SoundManager.h"

@@ -5,7 +5,7 @@
 #include "engine/ads/HouseAdCard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/platform/AdService.h"
+#include "engine/system/AdService.h"
 #include "engine/ui/Button.h"
 
 std::vector<mw::Ref<BackControl>>& BackControl::Shown() {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/platform/Files.h"
+#include "engine/system/Files.h"
 
 namespace {
 

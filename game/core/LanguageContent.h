@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/JsonLimits.h"
+#include "engine/system/JsonLimits.h"
 #include "game/core/LanguageSystem.h"
 
 // Every authored content file (languages, leagues, transfers, settings) is refused past these

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Prefs.h"
+#include "engine/system/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/data/ContentStore.h"
 

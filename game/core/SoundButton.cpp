@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Prefs.h"
+#include "engine/system/Prefs.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/ArtCache.h"
 #include "game/core/GameManager.h"

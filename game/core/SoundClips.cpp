@@ -237,9 +237,13 @@ Buffer CrowdLoop() {
         const float f0 = dice.Range(110.0f, 280.0f);
         const float dur = dice.Range(0.35f, 1.4f);
         const float at = dice.Range(0.0f, length + fade - dur);
+        // Drawn one after another, in the order the loop was tuned with.
+        const float phase = dice.Unit();
+        const float vibratoHz = dice.Range(4.0f, 7.0f);
+        const float f1 = f0 * dice.Range(0.85f, 1.2f);
+        const float gain = dice.Range(0.05f, 0.12f);
         const Adsr env{0.08f, 0.2f, 0.7f, dur * 0.4f};
-        AddVoice(murmur[i % 2], at, dice.Range(0.05f, 0.12f), f0, f0 * dice.Range(0.85f, 1.2f), dur,
-                 dice.Range(4.0f, 7.0f), 0.02f, env, dice.Unit());
+        AddVoice(murmur[i % 2], at, gain, f0, f1, dur, vibratoHz, 0.02f, env, phase);
     }
     Throat(murmur[0], 550.0f);
     Throat(murmur[1], 850.0f);
@@ -290,27 +294,71 @@ Buffer KickSound() {
     return b;
 }
 
+// A range random values are drawn from.
+struct Span {
+    float low, high;
+};
+
+// A crowd shouting as one: a band of pink noise for the mass of it, and many voices gliding
+// from their own pitch by their own ratio, summed in two groups darkened to two vowels. The first
+// `quickVoices` start within `quickStart` seconds, the rest anywhere they still fit.
+struct Shout {
+    float length;
+    uint32_t seed, noiseSeed;
+    Span band;
+    Adsr bedEnvelope;
+    float bedLevel;
+    int voices, quickVoices;
+    float quickStart, lateStart;
+    Span pitch, seconds, gain, glide, vibrato;
+    Adsr voice;  // its release is a share of the voice's length
+    float vibratoDepth;
+    float throatHz[2];
+    bool startDrawnLast;  // a voice's start drawn after its other values, not after its length
+};
+
+// The shout's noise and voices, not yet trimmed or normalised; `dice` is left where the voices
+// ended, for whatever the caller lays over them.
+Buffer CrowdShout(const Shout& s, Dice& dice) {
+    Buffer bed = Noise(NoiseColor::Pink, s.length, 1.0f, s.noiseSeed);
+    Band(bed, s.band.low, s.band.high);
+    ApplyEnvelope(bed, s.bedEnvelope);
+    Normalize(bed, s.bedLevel);
+    Buffer group[2] = {Buffer(Samples(s.length), 0.0f), Buffer(Samples(s.length), 0.0f)};
+    auto draw = [&dice](Span r) { return dice.Range(r.low, r.high); };
+    for (int i = 0; i < s.voices; ++i) {
+        // One draw after another, in the order the sounds were tuned with: they depend on it.
+        const float f0 = draw(s.pitch);
+        const float dur = draw(s.seconds);
+        auto drawStart = [&] {
+            return i < s.quickVoices ? draw({0.0f, s.quickStart}) : draw({s.lateStart, s.length - dur});
+        };
+        const float early = s.startDrawnLast ? 0.0f : drawStart();
+        const float phase = dice.Unit();
+        const float vibratoHz = draw(s.vibrato);
+        const float f1 = f0 * draw(s.glide);
+        const float gain = draw(s.gain);
+        const float at = s.startDrawnLast ? drawStart() : early;
+        const Adsr env{s.voice.attack, s.voice.decay, s.voice.sustain, dur * s.voice.release};
+        AddVoice(group[i % 2], at, gain, f0, f1, dur, vibratoHz, s.vibratoDepth, env, phase);
+    }
+    for (int g = 0; g < 2; ++g) {
+        Throat(group[g], s.throatHz[g]);
+        MixInto(bed, group[g], 0.0f);
+    }
+    return bed;
+}
+
 // A goal: a roar of voices rising together, whistles and applause under it.
 Buffer CheerSound() {
-    constexpr float length = 3.6f;
-    Dice dice(77);
-    Buffer roar = Noise(NoiseColor::Pink, length, 1.0f, 17);
-    Band(roar, 200.0f, 2600.0f);
-    ApplyEnvelope(roar, Adsr{0.18f, 1.2f, 0.55f, 1.6f});
-    Normalize(roar, 0.45f);
-    Buffer yeah[2] = {Buffer(Samples(length), 0.0f), Buffer(Samples(length), 0.0f)};
-    for (int i = 0; i < 90; ++i) {
-        const float f0 = dice.Range(170.0f, 360.0f);
-        const float dur = dice.Range(0.8f, 2.6f);
-        const float at = i < 60 ? dice.Range(0.0f, 0.35f) : dice.Range(0.3f, length - dur);
-        const Adsr env{0.1f, 0.4f, 0.65f, dur * 0.45f};
-        AddVoice(yeah[i % 2], at, dice.Range(0.03f, 0.07f), f0, f0 * dice.Range(1.25f, 1.6f), dur,
-                 dice.Range(5.0f, 8.0f), 0.025f, env, dice.Unit());
-    }
-    Throat(yeah[0], 1000.0f);
-    Throat(yeah[1], 1400.0f);
-    MixInto(roar, yeah[0], 0.0f);
-    MixInto(roar, yeah[1], 0.0f);
+    const Shout shout{.length = 3.6f, .seed = 77, .noiseSeed = 17, .band = {200.0f, 2600.0f},
+                      .bedEnvelope = {0.18f, 1.2f, 0.55f, 1.6f}, .bedLevel = 0.45f, .voices = 90, .quickVoices = 60,
+                      .quickStart = 0.35f, .lateStart = 0.3f, .pitch = {170.0f, 360.0f}, .seconds = {0.8f, 2.6f},
+                      .gain = {0.03f, 0.07f}, .glide = {1.25f, 1.6f}, .vibrato = {5.0f, 8.0f},
+                      .voice = {0.1f, 0.4f, 0.65f, 0.45f}, .vibratoDepth = 0.025f, .throatHz = {1000.0f, 1400.0f},
+                      .startDrawnLast = false};
+    Dice dice(shout.seed);
+    Buffer roar = CrowdShout(shout, dice);
     for (int i = 0; i < 3; ++i) {
         const float f = dice.Range(2200.0f, 3000.0f);
         Buffer w;
@@ -320,33 +368,23 @@ Buffer CheerSound() {
     }
     Buffer clap = Applause(70, 2.6f, 19);
     MixInto(roar, clap, 0.6f, 0.35f);
-    if (roar.size() > Samples(length)) roar.resize(Samples(length));
+    if (roar.size() > Samples(shout.length)) roar.resize(Samples(shout.length));
     ApplyEnvelope(roar, Adsr{0.005f, 0.0f, 1.0f, 0.8f});
     Normalize(roar, 0.9f);
     return roar;
 }
 
-// A chance lost: the crowd's falling "ooh".
+// A chance lost: the crowd's falling "ooh", every voice starting at once.
 Buffer MissedSound() {
-    constexpr float length = 2.0f;
-    Dice dice(91);
-    Buffer ooh = Noise(NoiseColor::Pink, length, 1.0f, 23);
-    Band(ooh, 150.0f, 900.0f);
-    ApplyEnvelope(ooh, Adsr{0.2f, 0.5f, 0.35f, 0.9f});
-    Normalize(ooh, 0.3f);
-    Buffer oo[2] = {Buffer(Samples(length), 0.0f), Buffer(Samples(length), 0.0f)};
-    for (int i = 0; i < 60; ++i) {
-        const float f0 = dice.Range(280.0f, 430.0f);
-        const float dur = dice.Range(1.0f, 1.8f);
-        const Adsr env{0.12f, 0.3f, 0.7f, dur * 0.5f};
-        AddVoice(oo[i % 2], dice.Range(0.0f, 0.15f), dice.Range(0.04f, 0.08f), f0, f0 * dice.Range(0.55f, 0.7f), dur,
-                 dice.Range(4.0f, 6.0f), 0.02f, env, dice.Unit());
-    }
-    Throat(oo[0], 550.0f);
-    Throat(oo[1], 800.0f);
-    MixInto(ooh, oo[0], 0.0f);
-    MixInto(ooh, oo[1], 0.0f);
-    if (ooh.size() > Samples(length)) ooh.resize(Samples(length));
+    const Shout shout{.length = 2.0f, .seed = 91, .noiseSeed = 23, .band = {150.0f, 900.0f},
+                      .bedEnvelope = {0.2f, 0.5f, 0.35f, 0.9f}, .bedLevel = 0.3f, .voices = 60, .quickVoices = 60,
+                      .quickStart = 0.15f, .lateStart = 0.0f, .pitch = {280.0f, 430.0f}, .seconds = {1.0f, 1.8f},
+                      .gain = {0.04f, 0.08f}, .glide = {0.55f, 0.7f}, .vibrato = {4.0f, 6.0f},
+                      .voice = {0.12f, 0.3f, 0.7f, 0.5f}, .vibratoDepth = 0.02f, .throatHz = {550.0f, 800.0f},
+                      .startDrawnLast = true};
+    Dice dice(shout.seed);
+    Buffer ooh = CrowdShout(shout, dice);
+    if (ooh.size() > Samples(shout.length)) ooh.resize(Samples(shout.length));
     Normalize(ooh, 0.8f);
     return ooh;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/platform/Files.h"
+#include "engine/system/Files.h"
 #include "game/data/GameData.h"
 
 #include "game/core/LanguageContent.h"

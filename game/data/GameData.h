@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/JsonLimits.h"
+#include "engine/system/JsonLimits.h"
 
 // The save record: what a slot file holds. Plain records, written field by field in
 // declaration order; the field names are the keys of the file.

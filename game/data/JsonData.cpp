@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Prefs.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
+#include "engine/system/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/data/AllLeaguesScriptable.h"
 #include "game/data/CareerDataScriptable.h"

@@ -1,6 +1,6 @@
 #include "game/menus/NormalMenuController.h"
 
-#include "engine/platform/NumberFormat.h"
+#include "engine/system/NumberFormat.h"
 #include "game/art/ArtCache.h"
 #include "game/core/GameManager.h"
 #include "game/data/CareerDataScriptable.h"

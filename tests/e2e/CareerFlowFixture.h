@@ -35,12 +35,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/AdService.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Prefs.h"
-#include "engine/render/Image.h"
+#include "engine/system/AdService.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Prefs.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
@@ -419,7 +419,7 @@ protected:
         if (!window_) return;
         driver.Step(2);
         engine.Render();
-        const mw::Image image = mw::Renderer::Get().ReadPixels();
+        const mw::PixelBuffer image = mw::Renderer::Get().ReadPixels();
         const std::string file = fmt::format("{}_{:02}_{}.png", shotPrefix, ++shotCount_, name);
         EXPECT_TRUE(image.WritePng((shotDir_ / file).string())) << file;
     }

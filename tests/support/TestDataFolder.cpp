@@ -1,8 +1,8 @@
 #include "support/TestDataFolder.h"
 
 #include "engine/core/Random.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Prefs.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Prefs.h"
 #include "game/data/ContentStore.h"
 
 #include <atomic>

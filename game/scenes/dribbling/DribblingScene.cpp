@@ -30,7 +30,7 @@
 #include "game/scenes/dribbling/StickHint.h"
 #include "game/scenes/dribbling/TimerImageController.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -218,7 +218,7 @@ OpponentPlayerController& MakeTackler(mw::Transform* parent) {
 const mw::Texture& RingTexture(float inner) {
     auto paint = [](float innerShare) {
         constexpr int kSize = 256;
-        mw::Image img(kSize, kSize);
+        mw::PixelBuffer img(kSize, kSize);
         const float outer = kSize * 0.5f - 1.0f;
         const float in = outer * innerShare;
         for (int y = 0; y < kSize; ++y)

@@ -98,7 +98,7 @@ mw::Color PanelColor(int kind) {
 const std::shared_ptr<mw::Texture>& BallTexture() {
     static const std::shared_ptr<mw::Texture> tex = [] {
         constexpr int w = 512, h = 256;
-        mw::Image img(w, h);
+        mw::PixelBuffer img(w, h);
         const Panels& panels = BallPanels();
         for (int y = 0; y < h; ++y) {
             const float lat = kPi * 0.5f - (static_cast<float>(y) + 0.5f) / h * kPi;
@@ -179,7 +179,7 @@ const std::shared_ptr<mw::Sprite>& SpinBallSprite(float ppu) {
     static const std::shared_ptr<mw::Texture> tex = [] {
         constexpr int size = 128;
         constexpr float r = 60.0f, c = size * 0.5f;
-        mw::Image img(size, size);
+        mw::PixelBuffer img(size, size);
         const Panels& panels = BallPanels();
         // Turned so that a black panel faces the player.
         const glm::vec3 front = panels.centre[0];
@@ -213,7 +213,7 @@ const std::shared_ptr<mw::Sprite>& SpinBallSprite(float ppu) {
 const std::shared_ptr<mw::Texture>& RingTexture() {
     static const std::shared_ptr<mw::Texture> tex = [] {
         constexpr int size = 128;
-        mw::Image img(size, size);
+        mw::PixelBuffer img(size, size);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const float d = std::hypot(x + 0.5f - 64.0f, y + 0.5f - 64.0f);
@@ -228,7 +228,7 @@ const std::shared_ptr<mw::Texture>& RingTexture() {
 // A chevron pointing down its picture (towards −y), for the pull-back hint.
 const std::shared_ptr<mw::Texture>& ChevronTexture() {
     static const std::shared_ptr<mw::Texture> tex = [] {
-        mw::Image img(64, 64);
+        mw::PixelBuffer img(64, 64);
         img.DrawLine({10, 18}, {32, 44}, 9, mw::Color::White());
         img.DrawLine({32, 44}, {54, 18}, 9, mw::Color::White());
         return mw::Texture::Create(std::move(img));
@@ -240,7 +240,7 @@ const std::shared_ptr<mw::Texture>& ChevronTexture() {
 const std::shared_ptr<mw::Texture>& MarkTexture() {
     static const std::shared_ptr<mw::Texture> tex = [] {
         constexpr int size = 128;
-        mw::Image img(size, size);
+        mw::PixelBuffer img(size, size);
         const glm::vec2 c(64, 64);
         const mw::Color glow = mw::Color::Hex(0xFFE14D), core = mw::Color::Hex(0xFFFFFF);
         for (int i = 0; i < 8; ++i) {
@@ -269,7 +269,7 @@ constexpr float kBackPpu = 117.0f;  // 1170 pixels over the 10 units the view is
 glm::vec2 BackPixel(glm::vec2 world) { return {kBackW * 0.5f + world.x * kBackPpu, kBackH * 0.5f - world.y * kBackPpu}; }
 
 // A hand pointing up with its finger; the fingertip is at `c` + (−6, −60).
-void DrawHand(mw::Image& img, glm::vec2 c, const mw::Color& hand) {
+void DrawHand(mw::PixelBuffer& img, glm::vec2 c, const mw::Color& hand) {
     ArtPaint::FillRoundedRect(img, c.x - 20, c.y - 62, 28, 86, 14, hand);                // the pointing finger
     ArtPaint::FillRoundedRect(img, c.x - 34, c.y - 4, 80, 74, 24, hand);                 // the palm
     for (float dx : {16.0f, 30.0f, 42.0f}) img.FillCircle(c.x + dx, c.y + 2, 12, hand);  // folded fingers
@@ -280,7 +280,7 @@ void DrawHand(mw::Image& img, glm::vec2 c, const mw::Color& hand) {
 constexpr int kHandW = 128, kHandH = 160;
 const std::shared_ptr<mw::Texture>& HandTexture() {
     static const std::shared_ptr<mw::Texture> tex = [] {
-        mw::Image img(kHandW, kHandH);
+        mw::PixelBuffer img(kHandW, kHandH);
         const glm::vec2 c(64, 80);
         DrawHand(img, c + glm::vec2(4, 5), mw::Color(0, 0, 0, 0.35f));
         DrawHand(img, c, mw::Color(1, 1, 1, 1));
@@ -295,17 +295,17 @@ const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::v
     if (tex && madeMin == arenaMin && madeMax == arenaMax) return tex;
     madeMin = arenaMin;
     madeMax = arenaMax;
-    mw::Image img(kBackW, kBackH);
+    mw::PixelBuffer img(kBackW, kBackH);
     img.FillGradient(0, 0, kBackW, kBackH, mw::Color::Hex(0x0B1730), mw::Color::Hex(0x0B3B2C));
     const glm::vec2 a = BackPixel({arenaMin.x, arenaMax.y}), b = BackPixel({arenaMax.x, arenaMin.y});
     const float w = b.x - a.x, h = b.y - a.y;
     // Mown stripes inside the arena, then its lines.
-    mw::Image pitch(static_cast<int>(w), static_cast<int>(h), mw::Color::Hex(0x1F7A3C));
+    mw::PixelBuffer pitch(static_cast<int>(w), static_cast<int>(h), mw::Color::Hex(0x1F7A3C));
     for (int i = 0; i < 10; i += 2)
         pitch.FillRect(0, static_cast<int>(h * i / 10), static_cast<int>(w), static_cast<int>(h / 10) + 1,
                        mw::Color::Hex(0x248A45));
     const float radius = 34.0f;
-    mw::Image rounded(pitch.width(), pitch.height());
+    mw::PixelBuffer rounded(pitch.width(), pitch.height());
     for (int y = 0; y < pitch.height(); ++y)
         for (int x = 0; x < pitch.width(); ++x) {
             const float cx = std::clamp(x + 0.5f, radius, w - radius), cy = std::clamp(y + 0.5f, radius, h - radius);

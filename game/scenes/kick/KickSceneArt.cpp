@@ -1,7 +1,7 @@
 #include "game/scenes/kick/KickSceneArt.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -67,7 +67,7 @@ const std::shared_ptr<mw::Mesh>& RingMesh() {
 std::shared_ptr<mw::Texture> NetTexture() {
     static const auto tex = [] {
         constexpr int kSize = 64;
-        mw::Image img(kSize, kSize, mw::Color::Clear());
+        mw::PixelBuffer img(kSize, kSize, mw::Color::Clear());
         const mw::Color cord{1, 1, 1, 0.85f};
         for (int i = 0; i < kSize; ++i)
             for (int w = 0; w < 3; ++w) {

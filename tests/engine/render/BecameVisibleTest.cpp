@@ -4,7 +4,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -110,7 +110,7 @@ TEST_F(BecameVisibleTest, SpritesOfTheTwoDimensionalViewAreToldThroughItsCamera)
     // The view is about 1.85 units wide; the sprite is 1 unit wide about its middle.
     ball.transform().SetPosition({102, 0, 0});
     SpriteRenderer& sr = ball.AddComponent<SpriteRenderer>();
-    sr.sprite = Sprite::Create(std::make_shared<Texture>(Image(100, 100)), 100);
+    sr.sprite = Sprite::Create(std::make_shared<Texture>(PixelBuffer(100, 100)), 100);
     sr.layer = Layers::kView2D;
     VisibleLog& log = ball.AddComponent<VisibleLog>();
     driver.Step();

@@ -5,7 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 
@@ -16,8 +16,8 @@
 namespace mw {
 namespace {
 
-Image Checker(int w, int h) {
-    Image img(w, h, Color::White());
+PixelBuffer Checker(int w, int h) {
+    PixelBuffer img(w, h, Color::White());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if ((x + y) % 2) img.SetPixel(x, y, Color::Red());

@@ -8,8 +8,8 @@ namespace {
 
 // Panels and labels alternate on every screen; they must not cost a draw call each.
 TEST(DrawListTest, PlainShapesJoinTheTexturedBatchAroundThem) {
-    Texture atlas(Image(4, 4, Color::White()));
-    Texture crest(Image(4, 4, Color::Red()));
+    Texture atlas(PixelBuffer(4, 4, Color::White()));
+    Texture crest(PixelBuffer(4, 4, Color::Red()));
     DrawList2D list;
     list.AddQuad({0, 0, 100, 40}, Color::Blue());                       // a panel
     list.AddQuad({5, 5, 10, 10}, Color::White(), &atlas, {0, 0, 0.5f, 0.5f});  // a letter

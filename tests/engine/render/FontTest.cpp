@@ -49,7 +49,7 @@ TEST(FontTest, TurkishAndGermanLettersLayOutAsVisibleQuads) {
         EXPECT_GT(q.rect.h, 0);
         ASSERT_NE(q.texture, nullptr);
         // The atlas holds some ink where the quad samples.
-        const Image& atlas = q.texture->image();
+        const PixelBuffer& atlas = q.texture->image();
         const int cx = static_cast<int>((q.uv.x + q.uv.z) * 0.5f * atlas.width());
         float ink = 0;
         for (int y = static_cast<int>(q.uv.y * atlas.height()); y < static_cast<int>(q.uv.w * atlas.height()); ++y)

@@ -26,7 +26,7 @@ TEST_F(MaterialTest, ChangingOnePlayersShirtChangesNoOther) {
     MeshRenderer& a = Player("A", kit);
     MeshRenderer& b = Player("B", kit);
     a.material().SetColor("_Color", Color::Red());
-    auto shirt = Texture::Create(Image(4, 4, Color::White()));
+    auto shirt = Texture::Create(PixelBuffer(4, 4, Color::White()));
     a.material().SetTexture("_MainTex", shirt);
 
     EXPECT_EQ(a.material().color(), Color::Red());

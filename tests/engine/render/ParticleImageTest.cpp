@@ -3,7 +3,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST(ParticleSystemTest, BurstsDoNotDrawFromTheGameRandomSequence) {
 }
 
 TEST(ImageTest, DrawingCallsPaintWhereAsked) {
-    Image img(40, 40, Color::Black());
+    PixelBuffer img(40, 40, Color::Black());
     img.FillRect(0, 0, 10, 10, Color::Red());
     img.FillCircle(30, 30, 5, Color::Blue());
     img.DrawLine({0, 39.5f}, {20, 39.5f}, 1.0f, Color::Green());
@@ -65,15 +65,15 @@ TEST(ImageTest, DrawingCallsPaintWhereAsked) {
 }
 
 TEST(ImageTest, GradientBlitAndResize) {
-    Image g(1, 11);
+    PixelBuffer g(1, 11);
     g.FillGradient(0, 0, 1, 11, Color::Black(), Color::White());
     EXPECT_NEAR(g.GetPixel(0, 5).r, 0.5f, 0.01f);
-    Image dst(4, 4, Color::Black());
-    Image src(2, 2, Color::Red());
+    PixelBuffer dst(4, 4, Color::Black());
+    PixelBuffer src(2, 2, Color::Red());
     dst.Blit(src, 1, 1);
     EXPECT_EQ(dst.GetPixel(1, 1), Color::Red());
     EXPECT_EQ(dst.GetPixel(0, 0), Color::Black());
-    const Image big = src.Resized(8, 8);
+    const PixelBuffer big = src.Resized(8, 8);
     EXPECT_EQ(big.width(), 8);
     EXPECT_EQ(big.GetPixel(7, 7), Color::Red());
 }

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
@@ -51,7 +51,7 @@ protected:
     Engine engine_;
     HeadlessDriver driver_{engine_};
     std::unique_ptr<GLWindow> window_;
-    std::shared_ptr<Texture> texture_ = Texture::Create(mw::Image(4, 4, Color::Red()));
+    std::shared_ptr<Texture> texture_ = Texture::Create(mw::PixelBuffer(4, 4, Color::Red()));
     ui::Image* image_ = nullptr;
 };
 

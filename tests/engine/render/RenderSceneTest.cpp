@@ -13,7 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
         Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     }
 
-    Image RenderFrame() {
+    PixelBuffer RenderFrame() {
         Engine::Get().Render();
         return Renderer::Get().ReadPixels();
     }
@@ -73,7 +73,7 @@ TEST_F(RenderSceneTest, LitBoxTexturedQuadLineAndTextPanel) {
     boxGo.transform().SetRotation(EulerDegrees({25, 35, 0}));
 
     // A quad on the left with a two-colour texture: top half yellow, bottom half blue.
-    Image img(8, 8, Color::Blue());
+    PixelBuffer img(8, 8, Color::Blue());
     img.FillRect(0, 0, 8, 4, Color::Yellow());
     auto tex = Texture::Create(std::move(img), TextureFilter::Nearest);
     auto quadMat = Material::Create("Quad");
@@ -104,7 +104,7 @@ TEST_F(RenderSceneTest, LitBoxTexturedQuadLineAndTextPanel) {
     Renderer::Get().AddOverlay(ui);
 
     driver_.Step(1);
-    const Image frame = RenderFrame();
+    const PixelBuffer frame = RenderFrame();
     ASSERT_EQ(frame.width(), kW);
     const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
     std::filesystem::create_directories(dir);
@@ -175,7 +175,7 @@ TEST_F(RenderSceneTest, AFlyingBallIsDrawnBetweenPhysicsSteps) {
         return std::abs(blend - 0.5) < 0.01 && Time::fixedTime() > 0.05;
     }, 20));
 
-    const Image frame = RenderFrame();
+    const PixelBuffer frame = RenderFrame();
     const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(frame.WritePng((dir / "flying-ball.png").string()));
@@ -204,7 +204,7 @@ TEST_F(RenderSceneTest, HigherDepthCameraDrawsOverTheOtherAndDisabledCamerasDraw
     overCam.rect = {0.5f, 0, 0.5f, 1};  // right half only
     driver_.Step(1);
 
-    Image frame = RenderFrame();
+    PixelBuffer frame = RenderFrame();
     ExpectNear(frame.GetPixel(20, 100), Color::Red(), 0.02f, "left half: scene camera");
     ExpectNear(frame.GetPixel(200, 100), Color::Blue(), 0.02f, "right half: the camera drawn later");
 
@@ -232,14 +232,14 @@ TEST_F(RenderSceneTest, TransparentMaterialBlendsOverOpaque) {
     netGo.AddComponent<MeshRenderer>(Mesh::Quad(), net);
     netGo.transform().SetLocalScale({3, 3, 1});
     driver_.Step(1);
-    const Image frame = RenderFrame();
+    const PixelBuffer frame = RenderFrame();
     const glm::vec3 mid = cam.WorldToScreenPoint({0, 0, 0});
     ExpectNear(frame.GetPixel(static_cast<int>(mid.x), static_cast<int>(mid.y)), Color(0.5f, 0.5f, 0.5f), 0.03f, "half see-through");
 }
 
 TEST_F(RenderSceneTest, SpritesOfTheTwoDimensionalViewShowOnlyThroughItsCamera) {
     auto sprite = [](const Color& c) {
-        return Sprite::Create(Texture::Create(Image(16, 16, c), TextureFilter::Nearest), 16);  // one unit square
+        return Sprite::Create(Texture::Create(PixelBuffer(16, 16, c), TextureFilter::Nearest), 16);  // one unit square
     };
     GameObject& worldCam = GameObject::Create("Camera");
     Camera& cam = worldCam.AddComponent<Camera>();
@@ -272,7 +272,7 @@ TEST_F(RenderSceneTest, SpritesOfTheTwoDimensionalViewShowOnlyThroughItsCamera) 
     view.rect = {0.5f, 0, 0.5f, 1};
     viewCam.transform().SetPosition({1, 0, -10});
     driver_.Step(1);
-    const Image frame = RenderFrame();
+    const PixelBuffer frame = RenderFrame();
     auto at = [&](const Camera& c, glm::vec3 p) {
         const glm::vec3 s = c.WorldToScreenPoint(p);
         return frame.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
@@ -289,7 +289,7 @@ TEST_F(RenderSceneTest, TextureScaleAndOffsetTileTheMainTexture) {
     Camera& cam = camGo.AddComponent<Camera>();
     camGo.transform().SetPosition({0, 0, -5});
     // Left half red, right half blue, repeated twice across the quad.
-    Image img(4, 1, Color::Red());
+    PixelBuffer img(4, 1, Color::Red());
     img.FillRect(2, 0, 2, 1, Color::Blue());
     auto stripes = Material::Create("Stripes");
     stripes->lit = false;
@@ -306,7 +306,7 @@ TEST_F(RenderSceneTest, TextureScaleAndOffsetTileTheMainTexture) {
     shiftedGo.transform().SetLocalScale({4, 1, 1});
     EXPECT_EQ(quad.sharedMaterial()->mainTextureOffset, glm::vec2(0.0f));  // the instance was copied
     driver_.Step(1);
-    const Image frame = RenderFrame();
+    const PixelBuffer frame = RenderFrame();
     auto at = [&](float x, float y) {
         const glm::vec3 p = cam.WorldToScreenPoint({x, y, 0});
         return frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));

@@ -15,7 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/UiFactory.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ void BuildWorld() {
     sunGo.AddComponent<Light>();
     sunGo.transform().SetRotation(EulerDegrees({50, -30, 0}));
 
-    mw::Image stripes(64, 64, Color::Hex(0x2E8B3A));
+    mw::PixelBuffer stripes(64, 64, Color::Hex(0x2E8B3A));
     for (int i = 0; i < 64; i += 16) stripes.FillRect(0, i, 64, 8, Color::Hex(0x3A9C45));
     auto grass = Material::Create("Grass");
     grass->SetMainTexture(Texture::Create(std::move(stripes), TextureFilter::Mipmapped, TextureWrap::Repeat));
@@ -117,7 +117,7 @@ void BuildWorld() {
     line.startColor = Color::Yellow();
     line.endColor = Color::Yellow().WithAlpha(0.2f);
 
-    mw::Image dot(32, 32);
+    mw::PixelBuffer dot(32, 32);
     dot.FillCircle(16, 16, 15, Color::White());
     dot.FillCircle(16, 16, 7, Color::Black());
     GameObject& spriteGo = GameObject::Create("Sprite");
@@ -183,7 +183,7 @@ TEST_F(ShowcaseTest, WidgetsAndTextsOfEveryLanguageOverTheLitScene) {
     const Ui ui = BuildUi();
     driver_.Step(12);
     engine_.Render();
-    const mw::Image frame = Renderer::Get().ReadPixels();
+    const mw::PixelBuffer frame = Renderer::Get().ReadPixels();
     ASSERT_EQ(frame.width(), kW);
     const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
     std::filesystem::create_directories(dir);
@@ -231,7 +231,7 @@ TEST_F(ShowcaseTest, WidgetsAndTextsOfEveryLanguageOverTheLitScene) {
     ui.canvas->gameObject().SetActive(false);
     driver_.Step(1);
     engine_.Render();
-    const mw::Image world = Renderer::Get().ReadPixels();
+    const mw::PixelBuffer world = Renderer::Get().ReadPixels();
     ASSERT_TRUE(world.WritePng((dir / "showcase-world.png").string()));
     const Camera& cam = *Camera::main();
     auto at = [&](glm::vec3 p) {

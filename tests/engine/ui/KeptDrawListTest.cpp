@@ -48,7 +48,7 @@ protected:
     GameObject* second = nullptr;
     Canvas* over = nullptr;
     InputField* field = nullptr;
-    std::shared_ptr<Texture> texture = Texture::Create(mw::Image(8, 8, Color::Red()));
+    std::shared_ptr<Texture> texture = Texture::Create(mw::PixelBuffer(8, 8, Color::Red()));
 
     void SetUp() override {
         canvas = &CreateCanvas("Main");

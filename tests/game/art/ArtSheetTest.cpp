@@ -13,11 +13,11 @@
 #include <string>
 
 using mw::Color;
-using mw::Image;
+using mw::PixelBuffer;
 
 namespace {
 
-bool AnyOpaque(const Image& img) {
+bool AnyOpaque(const PixelBuffer& img) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             if (img.GetPixel(x, y).a > 0.5f) return true;
@@ -27,9 +27,9 @@ bool AnyOpaque(const Image& img) {
 }  // namespace
 
 TEST(ArtSheet, EverySampleIsPaintedAndTheSheetIsWritten) {
-    Image sheet(1240, 1180, Color::Hex(0x101d3a));
+    PixelBuffer sheet(1240, 1180, Color::Hex(0x101d3a));
     int y = 16;
-    auto place = [&](const Image& img, int x, int yy) {
+    auto place = [&](const PixelBuffer& img, int x, int yy) {
         ASSERT_TRUE(AnyOpaque(img));
         sheet.Blit(img, x, yy);
     };
@@ -82,7 +82,7 @@ TEST(ArtSheet, EverySampleIsPaintedAndTheSheetIsWritten) {
 
     x = 16;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
-        Image frame(140, 140);
+        PixelBuffer frame(140, 140);
         frame.FillCircle(70, 70, 68, Color::Hex(0x1f3f7a));
         frame.Blit(FaceArt::Draw({seed * 7919u}, 140), 0, 0);
         place(frame, x, y);

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ TEST_F(FootballerPosesTest, FootballersStrikeTheirPoses) {
     driver_.Step(1);
     for (size_t i = 0; i < std::size(shots); ++i) heads[i]->root().gameObject().GetComponent<Animator>()->Tick(shots[i].time);
     engine_.Render();
-    const mw::Image frame = Renderer::Get().ReadPixels();
+    const mw::PixelBuffer frame = Renderer::Get().ReadPixels();
     const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(frame.WritePng((dir / "footballer-poses.png").string()));

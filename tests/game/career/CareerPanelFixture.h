@@ -17,12 +17,12 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Prefs.h"
-#include "engine/render/Image.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
+#include "engine/system/Prefs.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -149,7 +149,7 @@ protected:
         mw::Renderer::Get();  // the canvases hand their drawing to it at the end of the frame
         driver.Step();
         engine.Render();
-        const mw::Image frame = mw::Renderer::Get().ReadPixels();
+        const mw::PixelBuffer frame = mw::Renderer::Get().ReadPixels();
         fs::create_directories(out);
         EXPECT_TRUE(frame.WritePng((fs::path(out) / (name + ".png")).string()));
     }

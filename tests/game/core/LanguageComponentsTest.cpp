@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/PlatformTestSupport.h"
+#include "engine/system/SystemTestSupport.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"

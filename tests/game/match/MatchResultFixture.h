@@ -6,7 +6,7 @@
 #include "engine/ads/HouseAdCard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/AdService.h"
+#include "engine/system/AdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/core/LanguageContent.h"
 #include "game/data/ContentStore.h"
 #include "game/match/MatchResultFixture.h"
@@ -41,10 +41,10 @@ protected:
         MatchResultFixture::TearDown();
     }
 
-    mw::Image Shoot(const std::string& name) {
+    mw::PixelBuffer Shoot(const std::string& name) {
         driver.Step();
         mw::Engine::Get().Render();
-        mw::Image frame = mw::Renderer::Get().ReadPixels();
+        mw::PixelBuffer frame = mw::Renderer::Get().ReadPixels();
         const char* dir = std::getenv("MATCHWEEK_SHOTS");
         const std::filesystem::path out =
             dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "matchweek-render";
@@ -54,7 +54,7 @@ protected:
     }
 
     // Share of the pixels in an object's rect that are close to a colour.
-    static float ShareOf(const mw::Image& frame, const mw::GameObject& object, const mw::Color& c) {
+    static float ShareOf(const mw::PixelBuffer& frame, const mw::GameObject& object, const mw::Color& c) {
         const mw::Rect& r = static_cast<const mw::ui::RectTransform&>(object.transform()).rect();
         int near = 0, all = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
@@ -88,7 +88,7 @@ TEST_F(MatchResultRenderTest, ResultViewInEveryLanguageAndTheAdvertCards) {
         WaitForAdverts();
         ShowResult(c.team1Score, c.team2Score);
         driver.RunFor(1.0);  // the offer at its smallest again
-        const mw::Image frame = Shoot(c.name);
+        const mw::PixelBuffer frame = Shoot(c.name);
         MatchResultController& r = Result();
         const mw::Color colour = c.team1Score > c.team2Score    ? r.winColor
                                  : c.team1Score == c.team2Score ? r.drawColor

@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
@@ -84,7 +84,7 @@ protected:
     void Shoot(const std::string& moment) {
         SCOPED_TRACE(moment);
         mw::Engine::Get().Render();
-        const mw::Image shot = mw::Renderer::Get().ReadPixels();
+        const mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
         const char* dir = std::getenv("MATCHWEEK_MATCH_SHOTS");
         const std::filesystem::path folder = dir ? dir : ::testing::TempDir();
         const std::string name = "match_" + std::to_string(static_cast<int>(GetParam())) + "_" + moment + ".png";
@@ -165,7 +165,7 @@ TEST_P(MatchScreenLookTest, WeeklyFixturePanelBeforeAndAfterTheMatch) {
     auto shoot = [&](const std::string& moment) {
         driver_.Step(2);
         mw::Engine::Get().Render();
-        const mw::Image shot = mw::Renderer::Get().ReadPixels();
+        const mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
         const char* dir = std::getenv("MATCHWEEK_MATCH_SHOTS");
         const std::filesystem::path folder = dir ? dir : ::testing::TempDir();
         EXPECT_TRUE(shot.WritePng(

@@ -11,7 +11,7 @@
 #include "HubFixture.h"
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 namespace hubtest {
 namespace {
@@ -47,7 +47,7 @@ protected:
         SCOPED_TRACE(screen);
         driver.Step(2);
         mw::Engine::Get().Render();
-        const mw::Image shot = mw::Renderer::Get().ReadPixels();
+        const mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
         const char* folder = std::getenv("MATCHWEEK_HUB_SHOTS");
         const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
         EXPECT_TRUE(shot.WritePng((out / ("hub_" + std::to_string(GetParam().language) + "_" + std::to_string(GetParam().width) + "x" +

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Input.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/InputField.h"
 #include "game/menus/ConfirmDialog.h"
 #include "game/core/LanguageButton.h"
@@ -49,10 +49,10 @@ protected:
     }
 
     // Renders the current frame and keeps it when a folder for shots is given.
-    mw::Image Shot(const std::string& name) {
+    mw::PixelBuffer Shot(const std::string& name) {
         driver.Step(2);
         mw::Engine::Get().Render();
-        mw::Image frame = mw::Renderer::Get().ReadPixels();
+        mw::PixelBuffer frame = mw::Renderer::Get().ReadPixels();
         if (const char* folder = std::getenv("MW_MENU_SHOTS")) {
             std::filesystem::create_directories(folder);
             const ScreenCase& c = GetParam();
@@ -63,7 +63,7 @@ protected:
         return frame;
     }
     // A pixel just inside the left edge of a background, half-way down (clear of its text).
-    static mw::Color EdgePixel(const mw::Image& frame, const mw::Component& c) {
+    static mw::Color EdgePixel(const mw::PixelBuffer& frame, const mw::Component& c) {
         const mw::Rect& r = static_cast<const mw::ui::RectTransform&>(c.gameObject().transform()).rect();
         return frame.GetPixel(static_cast<int>(r.x + 5), static_cast<int>(r.y + r.h * 0.5f));
     }
@@ -112,7 +112,7 @@ TEST_P(MenuScreensRenderTest, EveryScreenDrawsAndTheChosenRowsArePureGreen) {
 
     Tap(*Menu().currentLeagueText);
     Tap(LeagueButtonOf(2));
-    mw::Image leagues = Shot("leagues");
+    mw::PixelBuffer leagues = Shot("leagues");
     ExpectGreen(EdgePixel(leagues, *LeagueButtonOf(2).textBack), "chosen league");
     const mw::Color other = EdgePixel(leagues, *LeagueButtonOf(3).textBack);
     EXPECT_LT(other.g, 0.5f) << "another league";
@@ -121,7 +121,7 @@ TEST_P(MenuScreensRenderTest, EveryScreenDrawsAndTheChosenRowsArePureGreen) {
     Tap(*Menu().currentTeamText);
     driver.Step();
     Tap(*TeamList().buttons()[1]);
-    mw::Image teams = Shot("teams");
+    mw::PixelBuffer teams = Shot("teams");
     ExpectGreen(EdgePixel(teams, *TeamList().buttons()[1]->flagBack), "chosen team");
     EXPECT_LT(EdgePixel(teams, *TeamList().buttons()[2]->flagBack).g, 0.5f) << "another team";
     TapNamed(*Menu().selectTeamMenu, "NextButton");

@@ -4,7 +4,7 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/platform/Files.h"
+#include "engine/system/Files.h"
 #include "game/menus/InputPlayerTeamController.h"
 #include "game/menus/MenuScenes.h"
 #include "MenuSceneFixture.h"

@@ -8,7 +8,7 @@
 
 #include "HubFixture.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Files.h"
+#include "engine/system/Files.h"
 #include "engine/ui/Button.h"
 #include "game/career/PlayerButtonController.h"
 #include "game/career/TacticButtonController.h"

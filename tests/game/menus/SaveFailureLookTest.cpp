@@ -8,9 +8,9 @@
 
 #include "HubFixture.h"
 #include "engine/core/Input.h"
-#include "engine/platform/Files.h"
+#include "engine/system/Files.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/career/TacticButtonController.h"
 #include "game/career/TacticParentController.h"
 #include "game/career/TacticsMenuController.h"
@@ -44,7 +44,7 @@ protected:
     void Shoot(const std::string& screen) {
         SCOPED_TRACE(screen);
         mw::Engine::Get().Render();
-        const mw::Image shot = mw::Renderer::Get().ReadPixels();
+        const mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
         const char* folder = std::getenv("MATCHWEEK_HUB_SHOTS");
         const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
         EXPECT_TRUE(shot.WritePng(

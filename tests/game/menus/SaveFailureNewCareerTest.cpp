@@ -3,11 +3,11 @@
 #include <string>
 
 #include "MenuSceneFixture.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Prefs.h"
+#include "engine/system/Files.h"
+#include "engine/system/Prefs.h"
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/core/LanguageController.h"
 #include "game/menus/SaveNotice.h"
 

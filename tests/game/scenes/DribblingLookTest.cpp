@@ -6,7 +6,7 @@
 #include "DribblingScriptedPlayer.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,16 +36,16 @@ protected:
         window.reset();
         mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
     }
-    mw::Image Shoot(const std::string& name) {
+    mw::PixelBuffer Shoot(const std::string& name) {
         mw::Engine::Get().Render();
-        mw::Image shot = mw::Renderer::Get().ReadPixels();
+        mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
         const char* folder = std::getenv("MATCHWEEK_DRIBBLE_SHOTS");
         const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
         EXPECT_TRUE(shot.WritePng((out / ("dribbling_540x1170_" + name + ".png")).string()));
         return shot;
     }
     // The countdown ring's yellow, at the bottom of the ring (the fill drains from the top).
-    static bool RingLit(const mw::Image& img) {
+    static bool RingLit(const mw::PixelBuffer& img) {
         const mw::Color c = img.GetPixel(270, 165);
         return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f;
     }
@@ -56,13 +56,13 @@ TEST_F(DribblingLook, TheRingDrainsWhileAQuickPlayerKeepsTheBall) {
     for (uint64_t seed = 1; seed <= 12 && !won; ++seed) {
         ends.clear();
         OpenScene(SceneNameEnum::Drippling, seed);
-        const mw::Image start = Shoot("start");
+        const mw::PixelBuffer start = Shoot("start");
         EXPECT_TRUE(RingLit(start));
         dribbletest::ScriptedDribbler(0.15f).Play(driver);
         won = ends.size() == 1 && ends[0].result == 1;
     }
     ASSERT_TRUE(won) << "a quick player keeps the ball in one of twelve scenes";
-    const mw::Image success = Shoot("success");
+    const mw::PixelBuffer success = Shoot("success");
     EXPECT_FALSE(RingLit(success));
 }
 

@@ -3,10 +3,10 @@
 // Frames go to $MATCHWEEK_FINISH_SHOTS (a folder) when set.
 #include "OverheadSceneFixture.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/scenes/kick/AimHint.h"
 
 #include <cmath>
@@ -39,9 +39,9 @@ protected:
         mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
     }
 
-    mw::Image Frame(const std::string& name) {
+    mw::PixelBuffer Frame(const std::string& name) {
         engine.Render();
-        mw::Image image = mw::Renderer::Get().ReadPixels();
+        mw::PixelBuffer image = mw::Renderer::Get().ReadPixels();
         if (const char* folder = std::getenv("MATCHWEEK_FINISH_SHOTS"); folder && *folder) {
             std::filesystem::create_directories(folder);
             image.WritePng((std::filesystem::path(folder) / (name + ".png")).string());
@@ -69,12 +69,12 @@ TEST_P(FinishSceneLook, TheHintRingIsDrawnRoundTheBallInTheAir) {
     // object grows a little with its height, and the ring with it).
     const float radius = 0.45f * 56.0f / 64.0f * ring.lossyScale().x;
     const std::string name = std::to_string(static_cast<int>(GetParam()));
-    const mw::Image shown = Frame("finish_hint_" + name);
+    const mw::PixelBuffer shown = Frame("finish_hint_" + name);
 
     driver.PointerDown(Screen(Centre()));  // pressed: the hint steps aside
     driver.Step();
     ASSERT_FALSE(hint.ring->enabled());
-    const mw::Image hidden = Frame("finish_pressed_" + name);
+    const mw::PixelBuffer hidden = Frame("finish_pressed_" + name);
 
     int changed = 0, samples = 0;
     for (int i = 0; i < 24; ++i) {

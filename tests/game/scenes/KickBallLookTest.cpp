@@ -5,7 +5,7 @@
 #include "KickBallFixture.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 #include "game/scenes/kick/Effect.h"
 
 #include <cstdlib>
@@ -39,9 +39,9 @@ protected:
         mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
     }
 
-    mw::Image Shoot(const std::string& name) {
+    mw::PixelBuffer Shoot(const std::string& name) {
         mw::Engine::Get().Render();
-        mw::Image shot = mw::Renderer::Get().ReadPixels();
+        mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
         const char* folder = std::getenv("MATCHWEEK_KICK_SHOTS");
         const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
         EXPECT_TRUE(shot.WritePng((out / ("kick_540x1170_" + name + ".png")).string()));
@@ -49,7 +49,7 @@ protected:
     }
     // The pitch is green; the ball's panels (white, black, grey) are not.
     static bool IsGrass(const mw::Color& c) { return c.g - std::max(c.r, c.b) > 0.2f; }
-    static mw::Color At(const mw::Image& img, glm::vec2 p) {
+    static mw::Color At(const mw::PixelBuffer& img, glm::vec2 p) {
         return img.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 };
@@ -57,13 +57,13 @@ protected:
 TEST_F(KickBallLook, AimSpinStageAndFlight) {
     OpenKickScene();
     driver.Step(20);
-    const mw::Image hint = Shoot("1_hint");
+    const mw::PixelBuffer hint = Shoot("1_hint");
     // The ball is white panels and black: brighter than the grass around it.
     EXPECT_FALSE(IsGrass(At(hint, BallScreen())));
 
     DragOnly(0.25f, -0.85f);
     driver.Step();
-    const mw::Image aim = Shoot("2_aim");
+    const mw::PixelBuffer aim = Shoot("2_aim");
     // At full power the arrowhead is red: no green, no blue.
     const mw::Transform& arrow = Rig().pointer->transform();
     const mw::Color tip = At(aim, Screen(arrow.position() - arrow.forward() * 0.12f));
@@ -73,7 +73,7 @@ TEST_F(KickBallLook, AimSpinStageAndFlight) {
     driver.PointerUp(AimScreen(0.25f, -0.85f));
 
     driver.Step(40);
-    const mw::Image stage = Shoot("3_spin");
+    const mw::PixelBuffer stage = Shoot("3_spin");
     // The stage covers the scene: no sky in the top corner, the small ball where it is.
     const mw::Color corner = At(stage, {4.0f, 4.0f});
     EXPECT_LT(corner.b, 0.4f);
@@ -83,7 +83,7 @@ TEST_F(KickBallLook, AimSpinStageAndFlight) {
 
     TapSpinBall({14.0f, 6.0f});
     driver.RunFor(0.25);
-    const mw::Image mark = Shoot("4_tap");
+    const mw::PixelBuffer mark = Shoot("4_tap");
     const glm::vec2 markScreen = glm::vec2(Rig().spinCamera->WorldToScreenPoint(Rig().effect->transform().position()));
     const mw::Color spark = At(mark, markScreen);
     EXPECT_GT(spark.r, 0.8f);
@@ -91,7 +91,7 @@ TEST_F(KickBallLook, AimSpinStageAndFlight) {
 
     ASSERT_TRUE(driver.RunUntil([&] { return Ball().isForceApplied; }, 200));
     driver.Step(6);
-    const mw::Image flight = Shoot("5_flight");
+    const mw::PixelBuffer flight = Shoot("5_flight");
     // The ball is drawn between its last two physics steps, not where the last step left it.
     const mw::Transform& t = Ball().transform();
     const glm::vec3 onScreen = Cam().WorldToScreenPoint(Ball().Centre() + t.renderPosition() - t.position());

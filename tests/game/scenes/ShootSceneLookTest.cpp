@@ -2,10 +2,10 @@
 // without one). Each stage can be written out as a picture with MATCHWEEK_KICK_SHOTS=folder.
 #include "KickSceneFixture.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,9 +29,9 @@ protected:
         mw::Renderer::Get();
     }
 
-    mw::Image Frame(const std::string& name) {
+    mw::PixelBuffer Frame(const std::string& name) {
         engine.Render();
-        mw::Image image = mw::Renderer::Get().ReadPixels();
+        mw::PixelBuffer image = mw::Renderer::Get().ReadPixels();
         if (const char* folder = std::getenv("MATCHWEEK_KICK_SHOTS"); folder && *folder) {
             std::filesystem::create_directories(folder);
             image.WritePng((std::filesystem::path(folder) / (name + ".png")).string());
@@ -40,7 +40,7 @@ protected:
     }
 
     // Pixels of the band of rows [y0, y1) in the caption's warm yellows (not the white lines).
-    static int Warm(const mw::Image& img, int y0, int y1) {
+    static int Warm(const mw::PixelBuffer& img, int y0, int y1) {
         int n = 0;
         for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
             for (int x = 0; x < img.width(); ++x) {
@@ -51,7 +51,7 @@ protected:
     }
 
     // Pixels in the band of rows [y0, y1) close to `colour`.
-    static int Count(const mw::Image& img, int y0, int y1, const mw::Color& colour, float tolerance = 0.12f) {
+    static int Count(const mw::PixelBuffer& img, int y0, int y1, const mw::Color& colour, float tolerance = 0.12f) {
         int n = 0;
         for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
             for (int x = 0; x < img.width(); ++x) {
@@ -69,7 +69,7 @@ TEST_F(KickSceneLook, ShootSceneFromTheAimToTheGoal) {
     // The pitch to the goal cleared, so no defender stands between the camera and the keeper.
     for (NPCController* npc : Footballers(NPCTYPE::opponent)) mw::DestroyImmediate(npc->gameObject());
     driver.Step(5);
-    const mw::Image start = Frame("shoot_1_start");
+    const mw::PixelBuffer start = Frame("shoot_1_start");
     // The keeper's own colour is on the screen, near the top where the goal is.
     mw::MeshRenderer* shirt = nullptr;
     for (mw::MeshRenderer* r : Keeper()->gameObject().GetComponentsInChildren<mw::MeshRenderer>())
@@ -130,7 +130,7 @@ TEST_F(KickSceneLook, PassSceneFromTheAimToTheCaption) {
     NPCController* mate = Footballers(NPCTYPE::teammate).front();
     mate->transform().SetPosition(Ball().transform().position() + glm::vec3(2.0f, 0.0f, 9.0f));
     driver.Step(5);
-    const mw::Image start = Frame("pass_1_start");
+    const mw::PixelBuffer start = Frame("pass_1_start");
     // The team-mates' halos are on the screen: without them there is less yellow.
     for (NPCController* npc : Footballers(NPCTYPE::teammate)) npc->haloParent->SetActive(false);
     const mw::Color halo{0.9f, 0.88f, 0.3f};  // its yellow over the grass
@@ -143,7 +143,7 @@ TEST_F(KickSceneLook, PassSceneFromTheAimToTheCaption) {
     ASSERT_TRUE(RunUntilResult());
     EXPECT_EQ(ends[0].result, 1);
     driver.Step(20);
-    const mw::Image caption = Frame("pass_3_caption");
+    const mw::PixelBuffer caption = Frame("pass_3_caption");
     EXPECT_GT(Count(caption, 0, caption.height(), mw::Color::Hex(0xFFF3A0), 0.05f), 1500);
 }
 

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/PlatformTestSupport.h"
+#include "engine/system/SystemTestSupport.h"
 
 namespace scenetest {
 

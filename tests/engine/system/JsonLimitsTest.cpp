@@ -1,4 +1,4 @@
-#include "engine/platform/JsonLimits.h"
+#include "engine/system/JsonLimits.h"
 
 #include <gtest/gtest.h>
 

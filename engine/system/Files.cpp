@@ -1,4 +1,4 @@
-#include "engine/platform/Files.h"
+#include "engine/system/Files.h"
 
 #include "engine/core/Log.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

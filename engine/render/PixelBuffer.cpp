@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <stb_image_write.h>
 
@@ -31,25 +31,25 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 }
 }  // namespace
 
-Image::Image(int width, int height, const Color& fill)
+PixelBuffer::PixelBuffer(int width, int height, const Color& fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
     Fill(fill);
 }
 
-Color Image::GetPixel(int x, int y) const {
+Color PixelBuffer::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::SetPixel(int x, int y, const Color& c) {
+void PixelBuffer::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b), p[3] = ToByte(c.a);
 }
 
-void Image::BlendPixel(int x, int y, const Color& c, float coverage) {
+void PixelBuffer::BlendPixel(int x, int y, const Color& c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const int a = ToByte(c.a * coverage);
     if (a <= 0) return;
@@ -57,12 +57,12 @@ void Image::BlendPixel(int x, int y, const Color& c, float coverage) {
     Blend(&pixels_[(static_cast<size_t>(y) * width_ + x) * 4], src, a);
 }
 
-void Image::Fill(const Color& c) {
+void PixelBuffer::Fill(const Color& c) {
     const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, &pixels_[i]);
 }
 
-void Image::FillRect(int x, int y, int w, int h, const Color& c) {
+void PixelBuffer::FillRect(int x, int y, int w, int h, const Color& c) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
     const int a = ToByte(c.a);
@@ -72,9 +72,9 @@ void Image::FillRect(int x, int y, int w, int h, const Color& c) {
         for (int xx = x0; xx < x1; ++xx) Blend(&pixels_[(static_cast<size_t>(yy) * width_ + xx) * 4], src, a);
 }
 
-void Image::FillCircle(float cx, float cy, float r, const Color& c) { FillEllipse(cx, cy, r, r, c); }
+void PixelBuffer::FillCircle(float cx, float cy, float r, const Color& c) { FillEllipse(cx, cy, r, r, c); }
 
-void Image::FillEllipse(float cx, float cy, float rx, float ry, const Color& c) {
+void PixelBuffer::FillEllipse(float cx, float cy, float rx, float ry, const Color& c) {
     if (rx <= 0 || ry <= 0) return;
     const int x0 = static_cast<int>(std::floor(cx - rx - 1)), x1 = static_cast<int>(std::ceil(cx + rx + 1));
     const int y0 = static_cast<int>(std::floor(cy - ry - 1)), y1 = static_cast<int>(std::ceil(cy + ry + 1));
@@ -106,7 +106,7 @@ void Image::FillEllipse(float cx, float cy, float rx, float ry, const Color& c) 
     }
 }
 
-void Image::FillPolygon(const std::vector<glm::vec2>& pts, const Color& c) {
+void PixelBuffer::FillPolygon(const std::vector<glm::vec2>& pts, const Color& c) {
     if (pts.size() < 3 || empty()) return;
     float minY = pts[0].y, maxY = pts[0].y, minX = pts[0].x, maxX = pts[0].x;
     for (const auto& p : pts) {
@@ -171,7 +171,7 @@ void Image::FillPolygon(const std::vector<glm::vec2>& pts, const Color& c) {
     }
 }
 
-void Image::DrawLine(glm::vec2 a, glm::vec2 b, float thickness, const Color& c) {
+void PixelBuffer::DrawLine(glm::vec2 a, glm::vec2 b, float thickness, const Color& c) {
     const float r = thickness * 0.5f;
     const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - r - 1)));
     const int x1 = std::min(width_, static_cast<int>(std::ceil(std::max(a.x, b.x) + r + 1)));
@@ -185,7 +185,7 @@ void Image::DrawLine(glm::vec2 a, glm::vec2 b, float thickness, const Color& c) 
         }
 }
 
-void Image::FillGradient(int x, int y, int w, int h, const Color& from, const Color& to, bool vertical) {
+void PixelBuffer::FillGradient(int x, int y, int w, int h, const Color& from, const Color& to, bool vertical) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
     for (int yy = y0; yy < y1; ++yy)
@@ -196,7 +196,7 @@ void Image::FillGradient(int x, int y, int w, int h, const Color& from, const Co
         }
 }
 
-void Image::Blit(const Image& src, int x, int y) {
+void PixelBuffer::Blit(const PixelBuffer& src, int x, int y) {
     for (int sy = std::max(0, -y); sy < std::min(src.height_, height_ - y); ++sy)
         for (int sx = std::max(0, -x); sx < std::min(src.width_, width_ - x); ++sx) {
             const uint8_t* s = &src.pixels_[(static_cast<size_t>(sy) * src.width_ + sx) * 4];
@@ -204,7 +204,7 @@ void Image::Blit(const Image& src, int x, int y) {
         }
 }
 
-void Image::Copy(const Image& src, int x, int y) {
+void PixelBuffer::Copy(const PixelBuffer& src, int x, int y) {
     for (int sy = 0; sy < src.height_; ++sy)
         for (int sx = 0; sx < src.width_; ++sx) {
             const int dx = x + sx, dy = y + sy;
@@ -214,8 +214,8 @@ void Image::Copy(const Image& src, int x, int y) {
         }
 }
 
-Image Image::Resized(int w, int h) const {
-    Image out(w, h);
+PixelBuffer PixelBuffer::Resized(int w, int h) const {
+    PixelBuffer out(w, h);
     if (empty()) return out;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -231,7 +231,7 @@ Image Image::Resized(int w, int h) const {
     return out;
 }
 
-bool Image::WritePng(const std::string& path) const {
+bool PixelBuffer::WritePng(const std::string& path) const {
     if (empty()) return false;
     return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
 }

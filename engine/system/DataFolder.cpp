@@ -1,4 +1,4 @@
-#include "engine/platform/DataFolder.h"
+#include "engine/system/DataFolder.h"
 
 #include "engine/core/Log.h"
 

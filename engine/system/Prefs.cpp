@@ -1,8 +1,8 @@
-#include "engine/platform/Prefs.h"
+#include "engine/system/Prefs.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Files.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
 
 #include <nlohmann/json.hpp>
 

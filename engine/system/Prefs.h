@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/JsonLimits.h"
+#include "engine/system/JsonLimits.h"
 
 // The key-value preference store (language, sound, slot labels), kept as prefs.json in the
 // persistent data folder. It is read on first use and written, safely, on every change, so

@@ -1,4 +1,4 @@
-#include "engine/platform/NumberFormat.h"
+#include "engine/system/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@ namespace mw {
 class Engine;
 
 struct WindowOptions {
-    int width = 540;    // window size in screen points (portrait; the reference layout is 1080 × 2340)
+    int width = 540;    // window size in screen points: half the canvas reference resolution, 1080 × 2340
     int height = 1170;
     std::string title = "Game";
     int frames = 0;           // stop after this many frames; 0 runs until the window closes

@@ -1,4 +1,4 @@
-#include "engine/platform/AdService.h"
+#include "engine/system/AdService.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Prefs.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
+#include "engine/system/Prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace mw::test {
 class TempDataFolder {
 public:
     TempDataFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "mw-platform-XXXXXX").string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "mw-system-XXXXXX").string();
         if (!::mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp failed";
         path_ = tmpl;
         SetPersistentDataPath(path_);

@@ -12,10 +12,10 @@ namespace mw {
 // A picture in memory: RGBA, 8 bits a channel, rows top to bottom. Game art paints crests,
 // kits, flags and faces into these; a Texture uploads one to the GPU when it is first drawn.
 // Drawing calls clip to the image; colours are blended over what is there ("source over").
-class Image {
+class PixelBuffer {
 public:
-    Image() = default;
-    Image(int width, int height, const Color& fill = Color::Clear());
+    PixelBuffer() = default;
+    PixelBuffer(int width, int height, const Color& fill = Color::Clear());
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -41,11 +41,11 @@ public:
     // Vertical (top to bottom) or horizontal (left to right) gradient over a rectangle.
     void FillGradient(int x, int y, int w, int h, const Color& from, const Color& to, bool vertical = true);
     // Copies `src` with its top-left corner at (x, y), blending by the source alpha.
-    void Blit(const Image& src, int x, int y);
+    void Blit(const PixelBuffer& src, int x, int y);
     // Same, without blending: the pixels are replaced.
-    void Copy(const Image& src, int x, int y);
+    void Copy(const PixelBuffer& src, int x, int y);
     // A copy scaled to a new size, bilinear.
-    Image Resized(int width, int height) const;
+    PixelBuffer Resized(int width, int height) const;
 
     // PNG file of the image (for tools and tests); false when it cannot be written.
     bool WritePng(const std::string& path) const;

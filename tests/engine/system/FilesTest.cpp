@@ -1,4 +1,4 @@
-#include "PlatformTestSupport.h"
+#include "SystemTestSupport.h"
 
 #include <csignal>
 #include <ctime>

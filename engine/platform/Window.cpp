@@ -1,4 +1,4 @@
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -175,7 +175,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         window = GLWindow::Create(w, h, true, options.title, &error);
     }
     if (!window) {
-        std::fprintf(stderr, "matchweek: cannot open a window with OpenGL 3.3: %s\n", error.c_str());
+        std::fprintf(stderr, "cannot open a window with OpenGL 3.3: %s\n", error.c_str());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }
@@ -307,7 +307,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
             exposed = false;
             if (shoot) {
                 glFinish();
-                const Image shot = renderer.ReadPixels();
+                const PixelBuffer shot = renderer.ReadPixels();
                 if (shot.WritePng(options.screenshot)) Log::Info("window: screenshot {}", options.screenshot);
                 else Log::Error("window: cannot write the screenshot {}", options.screenshot);
             }
