@@ -1,6 +1,7 @@
 // A whole screen through the real canvas and widgets over a lit 3D scene, at the default window
 // size: the seven languages' texts, a button, a slider, a field, a list and a joystick over a
 // pitch with shapes, shadows, a line, a sprite and a burst. The PNG is kept for a look.
+#include "support/LookWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -42,23 +43,14 @@ const char* const kLines[] = {
 class ShowcaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window_ = GLWindow::Create(kW, kH, false, "showcase", &error);
-        if (!window_) GTEST_SKIP() << error;
-        int w = 0, h = 0;
-        window_->DrawableSize(w, h);
-        if (w != kW || h != kH) GTEST_SKIP() << "the display is smaller than the window";
-        Screen::SetSize(kW, kH);
+        std::string why;
+        if (!look_.Open(kW, kH, "showcase", why)) GTEST_SKIP() << why;
     }
-    void TearDown() override {
-        window_.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    void TearDown() override { look_.Close(); }
 
     Engine engine_;
     HeadlessDriver driver_{engine_};
-    std::unique_ptr<GLWindow> window_;
+    testsupport::LookWindow look_;
 };
 
 void BuildWorld() {

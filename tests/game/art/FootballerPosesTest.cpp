@@ -3,6 +3,7 @@
 #include "game/art/FootballerArt.h"
 #include "game/art/FootballerClips.h"
 
+#include "support/LookWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -27,23 +28,14 @@ constexpr int kW = 540, kH = 1170;
 class FootballerPosesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window_ = GLWindow::Create(kW, kH, false, "poses", &error);
-        if (!window_) GTEST_SKIP() << error;
-        int w = 0, h = 0;
-        window_->DrawableSize(w, h);
-        if (w != kW || h != kH) GTEST_SKIP() << "the display is smaller than the window";
-        Screen::SetSize(kW, kH);
+        std::string why;
+        if (!look_.Open(kW, kH, "poses", why)) GTEST_SKIP() << why;
     }
-    void TearDown() override {
-        window_.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    void TearDown() override { look_.Close(); }
 
     Engine engine_;
     HeadlessDriver driver_{engine_};
-    std::unique_ptr<GLWindow> window_;
+    testsupport::LookWindow look_;
 };
 
 TEST_F(FootballerPosesTest, FootballersStrikeTheirPoses) {

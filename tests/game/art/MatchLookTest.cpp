@@ -6,6 +6,7 @@
 #include "game/art/GoalArt.h"
 #include "game/art/PitchArt.h"
 
+#include "support/LookWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -30,19 +31,10 @@ constexpr int kW = 540, kH = 1170;
 class MatchLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window_ = GLWindow::Create(kW, kH, false, "look", &error);
-        if (!window_) GTEST_SKIP() << error;
-        int w = 0, h = 0;
-        window_->DrawableSize(w, h);
-        if (w != kW || h != kH) GTEST_SKIP() << "the display is smaller than the window";
-        Screen::SetSize(kW, kH);
+        std::string why;
+        if (!look_.Open(kW, kH, "look", why)) GTEST_SKIP() << why;
     }
-    void TearDown() override {
-        window_.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    void TearDown() override { look_.Close(); }
     PixelBuffer Shoot(const char* file) {
         engine_.Render();
         PixelBuffer frame = Renderer::Get().ReadPixels();
@@ -54,7 +46,7 @@ protected:
 
     Engine engine_;
     HeadlessDriver driver_{engine_};
-    std::unique_ptr<GLWindow> window_;
+    testsupport::LookWindow look_;
 };
 
 float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }

@@ -5,6 +5,7 @@
 
 #include "DribblingScriptedPlayer.h"
 
+#include "support/LookWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/platform/Window.h"
 
@@ -18,24 +19,15 @@ namespace fs = std::filesystem;
 
 class DribblingLook : public scenetest::SkillSceneFixture {
 protected:
-    std::unique_ptr<mw::GLWindow> window;
+    testsupport::LookWindow look;
 
     void SetUp() override {
         SkillSceneFixture::SetUp();
-        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window = mw::GLWindow::Create(540, 1170, false, "dribbling", &error);
-        if (!window) GTEST_SKIP() << error;
-        int w = 0, h = 0;
-        window->DrawableSize(w, h);
-        if (w != 540 || h != 1170) GTEST_SKIP() << "the display is smaller than the window";
-        mw::Screen::SetSize(540, 1170);
+        std::string why;
+        if (!look.Open(540, 1170, "dribbling", why)) GTEST_SKIP() << why;
         mw::Renderer::Get();
     }
-    void TearDown() override {
-        window.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
-    }
+    void TearDown() override { look.Close(); }
     mw::PixelBuffer Shoot(const std::string& name) {
         mw::Engine::Get().Render();
         mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();

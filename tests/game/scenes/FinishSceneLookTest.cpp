@@ -6,8 +6,8 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/platform/Window.h"
 #include "game/scenes/kick/AimHint.h"
+#include "support/LookWindow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,34 +20,17 @@ namespace {
 
 class FinishSceneLook : public FinishSceneFixture, public ::testing::WithParamInterface<SceneNameEnum> {
 protected:
-    std::unique_ptr<mw::GLWindow> window;
+    testsupport::LookWindow look;
 
     void SetUp() override {
         FinishSceneFixture::SetUp();
-        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window = mw::GLWindow::Create(540, 1170, false, "finish look", &error);
-        if (!window) GTEST_SKIP() << error;
-        int w = 0, h = 0;
-        window->DrawableSize(w, h);
-        if (w != 540 || h != 1170) GTEST_SKIP() << "the display is smaller than the window";
-        mw::Screen::SetSize(540, 1170);
+        std::string why;
+        if (!look.Open(540, 1170, "finish look", why)) GTEST_SKIP() << why;
         mw::Renderer::Get();
     }
-    void TearDown() override {
-        window.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
-    }
+    void TearDown() override { look.Close(); }
 
-    mw::PixelBuffer Frame(const std::string& name) {
-        engine.Render();
-        mw::PixelBuffer image = mw::Renderer::Get().ReadPixels();
-        if (const char* folder = std::getenv("MATCHWEEK_FINISH_SHOTS"); folder && *folder) {
-            std::filesystem::create_directories(folder);
-            image.WritePng((std::filesystem::path(folder) / (name + ".png")).string());
-        }
-        return image;
-    }
+    mw::PixelBuffer Frame(const std::string& name) { return look.Frame(name, "MATCHWEEK_FINISH_SHOTS"); }
     static float Brightness(const mw::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
 };
 

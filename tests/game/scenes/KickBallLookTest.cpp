@@ -4,6 +4,7 @@
 // otherwise to the test temporary folder. Each frame is checked where it matters.
 #include "KickBallFixture.h"
 
+#include "support/LookWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/platform/Window.h"
 #include "game/scenes/kick/Effect.h"
@@ -20,24 +21,15 @@ namespace fs = std::filesystem;
 
 class KickBallLook : public KickBallFixture {
 protected:
-    std::unique_ptr<mw::GLWindow> window;
+    testsupport::LookWindow look;
 
     void SetUp() override {
         KickBallFixture::SetUp();
-        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window = mw::GLWindow::Create(540, 1170, false, "kick", &error);
-        if (!window) GTEST_SKIP() << error;
-        int w = 0, h = 0;
-        window->DrawableSize(w, h);
-        if (w != 540 || h != 1170) GTEST_SKIP() << "the display is smaller than the window";
-        mw::Screen::SetSize(540, 1170);
+        std::string why;
+        if (!look.Open(540, 1170, "kick", why)) GTEST_SKIP() << why;
         mw::Renderer::Get();
     }
-    void TearDown() override {
-        window.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
-    }
+    void TearDown() override { look.Close(); }
 
     mw::PixelBuffer Shoot(const std::string& name) {
         mw::Engine::Get().Render();

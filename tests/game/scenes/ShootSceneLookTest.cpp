@@ -2,6 +2,7 @@
 // without one). Each stage can be written out as a picture with MATCHWEEK_KICK_SHOTS=folder.
 #include "KickSceneFixture.h"
 
+#include "support/LookWindow.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -18,16 +19,16 @@ namespace {
 
 class KickSceneLook : public KickSceneFixture {
 protected:
-    std::unique_ptr<mw::GLWindow> window;
+    testsupport::LookWindow look;
 
     void SetUp() override {
         if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
         KickSceneFixture::SetUp();
-        std::string error;
-        window = mw::GLWindow::Create(mw::Screen::width(), mw::Screen::height(), false, "kick look", &error);
-        if (!window) GTEST_SKIP() << error;
+        std::string why;
+        if (!look.Open(mw::Screen::width(), mw::Screen::height(), "kick look", why, false)) GTEST_SKIP() << why;
         mw::Renderer::Get();
     }
+    void TearDown() override { look.Close(); }
 
     mw::PixelBuffer Frame(const std::string& name) {
         engine.Render();
