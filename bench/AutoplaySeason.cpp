@@ -110,7 +110,11 @@ void BM_AutoplaySeason(benchmark::State& state) {
                 s.cpu += ThreadCpuSeconds() - cpu;
                 ++s.frames;
                 s.longest = std::max(s.longest, took);
-                if (took > 0.05) ++s.over50ms;
+                if (took > 0.05) {
+                    ++s.over50ms;
+                    std::printf("  frame %zu on the %s took %.1f ms\n", frameSeconds.size(),
+                                SceneName(mw::SceneManager::activeSceneIndex(), matchUp), 1e3 * took);
+                }
             }
             status = bot.status();
         }
