@@ -1,10 +1,12 @@
 // The matchweek executable: command line, start-up, and the frame loop (windowed or headless).
 #include "engine/audio/Audio.h"
+#include "engine/audio/PendingClip.h"
 #include "engine/ads/HouseAdCard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartClock.h"
 #include "engine/system/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "game/ads/HouseAdverts.h"
@@ -220,7 +222,11 @@ int main(int argc, char** argv) {
     // slowest part of a start); nothing reads it before the first scene is opened.
     std::string error;
     const std::string contentDir = options->contentDir.empty() ? DefaultContentDir() : options->contentDir;
-    std::future<bool> loading = std::async(std::launch::async, [&] { return GameScenes::LoadContent(contentDir, error); });
+    std::future<bool> loading = std::async(std::launch::async, [&] {
+        const bool ok = GameScenes::LoadContent(contentDir, error);
+        mw::Log::Debug("start-up: content read at {:.1f} ms", mw::MillisecondsSinceStart());
+        return ok;
+    });
     std::optional<bool> loaded;
     auto contentLoaded = [&] {
         if (!loaded) {
@@ -257,8 +263,12 @@ int main(int argc, char** argv) {
                 result = 2;
             } else {
                 bool started = true;
+                // The slow sounds are made once the first menu is on the screen.
+                mw::PendingClip::HoldWork();
+                window.onFirstFrame = [] { mw::PendingClip::ReleaseWork(); };
                 window.onOpen = [&, scene = options->scene] {
                     mw::Audio::EnsureDevice();
+                    mw::Log::Debug("start-up: sound device asked for at {:.1f} ms", mw::MillisecondsSinceStart());
                     if (!contentLoaded()) {
                         started = false;
                         engine.Quit();

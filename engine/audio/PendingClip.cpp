@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace mw {
 
@@ -34,6 +35,17 @@ Workers& TheWorkers() {
     return w;
 }
 
+// Work asked for while held (main thread only, like every call that starts work).
+struct HeldWork {
+    bool holding = false;
+    std::vector<std::pair<std::vector<PendingClip::Maker>, std::vector<std::shared_ptr<PendingClip>>>> batches;
+};
+
+HeldWork& TheHeldWork() {
+    static HeldWork h;
+    return h;
+}
+
 }  // namespace
 
 std::shared_ptr<PendingClip> PendingClip::Ready(std::shared_ptr<AudioClip> clip) {
@@ -47,6 +59,10 @@ namespace {
 // Makes the clips one after another on a new worker thread, publishing each into its slot.
 void Launch(std::vector<PendingClip::Maker> makers, const std::vector<std::shared_ptr<PendingClip>>& clips) {
     if (makers.empty()) return;
+    if (HeldWork& held = TheHeldWork(); held.holding) {
+        held.batches.emplace_back(std::move(makers), clips);
+        return;
+    }
     // Made before the first worker starts, so it is also the last to go when the process ends,
     // joining any worker still running.
     Workers& w = TheWorkers();
@@ -99,7 +115,22 @@ void PendingClip::Request() {
     Launch(std::move(makers), {shared_from_this()});
 }
 
+void PendingClip::HoldWork() { TheHeldWork().holding = true; }
+
+void PendingClip::ReleaseWork() {
+    HeldWork& held = TheHeldWork();
+    held.holding = false;
+    auto batches = std::move(held.batches);
+    held.batches.clear();
+    for (auto& [makers, clips] : batches) Launch(std::move(makers), clips);
+}
+
 void PendingClip::WaitForAll() {
+    // Work never started is dropped, its clips published empty: nothing is left to wait on.
+    HeldWork& held = TheHeldWork();
+    for (auto& batch : held.batches)
+        for (const auto& clip : batch.second) clip->Publish(nullptr);
+    held.batches.clear();
     std::vector<Worker> joining;
     {
         Workers& w = TheWorkers();
@@ -116,6 +147,7 @@ std::shared_ptr<PendingClip> PendingClip::OnDemand(Maker maker) {
 }
 
 std::shared_ptr<AudioClip> PendingClip::Wait() const {
+    if (!ready() && !TheHeldWork().batches.empty()) ReleaseWork();  // it may be in the held work
     if (maker_) {
         Maker make = std::move(maker_);
         maker_ = nullptr;

@@ -31,8 +31,13 @@ public:
     // are made before it returns.
     static std::vector<std::shared_ptr<PendingClip>> MakeInBackground(std::vector<Maker> makers);
     // Waits for every worker started so far to finish (Audio::Shutdown does, so no worker
-    // outlives the run's audio).
+    // outlives the run's audio). Work still held is dropped: its clips are published empty.
     static void WaitForAll();
+    // While held, clips asked for in the background are only noted: the workers start when
+    // the work is released (or a clip of it is waited for). The game holds them while it makes
+    // its first picture, so their threads do not take the processor from it.
+    static void HoldWork();
+    static void ReleaseWork();
 
     PendingClip() = default;
     PendingClip(const PendingClip&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartClock.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Renderer.h"
 
@@ -189,6 +190,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         if (active) SDL_StartTextInput();
         else SDL_StopTextInput();
     });
+    Log::Debug("start-up: window and OpenGL context open at {:.1f} ms", MillisecondsSinceStart());
     Log::Info("window: OpenGL {} on {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
 
@@ -205,10 +207,12 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     resize();
     Renderer& renderer = engine.GetSystem<Renderer>();
     if (options.onOpen) options.onOpen();
+    Log::Debug("start-up: first scene made at {:.1f} ms", MillisecondsSinceStart());
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     int frames = 0;
+    bool drawnOnce = false;
     bool running = true;
     bool fingerDown = false;
     SDL_FingerID finger = 0;
@@ -312,7 +316,11 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                 else Log::Error("window: cannot write the screenshot {}", options.screenshot);
             }
             window->Swap();
-            if (frames == 1) Log::Debug("window: first frame drawn");
+            if (!drawnOnce) {
+                drawnOnce = true;
+                Log::Debug("start-up: first frame drawn at {:.1f} ms", MillisecondsSinceStart());
+                if (options.onFirstFrame) options.onFirstFrame();
+            }
         }
         // A picture that just changed may be an animation driven from Update (a bar filling):
         // it keeps the full rate until a frame changes nothing.

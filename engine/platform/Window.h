@@ -17,6 +17,8 @@ struct WindowOptions {
     // Called once the window and its context exist, before the first frame (open the sound
     // device, load the first scene): with no window, none of that happens.
     std::function<void()> onOpen;
+    // Called once the first frame is on the screen (start work that could wait for it).
+    std::function<void()> onFirstFrame;
 };
 
 // Runs the game in a window until it is closed (or `frames` have run): platform events into

@@ -357,8 +357,16 @@ Font& Font::Get(FontStyle style) {
 }
 
 Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) impl_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one go: the faces are about 700 KB each, read at start-up.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (in) {
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        if (size > 0) {
+            impl_->bytes.resize(static_cast<size_t>(size));
+            if (!in.read(reinterpret_cast<char*>(impl_->bytes.data()), size)) impl_->bytes.clear();
+        }
+    }
     if (impl_->bytes.empty() || !impl_->Face(16)) {
         impl_->bytes.clear();
         Log::Error("text: cannot load the font {} (install fonts-dejavu-core)", path);

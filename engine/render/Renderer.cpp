@@ -221,18 +221,7 @@ struct Renderer::Gpu {
 
     void Init() {
         context = gl::CurrentContext();
-        lit = Link(kLitVs, kLitFs);
-        flat = Link(kFlatVs, kFlatFs);
         ui = Link(kUiVs, kUiFs);
-        litViewProj = glGetUniformLocation(lit, "uViewProj");
-        litTexST = glGetUniformLocation(lit, "uTexST");
-        litSunDir = glGetUniformLocation(lit, "uSunDir");
-        litSunColor = glGetUniformLocation(lit, "uSunColor");
-        litAmbient = glGetUniformLocation(lit, "uAmbient");
-        litLit = glGetUniformLocation(lit, "uLit");
-        litTex = glGetUniformLocation(lit, "uTex");
-        flatViewProj = glGetUniformLocation(flat, "uViewProj");
-        flatTex = glGetUniformLocation(flat, "uTex");
         uiScreen = glGetUniformLocation(ui, "uScreen");
         uiTex = glGetUniformLocation(ui, "uTex");
         glGenBuffers(1, &instanceBuffer);
@@ -269,6 +258,23 @@ struct Renderer::Gpu {
         instances.reserve(1024);
         flatVerts.reserve(4096);
         flatDraws.reserve(64);
+    }
+
+    // The 3D programs, linked when a camera first draws: a game that opens on a menu does
+    // not compile them before its first picture.
+    void EnsureWorldPrograms() {
+        if (lit) return;
+        lit = Link(kLitVs, kLitFs);
+        flat = Link(kFlatVs, kFlatFs);
+        litViewProj = glGetUniformLocation(lit, "uViewProj");
+        litTexST = glGetUniformLocation(lit, "uTexST");
+        litSunDir = glGetUniformLocation(lit, "uSunDir");
+        litSunColor = glGetUniformLocation(lit, "uSunColor");
+        litAmbient = glGetUniformLocation(lit, "uAmbient");
+        litLit = glGetUniformLocation(lit, "uLit");
+        litTex = glGetUniformLocation(lit, "uTex");
+        flatViewProj = glGetUniformLocation(flat, "uViewProj");
+        flatTex = glGetUniformLocation(flat, "uTex");
     }
 
     void Release() {
@@ -403,6 +409,7 @@ void Renderer::EndOfFrame() {
 
 void Renderer::DrawCamera(Camera& cam) {
     Gpu& g = *gpu_;
+    g.EnsureWorldPrograms();
     ++stats_.cameras;
     const int sh = Screen::height();
     const Rect pr = cam.pixelRect();

@@ -315,6 +315,37 @@ TEST(PendingClipTest, WaitForAllFinishesWorkersWhoseClipsNobodyHoldsAnyMore) {
     EXPECT_EQ(made.load(), 3);
 }
 
+// Held work (the game holds it while its first picture is made): nothing starts until it is
+// released, a clip waited for is made anyway, and work still held at shutdown leaves empty
+// clips rather than clips nobody could ever get.
+TEST(PendingClipTest, HeldWorkStartsOnReleaseOrWhenWaitedForAndIsDroppedAtShutdown) {
+    std::atomic<int> made = 0;
+    auto maker = [&made] {
+        ++made;
+        return Beep(0.05);
+    };
+    PendingClip::HoldWork();
+    auto released = PendingClip::MakeInBackground({maker});
+    auto waited = PendingClip::MakeInBackground({maker});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(made.load(), 0);
+    EXPECT_FALSE(released[0]->ready());
+    ASSERT_NE(waited[0]->Wait(), nullptr);  // waiting releases the held work
+    ASSERT_NE(released[0]->Wait(), nullptr);
+    EXPECT_EQ(made.load(), 2);
+
+    PendingClip::ReleaseWork();  // nothing held: nothing happens
+    PendingClip::HoldWork();
+    auto dropped = PendingClip::MakeInBackground({maker});
+    PendingClip::WaitForAll();
+    EXPECT_TRUE(dropped[0]->ready());
+    EXPECT_EQ(dropped[0]->clip(), nullptr);
+    EXPECT_EQ(made.load(), 2);
+    PendingClip::ReleaseWork();
+    auto after = PendingClip::MakeInBackground({maker});
+    ASSERT_NE(after[0]->Wait(), nullptr);  // no longer held
+}
+
 // ---- synthesis --------------------------------------------------------------------------
 
 // Zero crossings upwards per second: the pitch of a plain wave.
