@@ -38,6 +38,9 @@ bool Endless(const TweenRecord& r) { return r.loops < 0 && r.duration > 0; }
 // One run of all passes (loops forced finite); zero for an instant tween.
 double Total(const TweenRecord& r) { return static_cast<double>(r.duration) * std::max(1, r.loops); }
 
+constexpr size_t kStepsReserved = 4;
+constexpr uint32_t kRecordsMadeAhead = 32;
+
 bool PassIsBackward(const TweenRecord& r, long long pass) { return r.loopType == LoopType::Yoyo && (pass % 2) == 1; }
 
 }  // namespace
@@ -47,6 +50,13 @@ TweenSystem::TweenSystem() : serial_(g_nextSerial.fetch_add(1)) {
     order_.reserve(64);
     pendingRelease_.reserve(64);
     free_.reserve(64);
+    // A pool made up front, as many as a busy scene runs at once, so the first tweens of a
+    // scene do not allocate either. Handed out from index 0 up.
+    for (uint32_t i = 0; i < kRecordsMadeAhead; ++i) {
+        records_.push_back(std::make_unique<TweenRecord>());
+        records_.back()->steps.reserve(kStepsReserved);
+    }
+    for (uint32_t i = kRecordsMadeAhead; i > 0; --i) free_.push_back(i - 1);
 }
 
 TweenSystem::~TweenSystem() = default;
@@ -78,6 +88,9 @@ uint32_t TweenSystem::Acquire() {
     } else {
         index = static_cast<uint32_t>(records_.size());
         records_.push_back(std::make_unique<TweenRecord>());
+        // Any slot may hold a sequence later: room for a few steps now, so making one in a
+        // running scene does not allocate (a freed slot keeps what it has).
+        records_.back()->steps.reserve(kStepsReserved);
     }
     TweenRecord& r = Rec(index);
     r.alive = true;
