@@ -1,9 +1,8 @@
 #include "engine/system/AdService.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string_view>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,15 +43,14 @@ AdPresenterFactory& PresenterFactory() {
 }
 
 bool FillFromEnvironment() {
-    const char* value = std::getenv(AdService::kFillVariable);
+    const auto value = AppEnvironment("ADS");
     if (!value) return true;
-    const std::string_view v(value);
-    if (v == "on") return true;
-    if (v == "off") return false;
+    if (*value == "on") return true;
+    if (*value == "off") return false;
     static bool warned = false;
     if (!warned) {
         warned = true;
-        Log::Warn("{}={} is neither on nor off; adverts are filled", AdService::kFillVariable, v);
+        Log::Warn("{}={} is neither on nor off; adverts are filled", AdService::FillVariable(), *value);
     }
     return true;
 }
@@ -258,6 +256,8 @@ bool AdService::IsInitialized() {
     HouseAdSystem* s = ExistingSystem();
     return s && s->initialized;
 }
+
+std::string AdService::FillVariable() { return AppEnvironmentVariable("ADS"); }
 
 void AdService::SetFill(AdFill fill) { ForcedFillSetting() = fill; }
 AdFill AdService::ForcedFill() { return ForcedFillSetting(); }

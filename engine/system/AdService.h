@@ -22,8 +22,9 @@ struct AdReward {
 
 enum class AdFormat { Interstitial, Rewarded };
 
-// Whether loads are filled. Default follows $MATCHWEEK_ADS ("on" or "off"; unset or anything
-// else fills), so both paths of a screen can be played from the command line.
+// Whether loads are filled. Default follows the program's <prefix>_ADS variable ("on" or "off";
+// unset or anything else fills; see AppIdentity.h), so both paths of a screen can be played from
+// the command line.
 enum class AdFill { Default, On, Off };
 
 namespace detail {
@@ -105,7 +106,8 @@ class AdService {
 public:
     static constexpr float kLoadSeconds = 1.0f;
     static constexpr float kRewardedCountdownSeconds = 5.0f;
-    static constexpr const char* kFillVariable = "MATCHWEEK_ADS";
+    // The name of the variable the default fill follows (empty when the program has no prefix).
+    static std::string FillVariable();
 
     // Starts the service; onComplete runs on the next frame. Calling it again is harmless.
     static void Initialize(std::function<void()> onComplete);

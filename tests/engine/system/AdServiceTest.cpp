@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "support/ScopedAppIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ private:
 class AdServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::unsetenv(AdService::kFillVariable);
+        ::unsetenv(AdService::FillVariable().c_str());
         AdService::SetFill(AdFill::On);
         AdService::SetPresenterFactory([this](const AdCardInfo& info, std::function<bool()> close) {
             ++screen.opened;
@@ -63,7 +64,7 @@ protected:
     void TearDown() override {
         AdService::SetFill(AdFill::Default);
         AdService::SetPresenterFactory({});
-        ::unsetenv(AdService::kFillVariable);
+        ::unsetenv(AdService::FillVariable().c_str());
     }
 
     template <class T>
@@ -75,6 +76,8 @@ protected:
         return ad;
     }
 
+    // The default fill follows the variable of the program's identity, here TOOL_ADS.
+    testsupport::ScopedAppIdentity identity{{.title = "Tool", .folderName = "tool", .environmentPrefix = "TOOL"}};
     FakeScreen screen;
     Engine engine;
     HeadlessDriver driver{engine, kFrame};
@@ -108,9 +111,9 @@ TEST_F(AdServiceTest, FillFollowsTheForcedSettingThenTheEnvironment) {
                                  (c.environment ? c.environment : "unset");
         AdService::SetFill(c.forced);
         if (c.environment) {
-            ::setenv(AdService::kFillVariable, c.environment, 1);
+            ::setenv(AdService::FillVariable().c_str(), c.environment, 1);
         } else {
-            ::unsetenv(AdService::kFillVariable);
+            ::unsetenv(AdService::FillVariable().c_str());
         }
         EXPECT_EQ(AdService::FillsAdverts(), c.filled) << what;
         RewardedAd ad("unit");
