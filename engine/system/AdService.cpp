@@ -1,6 +1,7 @@
 #include "engine/system/AdService.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/AppIdentity.h"
 #include "engine/core/Engine.h"
@@ -64,6 +65,18 @@ public:
         AdvanceShown();
     }
 
+    // The rewarded countdown stands still while the game is away: a player who left it has not
+    // watched. The time away is added to when the advert was shown once the window is back.
+    void OnApplicationFocus(bool hasFocus) override {
+        const double now = Time::unscaledTime();
+        if (!hasFocus) {
+            awaySince = now;
+            return;
+        }
+        if (shown && awaySince) shownAt += now - std::max(*awaySince, shownAt);
+        awaySince.reset();
+    }
+
     void Initialize(std::function<void()> onComplete) {
         initialized = true;
         if (onComplete) pendingInit.push_back({Time::frameCount(), std::move(onComplete)});
@@ -94,6 +107,7 @@ public:
         state->phase = Phase::Showing;
         shown = state;
         shownAt = Time::unscaledTime();
+        if (!Engine::Get().focused() && !awaySince) awaySince = shownAt;
         AdCardInfo info;
         info.format = state->format;
         info.unitId = state->unitId;
@@ -121,7 +135,8 @@ public:
 
     float CountdownLeft() const {
         if (!shown || shown->format != AdFormat::Rewarded) return 0.0f;
-        const double left = AdService::kRewardedCountdownSeconds - (Time::unscaledTime() - shownAt);
+        const double watchedUntil = awaySince ? std::max(*awaySince, shownAt) : Time::unscaledTime();
+        const double left = AdService::kRewardedCountdownSeconds - (watchedUntil - shownAt);
         return left > 0.0 ? static_cast<float>(left) : 0.0f;
     }
 
@@ -200,7 +215,8 @@ private:
     };
     std::vector<PendingInit> pendingInit;
     std::vector<std::weak_ptr<AdvertState>> loading;
-    double shownAt = 0.0;
+    double shownAt = 0.0;                 // unscaled, moved on by the time spent away
+    std::optional<double> awaySince;      // while the window has lost the focus
     std::unique_ptr<AdPresenter> presenter;
     bool closeWithoutCard = false;
     int shownCount = 0;

@@ -99,7 +99,8 @@ using AdPresenterFactory =
 // filled after kLoadSeconds of real time (or not at all when fill is off); a shown advert is
 // drawn by the installed presenter over the game until the player closes it. An interstitial
 // can be closed at once; a rewarded advert only after its countdown of
-// kRewardedCountdownSeconds, when the reward is earned. With no presenter installed (headless
+// kRewardedCountdownSeconds, when the reward is earned. The countdown runs in real time while
+// the window has the focus and stands still while it has not (the player is not watching). With no presenter installed (headless
 // runs) a shown advert cannot be seen, so it closes on the next frame and earns nothing.
 // Main thread only. The state belongs to the current engine.
 class AdService {

@@ -330,6 +330,56 @@ TEST_F(HouseAdCardTest, RewardedCardCountsDownSurvivesASceneLoadAndClosesOnlyAft
     EXPECT_EQ(Card(), nullptr) << "the card is gone once closed";
 }
 
+// A player who leaves the game during the countdown has not watched the advert: the countdown
+// stands still while the window is away (the card keeps its number, nothing is earned) and goes
+// on from where it stood once the window is back.
+TEST_F(HouseAdCardTest, TheCountdownStandsStillWhileTheGameIsAway) {
+    auto ad = Loaded<RewardedAd>("rew");
+    int rewards = 0;
+    ad->OnUserEarnedReward().AddListener([&](const AdReward&) { ++rewards; });
+    ad->Show();
+    driver.RunFor(2.0);
+    HouseAdCard* card = Card();
+    ASSERT_NE(card, nullptr);
+    const float left = AdService::CountdownLeft();
+    const std::string number = card->countdownText->text();
+    EXPECT_NEAR(left, AdService::kRewardedCountdownSeconds - 2.0f, 0.1f);
+
+    driver.SetFocus(false);
+    driver.RunFor(3.0 * AdService::kRewardedCountdownSeconds);
+    EXPECT_NEAR(AdService::CountdownLeft(), left, 1e-4f);
+    EXPECT_EQ(card->countdownText->text(), number);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(AdService::CanClose());
+
+    driver.SetFocus(true);  // and one frame
+    EXPECT_NEAR(AdService::CountdownLeft(), left - kFrame, 1e-3f);
+    driver.RunFor(left - 0.2);
+    EXPECT_EQ(rewards, 0) << "the time away was counted";
+    driver.RunFor(0.3);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(AdService::CanClose());
+}
+
+// An advert shown while the game is away starts counting once it is back.
+TEST_F(AdServiceTest, ARewardedAdvertShownWhileAwayCountsOnlyOnceBack) {
+    auto ad = Loaded<RewardedAd>("rew");
+    int rewards = 0;
+    ad->OnUserEarnedReward().AddListener([&](const AdReward&) { ++rewards; });
+    driver.SetFocus(false);
+    ad->Show();
+    driver.RunFor(2.0 * AdService::kRewardedCountdownSeconds);
+    EXPECT_FLOAT_EQ(AdService::CountdownLeft(), AdService::kRewardedCountdownSeconds);
+    EXPECT_FLOAT_EQ(screen.lastSecondsLeft, AdService::kRewardedCountdownSeconds);
+    EXPECT_EQ(rewards, 0);
+
+    driver.SetFocus(true);
+    driver.RunFor(AdService::kRewardedCountdownSeconds - 0.2);
+    EXPECT_EQ(rewards, 0);
+    driver.RunFor(0.3);
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(HouseAdCardTest, InterstitialCardClosesWithTheCornerButtonAndBlocksPressesBelow) {
     // A button of the game under the card.
     auto& canvas = ui::CreateCanvas("Game", 0);
