@@ -2,15 +2,18 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/PendingClip.h"
 #include "engine/ads/HouseAdCard.h"
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartClock.h"
+#include "engine/system/AdService.h"
 #include "engine/system/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "game/ads/HouseAdverts.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/core/GameIdentity.h"
 #include "game/core/GameScenes.h"
 #include "game/data/ContentStore.h"
 
@@ -205,13 +208,14 @@ bool OpenFirstScene(long scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything logs or looks for the data folder: the level comes from MATCHWEEK_LOG.
+    mw::SetAppIdentity(GameIdentity());
     const auto options = Parse(argc, argv);
     if (!options) {
         PrintUsage();
         return 2;
     }
-    // Read by the advert service when it is first used.
-    if (!options->ads.empty()) setenv("MATCHWEEK_ADS", options->ads.c_str(), 1);
+    if (!options->ads.empty()) mw::AdService::SetFill(options->ads == "on" ? mw::AdFill::On : mw::AdFill::Off);
     if (!options->dataDir.empty()) mw::SetPersistentDataPath(options->dataDir);
     const uint64_t seed =
         options->seed ? *options->seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -254,7 +258,6 @@ int main(int argc, char** argv) {
             mw::InstallHouseAdCard();  // shown adverts appear as the house card over the game
             HouseAdverts::Install();    // ... with the game's own adverts, in the player's language
             mw::WindowOptions window;
-            window.title = "Matchweek";
             window.frames = static_cast<int>(std::min<long>(options->frames, 1L << 30));
             window.screenshot = options->screenshot;
             window.fullscreen = options->fullscreen;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -19,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Prefs.h"
+#include "game/core/GameIdentity.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"
 #include "game/core/SceneNameEnum.h"
@@ -54,6 +56,7 @@ int PlayOne(mw::HeadlessDriver& driver, uint64_t seed, float reaction, const Ove
 }  // namespace
 
 int main(int argc, char** argv) {
+    mw::SetAppIdentity(GameIdentity());
     int scenes = 200;
     Overrides o;
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -1,25 +1,12 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace mw::Log {
 namespace {
 
-LogLevel LevelFromEnvironment() {
-    const char* v = std::getenv("MATCHWEEK_LOG");
-    if (!v) return LogLevel::Info;
-    const std::string s(v);
-    if (s == "debug") return LogLevel::Debug;
-    if (s == "warn") return LogLevel::Warn;
-    if (s == "error") return LogLevel::Error;
-    if (s == "off") return LogLevel::Off;
-    return LogLevel::Info;
-}
-
 LogLevel& CurrentLevel() {
-    static LogLevel level = LevelFromEnvironment();
+    static LogLevel level = LogLevel::Info;
     return level;
 }
 
@@ -42,6 +29,14 @@ const char* Tag(LogLevel level) {
 }  // namespace
 
 void SetLevel(LogLevel level) { CurrentLevel() = level; }
+
+LogLevel ParseLevel(std::string_view name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "warn") return LogLevel::Warn;
+    if (name == "error") return LogLevel::Error;
+    if (name == "off") return LogLevel::Off;
+    return LogLevel::Info;
+}
 LogLevel Level() { return CurrentLevel(); }
 bool Enabled(LogLevel level) { return CurrentSink() || level >= CurrentLevel(); }
 

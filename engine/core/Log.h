@@ -6,13 +6,15 @@
 
 namespace mw {
 
-// The diagnostic log: stderr, never shown to the player. The threshold comes from
-// $MATCHWEEK_LOG (debug, info, warn, error, off); the default is info.
+// The diagnostic log: stderr, never shown to the player. The threshold is info until it is set,
+// by SetLevel or from the program's <prefix>_LOG variable when its identity is set (AppIdentity.h).
 enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3, Off = 4 };
 
 namespace Log {
 
 void SetLevel(LogLevel level);
+// "debug", "info", "warn", "error" or "off"; anything else is info.
+LogLevel ParseLevel(std::string_view name);
 LogLevel Level();
 bool Enabled(LogLevel level);
 void Write(LogLevel level, std::string_view message);

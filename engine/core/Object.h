@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace mw {
 
@@ -56,5 +58,15 @@ private:
     T* ptr_ = nullptr;
     std::shared_ptr<detail::Anchor> anchor_;
 };
+
+// A callback kept by something that may outlive `owner` (a dialog's choice, a panel's hook):
+// calls `fn` with its arguments while the owner lives and does nothing once it is gone, so the
+// caller never guards a weak reference of its own. For an event, AddListener(owner, fn) does this.
+template <class Fn>
+auto TiedTo(const Object& owner, Fn fn) {
+    return [anchor = owner.anchor(), fn = std::move(fn)](auto&&... args) {
+        if (anchor->alive) fn(std::forward<decltype(args)>(args)...);
+    };
+}
 
 }  // namespace mw

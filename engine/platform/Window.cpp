@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -173,7 +174,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     if (!NoRealDisplay(error)) {
         int w = options.width, h = options.height;
         FitToDisplay(w, h);
-        window = GLWindow::Create(w, h, true, options.title, &error);
+        const std::string& title = options.title.empty() ? CurrentAppIdentity().title : options.title;
+        window = GLWindow::Create(w, h, true, title, &error);
     }
     if (!window) {
         std::fprintf(stderr, "cannot open a window with OpenGL 3.3: %s\n", error.c_str());

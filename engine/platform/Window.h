@@ -10,7 +10,7 @@ class Engine;
 struct WindowOptions {
     int width = 540;    // window size in screen points: half the canvas reference resolution, 1080 × 2340
     int height = 1170;
-    std::string title = "Game";
+    std::string title;        // empty: the program's title (AppIdentity)
     int frames = 0;           // stop after this many frames; 0 runs until the window closes
     std::string screenshot;   // when set, the last frame is written here as PNG (framebuffer size)
     bool fullscreen = false;

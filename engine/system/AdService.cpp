@@ -1,9 +1,9 @@
 #include "engine/system/AdService.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string_view>
+#include <optional>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,15 +44,14 @@ AdPresenterFactory& PresenterFactory() {
 }
 
 bool FillFromEnvironment() {
-    const char* value = std::getenv(AdService::kFillVariable);
+    const auto value = AppEnvironment("ADS");
     if (!value) return true;
-    const std::string_view v(value);
-    if (v == "on") return true;
-    if (v == "off") return false;
+    if (*value == "on") return true;
+    if (*value == "off") return false;
     static bool warned = false;
     if (!warned) {
         warned = true;
-        Log::Warn("{}={} is neither on nor off; adverts are filled", AdService::kFillVariable, v);
+        Log::Warn("{}={} is neither on nor off; adverts are filled", AdService::FillVariable(), *value);
     }
     return true;
 }
@@ -64,6 +63,18 @@ public:
         RunInitCallbacks();
         AnswerLoads();
         AdvanceShown();
+    }
+
+    // The rewarded countdown stands still while the game is away: a player who left it has not
+    // watched. The time away is added to when the advert was shown once the window is back.
+    void OnApplicationFocus(bool hasFocus) override {
+        const double now = Time::unscaledTime();
+        if (!hasFocus) {
+            awaySince = now;
+            return;
+        }
+        if (shown && awaySince) shownAt += now - std::max(*awaySince, shownAt);
+        awaySince.reset();
     }
 
     void Initialize(std::function<void()> onComplete) {
@@ -96,6 +107,7 @@ public:
         state->phase = Phase::Showing;
         shown = state;
         shownAt = Time::unscaledTime();
+        if (!Engine::Get().focused() && !awaySince) awaySince = shownAt;
         AdCardInfo info;
         info.format = state->format;
         info.unitId = state->unitId;
@@ -123,7 +135,8 @@ public:
 
     float CountdownLeft() const {
         if (!shown || shown->format != AdFormat::Rewarded) return 0.0f;
-        const double left = AdService::kRewardedCountdownSeconds - (Time::unscaledTime() - shownAt);
+        const double watchedUntil = awaySince ? std::max(*awaySince, shownAt) : Time::unscaledTime();
+        const double left = AdService::kRewardedCountdownSeconds - (watchedUntil - shownAt);
         return left > 0.0 ? static_cast<float>(left) : 0.0f;
     }
 
@@ -202,7 +215,8 @@ private:
     };
     std::vector<PendingInit> pendingInit;
     std::vector<std::weak_ptr<AdvertState>> loading;
-    double shownAt = 0.0;
+    double shownAt = 0.0;                 // unscaled, moved on by the time spent away
+    std::optional<double> awaySince;      // while the window has lost the focus
     std::unique_ptr<AdPresenter> presenter;
     bool closeWithoutCard = false;
     int shownCount = 0;
@@ -258,6 +272,8 @@ bool AdService::IsInitialized() {
     HouseAdSystem* s = ExistingSystem();
     return s && s->initialized;
 }
+
+std::string AdService::FillVariable() { return AppEnvironmentVariable("ADS"); }
 
 void AdService::SetFill(AdFill fill) { ForcedFillSetting() = fill; }
 AdFill AdService::ForcedFill() { return ForcedFillSetting(); }

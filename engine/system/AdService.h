@@ -22,8 +22,9 @@ struct AdReward {
 
 enum class AdFormat { Interstitial, Rewarded };
 
-// Whether loads are filled. Default follows $MATCHWEEK_ADS ("on" or "off"; unset or anything
-// else fills), so both paths of a screen can be played from the command line.
+// Whether loads are filled. Default follows the program's <prefix>_ADS variable ("on" or "off";
+// unset or anything else fills; see AppIdentity.h), so both paths of a screen can be played from
+// the command line.
 enum class AdFill { Default, On, Off };
 
 namespace detail {
@@ -98,14 +99,16 @@ using AdPresenterFactory =
 // filled after kLoadSeconds of real time (or not at all when fill is off); a shown advert is
 // drawn by the installed presenter over the game until the player closes it. An interstitial
 // can be closed at once; a rewarded advert only after its countdown of
-// kRewardedCountdownSeconds, when the reward is earned. With no presenter installed (headless
+// kRewardedCountdownSeconds, when the reward is earned. The countdown runs in real time while
+// the window has the focus and stands still while it has not (the player is not watching). With no presenter installed (headless
 // runs) a shown advert cannot be seen, so it closes on the next frame and earns nothing.
 // Main thread only. The state belongs to the current engine.
 class AdService {
 public:
     static constexpr float kLoadSeconds = 1.0f;
     static constexpr float kRewardedCountdownSeconds = 5.0f;
-    static constexpr const char* kFillVariable = "MATCHWEEK_ADS";
+    // The name of the variable the default fill follows (empty when the program has no prefix).
+    static std::string FillVariable();
 
     // Starts the service; onComplete runs on the next frame. Calling it again is harmless.
     static void Initialize(std::function<void()> onComplete);

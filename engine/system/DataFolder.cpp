@@ -1,5 +1,6 @@
 #include "engine/system/DataFolder.h"
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -19,22 +20,25 @@ std::filesystem::path FromEnvironment(const char* name) {
 }
 
 std::filesystem::path UserDataFolder() {
+    const std::string& name = CurrentAppIdentity().folderName;
     // Relative XDG values are to be ignored, as the base-directory rules say.
-    if (auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "matchweek";
+    if (auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / name;
     if (auto home = FromEnvironment("HOME"); !home.empty()) {
-        return home / ".local" / "share" / "matchweek";
+        return home / ".local" / "share" / name;
     }
     std::error_code ec;
     auto here = std::filesystem::current_path(ec);
-    Log::Warn("No HOME or XDG_DATA_HOME; keeping game data in {}/matchweek-data", here.string());
-    return here / "matchweek-data";
+    Log::Warn("No HOME or XDG_DATA_HOME; keeping game data in {}/{}-data", here.string(), name);
+    return here / (name + "-data");
 }
 
 }  // namespace
 
 std::filesystem::path PersistentDataPath() {
     std::filesystem::path path = Override();
-    if (path.empty()) path = FromEnvironment("MATCHWEEK_DATA_DIR");
+    if (path.empty()) {
+        if (auto dataDir = AppEnvironment("DATA_DIR")) path = *dataDir;
+    }
     if (path.empty()) path = UserDataFolder();
 
     std::error_code ec;

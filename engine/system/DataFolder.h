@@ -3,9 +3,10 @@
 
 namespace mw {
 
-// The folder that holds the career files and prefs.json. In order of precedence:
-// the override set by SetPersistentDataPath (--data-dir, tests), $MATCHWEEK_DATA_DIR,
-// then the per-user data folder ($XDG_DATA_HOME/matchweek, else ~/.local/share/matchweek).
+// The folder that holds the program's saved files and prefs.json. In order of precedence:
+// the override set by SetPersistentDataPath (a command-line option, tests), the program's
+// <prefix>_DATA_DIR variable, then the per-user data folder named by its identity
+// ($XDG_DATA_HOME/<folderName>, else ~/.local/share/<folderName>; see AppIdentity.h).
 // The folder is created when missing; a folder that cannot be created is logged and its
 // path still returned, so the writes that follow fail (and log) instead of going elsewhere.
 std::filesystem::path PersistentDataPath();

@@ -133,13 +133,12 @@ void CareerButtonController::AskDeleteCareer() {
     SoundManager::Play(Sounds::Click);
     const LanguageSystem* language = Language();
     const auto text = [language](std::string LanguageSystem::*field) { return language ? language->*field : std::string(); };
-    mw::Ref<CareerButtonController> self(*this);
+    // The dialog belongs to the scene and may outlive this slot.
     ConfirmDialog::Ask(text(&LanguageSystem::deleteCareerTitle),
                        DeleteQuestionDetails() + "\n\n" + text(&LanguageSystem::deleteCareerMessage),
                        {text(&LanguageSystem::deleteCareerKeep), MenuLook::kPrimary, nullptr},
-                       {text(&LanguageSystem::deleteCareerConfirm), MenuLook::kDanger, [self] {
-                            if (self) self->DeleteCareer();
-                        }});
+                       {text(&LanguageSystem::deleteCareerConfirm), MenuLook::kDanger,
+                        mw::TiedTo(*this, [this] { DeleteCareer(); })});
 }
 
 std::string CareerButtonController::DeleteQuestionDetails() const {

@@ -134,10 +134,7 @@ CareerButtonController& MakeSlot(RectTransform& panel, int number, CareerControl
     slot.careerController = &controller;
 
     // The slot number is set ahead of the slot's own action, so a load or a new career uses it.
-    mw::Ref<CareerController> owner(controller);
-    button.onClick.AddListener([owner, number] {
-        if (owner) owner->SetCareerNumber(number);
-    });
+    button.onClick.AddListener(controller, [&controller, number] { controller.SetCareerNumber(number); });
     button.onClick.AddListener(slot, &CareerButtonController::LoadCareerOrNewCareer);
     del.onClick.AddListener(slot, &CareerButtonController::AskDeleteCareer);
     return slot;

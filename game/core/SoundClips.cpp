@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -223,32 +225,86 @@ Buffer MenuTune() {
     return mix;
 }
 
+// A range random values are drawn from.
+struct Span {
+    float low, high;
+};
+
+// A crowd: a band of pink noise for the mass of it, and many voices gliding from their own pitch
+// by their own ratio, summed in two groups darkened to two vowels. The first `quickVoices` start
+// within `quickStart` seconds, the rest anywhere they still fit. The shouts (the cheer, the "ooh")
+// and the match loop's murmur are all made this way, each with values of its own.
+struct Crowd {
+    float length;
+    uint32_t seed, noiseSeed;
+    Span band;
+    std::optional<Adsr> bedEnvelope;  // none: the noise stays level
+    float bedLevel;
+    int voices, quickVoices;
+    float quickStart, lateStart;
+    Span pitch, seconds, gain, glide, vibrato;
+    Adsr voice;  // its release is a share of the voice's length
+    float vibratoDepth;
+    float throatHz[2];
+    bool startDrawnLast;  // a voice's start drawn after its other values, not after its length
+};
+
+// The crowd's noise, normalised.
+Buffer CrowdBed(const Crowd& s) {
+    Buffer bed = Noise(NoiseColor::Pink, s.length, 1.0f, s.noiseSeed);
+    Band(bed, s.band.low, s.band.high);
+    if (s.bedEnvelope) ApplyEnvelope(bed, *s.bedEnvelope);
+    Normalize(bed, s.bedLevel);
+    return bed;
+}
+
+// The crowd's two groups of voices, each darkened to its vowel; `dice` is left where the voices
+// ended, for whatever the caller lays over them.
+std::array<Buffer, 2> CrowdVoices(const Crowd& s, Dice& dice) {
+    std::array<Buffer, 2> group = {Buffer(Samples(s.length), 0.0f), Buffer(Samples(s.length), 0.0f)};
+    auto draw = [&dice](Span r) { return dice.Range(r.low, r.high); };
+    for (int i = 0; i < s.voices; ++i) {
+        // One draw after another, in the order the sounds were tuned with: they depend on it.
+        const float f0 = draw(s.pitch);
+        const float dur = draw(s.seconds);
+        auto drawStart = [&] {
+            return i < s.quickVoices ? draw({0.0f, s.quickStart}) : draw({s.lateStart, s.length - dur});
+        };
+        const float early = s.startDrawnLast ? 0.0f : drawStart();
+        const float phase = dice.Unit();
+        const float vibratoHz = draw(s.vibrato);
+        const float f1 = f0 * draw(s.glide);
+        const float gain = draw(s.gain);
+        const float at = s.startDrawnLast ? drawStart() : early;
+        const Adsr env{s.voice.attack, s.voice.decay, s.voice.sustain, dur * s.voice.release};
+        AddVoice(group[static_cast<size_t>(i % 2)], at, gain, f0, f1, dur, vibratoHz, s.vibratoDepth, env, phase);
+    }
+    for (size_t g = 0; g < 2; ++g) Throat(group[g], s.throatHz[g]);
+    return group;
+}
+
+// A crowd shouting as one: its noise and voices, not yet trimmed or normalised.
+Buffer CrowdShout(const Crowd& s, Dice& dice) {
+    Buffer bed = CrowdBed(s);
+    for (const Buffer& group : CrowdVoices(s, dice)) MixInto(bed, group, 0.0f);
+    return bed;
+}
+
 // A stadium crowd, looped: a murmuring bed, many voices and a chant rising now and then.
 Buffer CrowdLoop() {
     constexpr float length = 12.0f, fade = 1.5f;
-    Dice dice(2024);
-    Buffer bed = Noise(NoiseColor::Pink, length + fade, 1.0f, 5);
-    Band(bed, 160.0f, 1500.0f);
-    Normalize(bed, 0.5f);
-
-    // Murmur in two groups, one darker than the other.
-    Buffer murmur[2] = {Buffer(Samples(length + fade), 0.0f), Buffer(Samples(length + fade), 0.0f)};
-    for (int i = 0; i < 90; ++i) {
-        const float f0 = dice.Range(110.0f, 280.0f);
-        const float dur = dice.Range(0.35f, 1.4f);
-        const float at = dice.Range(0.0f, length + fade - dur);
-        // Drawn one after another, in the order the loop was tuned with.
-        const float phase = dice.Unit();
-        const float vibratoHz = dice.Range(4.0f, 7.0f);
-        const float f1 = f0 * dice.Range(0.85f, 1.2f);
-        const float gain = dice.Range(0.05f, 0.12f);
-        const Adsr env{0.08f, 0.2f, 0.7f, dur * 0.4f};
-        AddVoice(murmur[i % 2], at, gain, f0, f1, dur, vibratoHz, 0.02f, env, phase);
-    }
-    Throat(murmur[0], 550.0f);
-    Throat(murmur[1], 850.0f);
-    Buffer voices = murmur[0];
-    MixInto(voices, murmur[1], 0.0f);
+    // The murmur: voices in two groups, one darker than the other, over a level noise.
+    const Crowd murmur{.length = length + fade, .seed = 2024, .noiseSeed = 5, .band = {160.0f, 1500.0f},
+                       .bedEnvelope = std::nullopt, .bedLevel = 0.5f, .voices = 90, .quickVoices = 0,
+                       .quickStart = 0.0f, .lateStart = 0.0f, .pitch = {110.0f, 280.0f}, .seconds = {0.35f, 1.4f},
+                       .gain = {0.05f, 0.12f}, .glide = {0.85f, 1.2f}, .vibrato = {4.0f, 7.0f},
+                       .voice = {0.08f, 0.2f, 0.7f, 0.4f}, .vibratoDepth = 0.02f, .throatHz = {550.0f, 850.0f},
+                       .startDrawnLast = false};
+    Dice dice(murmur.seed);
+    Buffer bed = CrowdBed(murmur);
+    const std::array<Buffer, 2> groups = CrowdVoices(murmur, dice);
+    Buffer voices = groups[0];
+    MixInto(voices, groups[1], 0.0f);
     // "O-le, o-le": a chant sung by many slightly different voices.
     const int chant[] = {57, 60, 57, 55};
     Buffer chorus(Samples(length + fade), 0.0f);
@@ -294,65 +350,10 @@ Buffer KickSound() {
     return b;
 }
 
-// A range random values are drawn from.
-struct Span {
-    float low, high;
-};
-
-// A crowd shouting as one: a band of pink noise for the mass of it, and many voices gliding
-// from their own pitch by their own ratio, summed in two groups darkened to two vowels. The first
-// `quickVoices` start within `quickStart` seconds, the rest anywhere they still fit.
-struct Shout {
-    float length;
-    uint32_t seed, noiseSeed;
-    Span band;
-    Adsr bedEnvelope;
-    float bedLevel;
-    int voices, quickVoices;
-    float quickStart, lateStart;
-    Span pitch, seconds, gain, glide, vibrato;
-    Adsr voice;  // its release is a share of the voice's length
-    float vibratoDepth;
-    float throatHz[2];
-    bool startDrawnLast;  // a voice's start drawn after its other values, not after its length
-};
-
-// The shout's noise and voices, not yet trimmed or normalised; `dice` is left where the voices
-// ended, for whatever the caller lays over them.
-Buffer CrowdShout(const Shout& s, Dice& dice) {
-    Buffer bed = Noise(NoiseColor::Pink, s.length, 1.0f, s.noiseSeed);
-    Band(bed, s.band.low, s.band.high);
-    ApplyEnvelope(bed, s.bedEnvelope);
-    Normalize(bed, s.bedLevel);
-    Buffer group[2] = {Buffer(Samples(s.length), 0.0f), Buffer(Samples(s.length), 0.0f)};
-    auto draw = [&dice](Span r) { return dice.Range(r.low, r.high); };
-    for (int i = 0; i < s.voices; ++i) {
-        // One draw after another, in the order the sounds were tuned with: they depend on it.
-        const float f0 = draw(s.pitch);
-        const float dur = draw(s.seconds);
-        auto drawStart = [&] {
-            return i < s.quickVoices ? draw({0.0f, s.quickStart}) : draw({s.lateStart, s.length - dur});
-        };
-        const float early = s.startDrawnLast ? 0.0f : drawStart();
-        const float phase = dice.Unit();
-        const float vibratoHz = draw(s.vibrato);
-        const float f1 = f0 * draw(s.glide);
-        const float gain = draw(s.gain);
-        const float at = s.startDrawnLast ? drawStart() : early;
-        const Adsr env{s.voice.attack, s.voice.decay, s.voice.sustain, dur * s.voice.release};
-        AddVoice(group[i % 2], at, gain, f0, f1, dur, vibratoHz, s.vibratoDepth, env, phase);
-    }
-    for (int g = 0; g < 2; ++g) {
-        Throat(group[g], s.throatHz[g]);
-        MixInto(bed, group[g], 0.0f);
-    }
-    return bed;
-}
-
 // A goal: a roar of voices rising together, whistles and applause under it.
 Buffer CheerSound() {
-    const Shout shout{.length = 3.6f, .seed = 77, .noiseSeed = 17, .band = {200.0f, 2600.0f},
-                      .bedEnvelope = {0.18f, 1.2f, 0.55f, 1.6f}, .bedLevel = 0.45f, .voices = 90, .quickVoices = 60,
+    const Crowd shout{.length = 3.6f, .seed = 77, .noiseSeed = 17, .band = {200.0f, 2600.0f},
+                      .bedEnvelope = Adsr{0.18f, 1.2f, 0.55f, 1.6f}, .bedLevel = 0.45f, .voices = 90, .quickVoices = 60,
                       .quickStart = 0.35f, .lateStart = 0.3f, .pitch = {170.0f, 360.0f}, .seconds = {0.8f, 2.6f},
                       .gain = {0.03f, 0.07f}, .glide = {1.25f, 1.6f}, .vibrato = {5.0f, 8.0f},
                       .voice = {0.1f, 0.4f, 0.65f, 0.45f}, .vibratoDepth = 0.025f, .throatHz = {1000.0f, 1400.0f},
@@ -376,8 +377,8 @@ Buffer CheerSound() {
 
 // A chance lost: the crowd's falling "ooh", every voice starting at once.
 Buffer MissedSound() {
-    const Shout shout{.length = 2.0f, .seed = 91, .noiseSeed = 23, .band = {150.0f, 900.0f},
-                      .bedEnvelope = {0.2f, 0.5f, 0.35f, 0.9f}, .bedLevel = 0.3f, .voices = 60, .quickVoices = 60,
+    const Crowd shout{.length = 2.0f, .seed = 91, .noiseSeed = 23, .band = {150.0f, 900.0f},
+                      .bedEnvelope = Adsr{0.2f, 0.5f, 0.35f, 0.9f}, .bedLevel = 0.3f, .voices = 60, .quickVoices = 60,
                       .quickStart = 0.15f, .lateStart = 0.0f, .pitch = {280.0f, 430.0f}, .seconds = {1.0f, 1.8f},
                       .gain = {0.04f, 0.08f}, .glide = {0.55f, 0.7f}, .vibrato = {4.0f, 6.0f},
                       .voice = {0.12f, 0.3f, 0.7f, 0.5f}, .vibratoDepth = 0.02f, .throatHz = {550.0f, 800.0f},

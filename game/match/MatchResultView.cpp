@@ -157,9 +157,10 @@ MatchResultController& BuildMatchResultView(RectTransform& view, mw::Transform& 
     Button& next = PlaceNextButton(v);
     result.nextButton = &next;
     // Without the offer the next button takes its place under the revenues.
-    result.layoutOffer = [rt = mw::Ref<RectTransform>(static_cast<RectTransform&>(next.transform()))](bool offered) {
-        if (rt) rt->SetAnchoredPosition({0.0f, offered ? kNextCentre : kDoubleCentre});
-    };
+    auto& nextBox = static_cast<RectTransform&>(next.transform());
+    result.layoutOffer = mw::TiedTo(nextBox, [&nextBox](bool offered) {
+        nextBox.SetAnchoredPosition({0.0f, offered ? kNextCentre : kDoubleCentre});
+    });
     next.onClick.AddListener(result, &MatchResultController::MatchResultMenuNextButton);
 
     // The adverts live beside the screen's panel, so they load while the match is played.

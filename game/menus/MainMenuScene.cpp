@@ -267,9 +267,7 @@ void BuildMainMenuScene() {
     TransferPanelController& transfers = BuildTransferPanel(&area);
     ui.transferMenu = &transfers.gameObject();
     transfers.gameObject().SetActive(false);
-    transfers.updateNormalMenuUI = [ref = mw::Ref<NormalMenuController>(normal)] {
-        if (ref) ref->UpdateNormalMenuUI();
-    };
+    transfers.updateNormalMenuUI = mw::TiedTo(normal, [&normal] { normal.UpdateNormalMenuUI(); });
 
     PreviewMatchMenuController& preview = BuildPreviewMatchPanel(&area);
     ui.previewMatchMenuController = &preview;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,4 +70,19 @@ TEST_F(EventTest, ALongLivedEventDoesNotGrowWithGoneOwners) {
     }
     languageChanged.AddListener(screen, &Screen::OnPress);
     EXPECT_EQ(languageChanged.listenerCount(), 1u);
+}
+
+// A callback kept as a plain function (a dialog's choice) may outlive its owner the same way.
+TEST_F(EventTest, ATiedFunctionRunsOnlyWhileItsOwnerLives) {
+    int calls = 0;
+    std::function<void(const std::string&)> hook = TiedTo(screen, [this, &calls](const std::string& text) {
+        ++calls;
+        screen.OnText(text);
+    });
+    hook("first");
+    EXPECT_EQ(screen.heard, (std::vector<std::string>{"first"}));
+
+    DestroyImmediate(screen.gameObject());
+    hook("second");  // would touch freed memory if it still called through
+    EXPECT_EQ(calls, 1);
 }

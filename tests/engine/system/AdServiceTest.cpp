@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "support/ScopedAppIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ private:
 class AdServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::unsetenv(AdService::kFillVariable);
+        ::unsetenv(AdService::FillVariable().c_str());
         AdService::SetFill(AdFill::On);
         AdService::SetPresenterFactory([this](const AdCardInfo& info, std::function<bool()> close) {
             ++screen.opened;
@@ -63,7 +64,7 @@ protected:
     void TearDown() override {
         AdService::SetFill(AdFill::Default);
         AdService::SetPresenterFactory({});
-        ::unsetenv(AdService::kFillVariable);
+        ::unsetenv(AdService::FillVariable().c_str());
     }
 
     template <class T>
@@ -75,6 +76,8 @@ protected:
         return ad;
     }
 
+    // The default fill follows the variable of the program's identity, here TOOL_ADS.
+    testsupport::ScopedAppIdentity identity{{.title = "Tool", .folderName = "tool", .environmentPrefix = "TOOL"}};
     FakeScreen screen;
     Engine engine;
     HeadlessDriver driver{engine, kFrame};
@@ -108,9 +111,9 @@ TEST_F(AdServiceTest, FillFollowsTheForcedSettingThenTheEnvironment) {
                                  (c.environment ? c.environment : "unset");
         AdService::SetFill(c.forced);
         if (c.environment) {
-            ::setenv(AdService::kFillVariable, c.environment, 1);
+            ::setenv(AdService::FillVariable().c_str(), c.environment, 1);
         } else {
-            ::unsetenv(AdService::kFillVariable);
+            ::unsetenv(AdService::FillVariable().c_str());
         }
         EXPECT_EQ(AdService::FillsAdverts(), c.filled) << what;
         RewardedAd ad("unit");
@@ -325,6 +328,56 @@ TEST_F(HouseAdCardTest, RewardedCardCountsDownSurvivesASceneLoadAndClosesOnlyAft
     EXPECT_EQ(closes, 1);
     driver.Step();
     EXPECT_EQ(Card(), nullptr) << "the card is gone once closed";
+}
+
+// A player who leaves the game during the countdown has not watched the advert: the countdown
+// stands still while the window is away (the card keeps its number, nothing is earned) and goes
+// on from where it stood once the window is back.
+TEST_F(HouseAdCardTest, TheCountdownStandsStillWhileTheGameIsAway) {
+    auto ad = Loaded<RewardedAd>("rew");
+    int rewards = 0;
+    ad->OnUserEarnedReward().AddListener([&](const AdReward&) { ++rewards; });
+    ad->Show();
+    driver.RunFor(2.0);
+    HouseAdCard* card = Card();
+    ASSERT_NE(card, nullptr);
+    const float left = AdService::CountdownLeft();
+    const std::string number = card->countdownText->text();
+    EXPECT_NEAR(left, AdService::kRewardedCountdownSeconds - 2.0f, 0.1f);
+
+    driver.SetFocus(false);
+    driver.RunFor(3.0 * AdService::kRewardedCountdownSeconds);
+    EXPECT_NEAR(AdService::CountdownLeft(), left, 1e-4f);
+    EXPECT_EQ(card->countdownText->text(), number);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(AdService::CanClose());
+
+    driver.SetFocus(true);  // and one frame
+    EXPECT_NEAR(AdService::CountdownLeft(), left - kFrame, 1e-3f);
+    driver.RunFor(left - 0.2);
+    EXPECT_EQ(rewards, 0) << "the time away was counted";
+    driver.RunFor(0.3);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(AdService::CanClose());
+}
+
+// An advert shown while the game is away starts counting once it is back.
+TEST_F(AdServiceTest, ARewardedAdvertShownWhileAwayCountsOnlyOnceBack) {
+    auto ad = Loaded<RewardedAd>("rew");
+    int rewards = 0;
+    ad->OnUserEarnedReward().AddListener([&](const AdReward&) { ++rewards; });
+    driver.SetFocus(false);
+    ad->Show();
+    driver.RunFor(2.0 * AdService::kRewardedCountdownSeconds);
+    EXPECT_FLOAT_EQ(AdService::CountdownLeft(), AdService::kRewardedCountdownSeconds);
+    EXPECT_FLOAT_EQ(screen.lastSecondsLeft, AdService::kRewardedCountdownSeconds);
+    EXPECT_EQ(rewards, 0);
+
+    driver.SetFocus(true);
+    driver.RunFor(AdService::kRewardedCountdownSeconds - 0.2);
+    EXPECT_EQ(rewards, 0);
+    driver.RunFor(0.3);
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(HouseAdCardTest, InterstitialCardClosesWithTheCornerButtonAndBlocksPressesBelow) {

@@ -1,0 +1,5 @@
+#include "game/core/GameIdentity.h"
+
+mw::AppIdentity GameIdentity() {
+    return {.title = "Matchweek", .folderName = "matchweek", .environmentPrefix = "MATCHWEEK"};
+}
