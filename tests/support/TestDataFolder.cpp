@@ -28,8 +28,8 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
-TestDataFolder::TestDataFolder(const std::string& prefix) : folder_(prefix) {
-    mw::SetPersistentDataPath(folder_.path());
+TestDataFolder::TestDataFolder(const std::string& prefix) : TempFolder(prefix) {
+    mw::SetPersistentDataPath(path());
     mw::Prefs::Reload();
 }
 

@@ -25,23 +25,16 @@ private:
 // folder unset again.
 // Declare it before the fixture's engine, so files written while the engine shuts down still
 // land in it.
-class TestDataFolder {
+class TestDataFolder : public TempFolder {
 public:
     explicit TestDataFolder(const std::string& prefix);
     ~TestDataFolder();
-    TestDataFolder(const TestDataFolder&) = delete;
-    TestDataFolder& operator=(const TestDataFolder&) = delete;
-
-    const std::filesystem::path& path() const { return folder_.path(); }
 
     // The file of career slot `slot` (0 to 2) in this folder; its bytes, empty when there is
     // none; and bytes written straight into it, as another program or a broken write left them.
     std::filesystem::path SlotFile(int slot) const;
     std::string SlotText(int slot) const;
     void PlantSlot(int slot, const std::string& bytes) const;
-
-private:
-    TempFolder folder_;
 };
 
 // What every test of the game's screens starts from: the random draws seeded, audio on the
