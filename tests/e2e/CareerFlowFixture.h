@@ -10,19 +10,14 @@
 // run logged (a failed run always does). $MATCHWEEK_E2E_SCREEN ("WIDTHxHEIGHT") plays on another
 // screen size than the default phone.
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -33,10 +28,8 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/system/AdService.h"
-#include "engine/system/DataFolder.h"
 #include "engine/system/Prefs.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
@@ -68,7 +61,8 @@
 #include "game/menus/NormalMenuController.h"
 #include "game/menus/SelectLeague.h"
 #include "game/menus/TeamButton.h"
-#include "support/TestDataFolder.h"
+#include "support/LookWindow.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +81,10 @@ struct PlayedWeek {
     float revenue = 0;
 };
 
-class CareerFlowFixture : public ::testing::Test {
+class CareerFlowFixture : public testsupport::GameFixture {
 protected:
-    testsupport::TestDataFolder data{"mw-e2e-flow"};
-    mw::Engine engine;
-    mw::HeadlessDriver driver{engine, 1.0 / 60.0};
-    const fs::path dir = data.path();
+    CareerFlowFixture() : GameFixture("mw-e2e-flow", 1.0 / 60.0, 2024) {}
+
     std::vector<std::string> warnings;  // warnings and errors logged during the run
     std::vector<std::string> errors;    // the errors alone
     std::string shotPrefix;  // screenshot names start with it; the test's name by default
@@ -107,8 +99,7 @@ protected:
             if (level >= mw::LogLevel::Warn) warnings.emplace_back(line);
             if (level >= mw::LogLevel::Error) errors.emplace_back(line);
         });
-        std::string error;
-        ASSERT_TRUE(testsupport::BootGame(2024, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
         GameScenes::RegisterAll();
         StandInForSkillScenes();
         if (const char* size = std::getenv("MATCHWEEK_E2E_SCREEN")) {
@@ -124,7 +115,7 @@ protected:
         // The log of a failed run helps to find the fault; a passing run keeps quiet.
         if (HasFailure() || std::getenv("MATCHWEEK_E2E_LOG"))
             for (const std::string& line : warnings) std::fprintf(stderr, "log: %s\n", line.c_str());
-        window_.reset();
+        window_.Close();
         mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
         MatchRecord().team1 = nullptr;
         MatchRecord().team2 = nullptr;
@@ -240,18 +231,11 @@ protected:
     static bool Shown(const mw::Ref<mw::GameObject>& g) { return g && g->activeInHierarchy(); }
     static int LeagueSize() { return static_cast<int>(Career().league->teams.size()); }
 
-    fs::path SlotFile(int slot) const { return dir / JsonData::kSlotFileNames[static_cast<size_t>(slot)]; }
-    std::string FileText(int slot) const {
-        std::ifstream in(SlotFile(slot), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    fs::path SlotFile(int slot) const { return data.SlotFile(slot); }
+    std::string FileText(int slot) const { return data.SlotText(slot); }
     nlohmann::ordered_json SavedFile(int slot) const { return nlohmann::ordered_json::parse(FileText(slot)); }
     nlohmann::ordered_json SavedGame(int slot) const { return SavedFile(slot)["gameData"]; }
-    void WriteFile(int slot, const std::string& bytes) const {
-        std::ofstream(SlotFile(slot), std::ios::binary | std::ios::trunc) << bytes;
-    }
+    void WriteFile(int slot, const std::string& bytes) const { data.PlantSlot(slot, bytes); }
 
     // How many live objects carry a T: the persistent services must stay one each.
     template <class T>
@@ -416,7 +400,7 @@ protected:
     // ---- screenshots ---------------------------------------------------------------------
 
     void Shot(const std::string& name) {
-        if (!window_) return;
+        if (!window_.isOpen()) return;
         driver.Step(2);
         engine.Render();
         const mw::PixelBuffer image = mw::Renderer::Get().ReadPixels();
@@ -431,8 +415,8 @@ private:
         shotDir_ = folder;
         fs::create_directories(shotDir_);
         std::string error;
-        window_ = mw::GLWindow::Create(mw::Screen::width(), mw::Screen::height(), false, "e2e", &error);
-        if (!window_) {
+        const auto fit = testsupport::LookWindow::Fit::asked;
+        if (!window_.Open(mw::Screen::width(), mw::Screen::height(), "e2e", error, fit)) {
             ADD_FAILURE() << "no window for the screenshots: " << error;
             return;
         }
@@ -440,7 +424,7 @@ private:
     }
 
     mw::LogLevel logLevel_ = mw::LogLevel::Info;
-    std::unique_ptr<mw::GLWindow> window_;
+    testsupport::LookWindow window_;
     fs::path shotDir_;
     int shotCount_ = 0;
 };

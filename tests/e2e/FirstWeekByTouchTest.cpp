@@ -4,24 +4,17 @@
 // season the same way, to its summary and the next season. Skill scenes that are not built yet
 // are stood in for by a scene that ends the chance as missed.
 #include "SkillSceneStandIns.h"
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/system/AdService.h"
-#include "engine/system/DataFolder.h"
 #include "engine/system/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +36,7 @@
 #include "game/menus/MainMenuUiController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/NormalMenuController.h"
-#include "support/TestDataFolder.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -63,17 +56,13 @@ public:
     void Start() override { GameManager::Instance()->EndTheScene(0, 0.3f); }
 };
 
-class FirstWeekByTouch : public ::testing::Test {
+class FirstWeekByTouch : public testsupport::GameFixture {
 protected:
-    testsupport::TestDataFolder data{"mw-e2e"};
-    mw::Engine engine;
-    mw::HeadlessDriver driver{engine, 1.0 / 30.0};
-    const fs::path dir = data.path();
+    FirstWeekByTouch() : GameFixture("mw-e2e", 1.0 / 30.0, 31) {}
 
     void SetUp() override {
         mw::AdService::SetFill(mw::AdFill::Off);
-        std::string error;
-        ASSERT_TRUE(testsupport::BootGame(31, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
         GameScenes::RegisterAll();
         e2e::StandInForSkillScenes();
         for (int index : kSkillScenes)
@@ -150,12 +139,7 @@ protected:
         return *mw::GameObject::Find("MainMenuCanvas")->GetComponentInChildren<MainMenuUiController>(true);
     }
     static bool Shown(const mw::Ref<mw::GameObject>& g) { return g && g->activeInHierarchy(); }
-    nlohmann::json SavedGame() {
-        std::ifstream in(dir / JsonData::kSlotFileNames[0]);
-        std::stringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(text.str())["gameData"];
-    }
+    nlohmann::json SavedGame() { return nlohmann::json::parse(data.SlotText(0))["gameData"]; }
 };
 
 TEST_F(FirstWeekByTouch, FromTheFirstMenuToAWeekBookedInTheHub) {

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 
+#include "support/LookWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,11 +48,9 @@ TEST(DeferredTextureTest, PaintedWhenFirstReadAndFittedToItsPromisedSize) {
 }
 
 TEST(DeferredTextureTest, DrawnOnceItLetsItsCopyGoAndPaintsItAgainWhenRead) {
-    if (!DisplayAvailable()) GTEST_SKIP() << "no display";
-    std::string error;
-    auto window = GLWindow::Create(64, 64, false, "texture test", &error);
-    if (!window) GTEST_SKIP() << error;
-    Screen::SetSize(64, 64);
+    testsupport::LookWindow look;
+    std::string why;
+    if (!look.Open(64, 64, "texture test", why, testsupport::LookWindow::Fit::asked)) GTEST_SKIP() << why;
     {
         Engine engine;
         HeadlessDriver driver(engine);
@@ -84,8 +84,7 @@ TEST(DeferredTextureTest, DrawnOnceItLetsItsCopyGoAndPaintsItAgainWhenRead) {
         engine.Render();  // already uploaded: nothing is painted for it
         EXPECT_EQ(paints, 2);
     }
-    window.reset();
-    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    look.Close();
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 
+#include "support/LookWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,11 +26,8 @@ namespace {
 class PictureChangedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window_ = GLWindow::Create(kW, kH, false, "picture test", &error);
-        if (!window_) GTEST_SKIP() << error;
-        Screen::SetSize(kW, kH);
+        std::string why;
+        if (!look_.Open(kW, kH, "picture test", why, testsupport::LookWindow::Fit::asked)) GTEST_SKIP() << why;
         Renderer::Get();
         ui::Canvas& canvas = ui::CreateCanvas();
         image_ = &ui::CreateImage(&canvas.transform(), "Picture");
@@ -36,10 +35,7 @@ protected:
         image_->SetSprite(texture_.get());
         Settle();
     }
-    void TearDown() override {
-        window_.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    void TearDown() override { look_.Close(); }
 
     // A frame, drawn: afterwards nothing is left to draw.
     void Settle() {
@@ -50,7 +46,7 @@ protected:
     static constexpr int kW = 240, kH = 320;
     Engine engine_;
     HeadlessDriver driver_{engine_};
-    std::unique_ptr<GLWindow> window_;
+    testsupport::LookWindow look_;
     std::shared_ptr<Texture> texture_ = Texture::Create(mw::PixelBuffer(4, 4, Color::Red()));
     ui::Image* image_ = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "engine/render/Texture.h"
 #include "engine/platform/Window.h"
 
+#include "support/LookWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,19 +29,13 @@ namespace {
 class RenderSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window_ = GLWindow::Create(kW, kH, false, "render test", &error);
-        if (!window_) GTEST_SKIP() << error;
+        std::string why;
+        if (!look_.Open(kW, kH, "render test", why, testsupport::LookWindow::Fit::asked)) GTEST_SKIP() << why;
         int w = 0, h = 0;
-        window_->DrawableSize(w, h);
-        Screen::SetSize(kW, kH);
+        look_.DrawableSize(w, h);
         ASSERT_EQ(w, kW);
     }
-    void TearDown() override {
-        window_.reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    void TearDown() override { look_.Close(); }
 
     PixelBuffer RenderFrame() {
         Engine::Get().Render();
@@ -55,7 +51,7 @@ protected:
     static constexpr int kW = 240, kH = 320;
     Engine engine_;
     HeadlessDriver driver_{engine_};
-    std::unique_ptr<GLWindow> window_;
+    testsupport::LookWindow look_;
 };
 
 TEST_F(RenderSceneTest, LitBoxTexturedQuadLineAndTextPanel) {
@@ -104,11 +100,8 @@ TEST_F(RenderSceneTest, LitBoxTexturedQuadLineAndTextPanel) {
     Renderer::Get().AddOverlay(ui);
 
     driver_.Step(1);
-    const PixelBuffer frame = RenderFrame();
+    const PixelBuffer frame = look_.Frame("scene", nullptr, testsupport::LookWindow::RenderFolder());
     ASSERT_EQ(frame.width(), kW);
-    const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(frame.WritePng((dir / "scene.png").string()));
 
     // Where each thing should land, from the camera's own projection.
     const glm::vec3 boxPx = cam.WorldToScreenPoint({0, 0, 0});
@@ -175,10 +168,7 @@ TEST_F(RenderSceneTest, AFlyingBallIsDrawnBetweenPhysicsSteps) {
         return std::abs(blend - 0.5) < 0.01 && Time::fixedTime() > 0.05;
     }, 20));
 
-    const PixelBuffer frame = RenderFrame();
-    const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(frame.WritePng((dir / "flying-ball.png").string()));
+    const PixelBuffer frame = look_.Frame("flying-ball", nullptr, testsupport::LookWindow::RenderFolder());
     glm::vec2 sum{0.0f};
     int lit = 0;
     for (int y = 0; y < kH; ++y)

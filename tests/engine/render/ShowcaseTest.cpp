@@ -174,12 +174,8 @@ TEST_F(ShowcaseTest, WidgetsAndTextsOfEveryLanguageOverTheLitScene) {
     BuildWorld();
     const Ui ui = BuildUi();
     driver_.Step(12);
-    engine_.Render();
-    const mw::PixelBuffer frame = Renderer::Get().ReadPixels();
+    const mw::PixelBuffer frame = look_.Frame("showcase", nullptr, testsupport::LookWindow::RenderFolder());
     ASSERT_EQ(frame.width(), kW);
-    const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(frame.WritePng((dir / "showcase.png").string()));
 
     // Every language's line fits its box and puts white ink in it.
     for (Text* t : ui.lines) {
@@ -222,9 +218,7 @@ TEST_F(ShowcaseTest, WidgetsAndTextsOfEveryLanguageOverTheLitScene) {
     // The world alone: blob shadows darken the grass under the shapes.
     ui.canvas->gameObject().SetActive(false);
     driver_.Step(1);
-    engine_.Render();
-    const mw::PixelBuffer world = Renderer::Get().ReadPixels();
-    ASSERT_TRUE(world.WritePng((dir / "showcase-world.png").string()));
+    const mw::PixelBuffer world = look_.Frame("showcase-world", nullptr, testsupport::LookWindow::RenderFolder());
     const Camera& cam = *Camera::main();
     auto at = [&](glm::vec3 p) {
         const glm::vec3 s = cam.WorldToScreenPoint(p);

@@ -101,11 +101,7 @@ TEST_F(FootballerPosesTest, FootballersStrikeTheirPoses) {
     }
     driver_.Step(1);
     for (size_t i = 0; i < std::size(shots); ++i) heads[i]->root().gameObject().GetComponent<Animator>()->Tick(shots[i].time);
-    engine_.Render();
-    const mw::PixelBuffer frame = Renderer::Get().ReadPixels();
-    const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(frame.WritePng((dir / "footballer-poses.png").string()));
+    const mw::PixelBuffer frame = look_.Frame("footballer-poses", nullptr, testsupport::LookWindow::RenderFolder());
 
     // Standing figures keep their heads up; the tackle, the dive and the fall bring them down.
     auto headHeight = [&](size_t i) { return heads[i]->position().y - ground[i]; };

@@ -35,14 +35,7 @@ protected:
         if (!look_.Open(kW, kH, "look", why)) GTEST_SKIP() << why;
     }
     void TearDown() override { look_.Close(); }
-    PixelBuffer Shoot(const char* file) {
-        engine_.Render();
-        PixelBuffer frame = Renderer::Get().ReadPixels();
-        const auto dir = std::filesystem::temp_directory_path() / "matchweek-render";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(frame.WritePng((dir / file).string()));
-        return frame;
-    }
+    PixelBuffer Shoot(const char* name) { return look_.Frame(name, nullptr, testsupport::LookWindow::RenderFolder()); }
 
     Engine engine_;
     HeadlessDriver driver_{engine_};
@@ -104,7 +97,7 @@ TEST_F(MatchLookTest, ShotFromBehindThePenaltySpot) {
     driver_.Step(10);
     keeper.GetComponent<Animator>()->SetTrigger("sag");
     driver_.RunFor(0.42);
-    const PixelBuffer frame = Shoot("match-look.png");
+    const PixelBuffer frame = Shoot("match-look");
 
     auto at = [&](glm::vec3 p) {
         const glm::vec3 s = cam.WorldToScreenPoint(p);
@@ -134,7 +127,7 @@ TEST_F(MatchLookTest, ShotFromBehindThePenaltySpot) {
     // stands beyond (kept for a look).
     camGo.transform().SetPosition({-9.0f, 11.0f, -36.0f});
     camGo.transform().LookAt({-2.0f, 0, -8.0f});
-    const PixelBuffer high = Shoot("match-look-high.png");
+    const PixelBuffer high = Shoot("match-look-high");
     const glm::vec3 arc = cam.WorldToScreenPoint({-4.575f, 0, -18.924f});  // on the penalty arc
     EXPECT_GT(Luma(high.GetPixel(static_cast<int>(arc.x), static_cast<int>(arc.y))), 0.6f);
 }
@@ -175,7 +168,7 @@ TEST_F(MatchLookTest, EveryKitPatternUpClose) {
     keeper.transform().SetPosition({0.4f, 0, 4.0f});
     keeper.transform().SetRotation(EulerDegrees({0, 180, 0}));
     driver_.Step(30);
-    const PixelBuffer frame = Shoot("kits-close.png");
+    const PixelBuffer frame = Shoot("kits-close");
 
     // Sample a column across each torso's front: both colours of the kit appear for every
     // pattern but plain (whose shirt is one colour).

@@ -2,17 +2,18 @@
 // menu through a few weeks of a new career with the real menus, matches and skill scenes, each
 // run in its own data folder. The same seed must write the same career byte for byte.
 #include <array>
-#include <atomic>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
+
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +28,9 @@ struct GameRun {
 
 class AutoplayRun : public ::testing::Test {
 protected:
-    std::vector<fs::path> folders;
+    std::deque<testsupport::TempFolder> folders;  // removed when the test ends
 
-    fs::path Folder() {
-        static std::atomic<int> counter{0};
-        fs::path dir = fs::temp_directory_path() / ("mw-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        folders.push_back(dir);
-        return dir;
-    }
-    void TearDown() override {
-        for (const fs::path& dir : folders) fs::remove_all(dir);
-    }
+    fs::path Folder() { return folders.emplace_back("mw-autoplay").path(); }
 
     static FILE* Start(const fs::path& dir, const std::string& args) {
         const std::string command = std::string("MATCHWEEK_LOG=error ") + MW_MATCHWEEK_EXE + " --headless --autoplay --data-dir " +

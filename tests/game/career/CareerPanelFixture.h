@@ -3,12 +3,9 @@
 // record, the shipped languages and transfer market, a game manager, the sound manager, the
 // save service on a temporary data folder and a canvas at the phone's default window size.
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,13 +13,8 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
-#include "engine/system/Prefs.h"
-#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Window.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -31,7 +23,8 @@
 #include "game/data/ContentStore.h"
 #include "game/data/JsonData.h"
 #include "tests/game/data/DataFixtures.h"
-#include "support/TestDataFolder.h"
+#include "support/LookWindow.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,28 +34,22 @@ namespace fs = std::filesystem;
 
 inline constexpr int kTeams = 6;
 
-class CareerPanelTest : public ::testing::Test {
+class CareerPanelTest : public testsupport::GameFixture {
 protected:
-    testsupport::TestDataFolder data{"mw-career"};
-    mw::Engine engine;
-    mw::HeadlessDriver driver{engine, 0.02};
+    CareerPanelTest() : GameFixture("mw-career", 0.02, 3) {}
+
     AllLeaguesScriptable all;
     CareerDataScriptable career;
     GameManager* manager = nullptr;
     SoundManager* sound = nullptr;
     JsonData* json = nullptr;
     mw::ui::Canvas* canvas = nullptr;
-    const fs::path dir = data.path();
-    std::unique_ptr<mw::GLWindow> window;
+    testsupport::LookWindow window;  // opened by the first screenshot
     mw::ui::RectTransform* hubArea = nullptr;
 
     void SetUp() override {
         mw::Screen::SetSize(540, 1170);
-        mw::Random::InitState(3);
-        if (!Content().IsLoaded()) {
-            std::string error;
-            ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
-        }
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
 
         auto league = datatest::MakeLeague(kTeams);
         for (int i = 0; i < kTeams; ++i) league->teams[static_cast<size_t>(i)]->logo.initials = "T" + std::to_string(i);
@@ -84,7 +71,7 @@ protected:
     }
 
     void TearDown() override {
-        window.reset();
+        window.Close();
         mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
     }
 
@@ -136,22 +123,14 @@ protected:
     void Shoot(const std::string& name) {
         const char* out = std::getenv("MW_SCREENSHOT_DIR");
         if (!out || !mw::DisplayAvailable()) return;
-        if (window) {
-            int w = 0, h = 0;
-            window->DrawableSize(w, h);
-            if (w != mw::Screen::width() || h != mw::Screen::height()) window.reset();
-        }
-        if (!window) {
+        const int w = mw::Screen::width(), h = mw::Screen::height();
+        if (!window.Shows(w, h)) {
             std::string error;
-            window = mw::GLWindow::Create(mw::Screen::width(), mw::Screen::height(), false, "career panels", &error);
-            ASSERT_TRUE(window) << error;
+            ASSERT_TRUE(window.Open(w, h, "career panels", error, testsupport::LookWindow::Fit::asked)) << error;
         }
         mw::Renderer::Get();  // the canvases hand their drawing to it at the end of the frame
         driver.Step();
-        engine.Render();
-        const mw::PixelBuffer frame = mw::Renderer::Get().ReadPixels();
-        fs::create_directories(out);
-        EXPECT_TRUE(frame.WritePng((fs::path(out) / (name + ".png")).string()));
+        window.Frame(name, "MW_SCREENSHOT_DIR");
     }
 
     // The clubs of the shipped leagues with the longest names (name and crest), for layout checks.

@@ -3,14 +3,13 @@
 // temporary folder's matchweek-render, for looking at them.
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/platform/Window.h"
 #include "game/core/LanguageContent.h"
 #include "game/data/ContentStore.h"
 #include "game/match/MatchResultFixture.h"
+#include "support/LookWindow.h"
 
 namespace matchtest {
 namespace {
@@ -23,11 +22,7 @@ protected:
         if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
         MatchResultFixture::SetUp();
         std::string error;
-        window = mw::GLWindow::Create(kW, kH, false, "result view", &error);
-        if (!window) GTEST_SKIP() << error;
-        int w = 0, h = 0;
-        window->DrawableSize(w, h);
-        mw::Screen::SetSize(w, h);
+        if (!window.Open(kW, kH, "result view", error, testsupport::LookWindow::Fit::drawable)) GTEST_SKIP() << error;
         mw::Renderer::Get();  // the canvases hand their drawing to it at the end of each frame
         ASSERT_TRUE(LoadLanguages(DefaultContentDir() + "/languages.json", languages, error)) << error;
         home.teamName = "Yeşilırmak Belediyespor";
@@ -36,21 +31,13 @@ protected:
         away.teamColor = mw::Color::Hex(0x111111);
     }
     void TearDown() override {
-        window.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+        window.Close();
         MatchResultFixture::TearDown();
     }
 
     mw::PixelBuffer Shoot(const std::string& name) {
         driver.Step();
-        mw::Engine::Get().Render();
-        mw::PixelBuffer frame = mw::Renderer::Get().ReadPixels();
-        const char* dir = std::getenv("MATCHWEEK_SHOTS");
-        const std::filesystem::path out =
-            dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "matchweek-render";
-        std::filesystem::create_directories(out);
-        EXPECT_TRUE(frame.WritePng((out / (name + ".png")).string()));
-        return frame;
+        return window.Frame(name, "MATCHWEEK_SHOTS", testsupport::LookWindow::RenderFolder());
     }
 
     // Share of the pixels in an object's rect that are close to a colour.
@@ -66,7 +53,7 @@ protected:
         return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
     }
 
-    std::unique_ptr<mw::GLWindow> window;
+    testsupport::LookWindow window;
 };
 
 TEST_F(MatchResultRenderTest, ResultViewInEveryLanguageAndTheAdvertCards) {

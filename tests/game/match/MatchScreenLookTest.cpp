@@ -11,10 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Input.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Window.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameManager.h"
@@ -26,6 +24,8 @@
 #include "game/match/PositionManager.h"
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/match/PreviewMatchPanel.h"
+#include "support/LookWindow.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +36,9 @@ constexpr int kW = 540, kH = 1170;
 class MatchScreenLookTest : public ::testing::TestWithParam<LanguagesEnum> {
 protected:
     void SetUp() override {
-        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
         std::string error;
-        ASSERT_TRUE(Content().Load(DefaultContentDir(), error)) << error;
-        window_ = mw::GLWindow::Create(kW, kH, false, "match screen", &error);
-        if (!window_) GTEST_SKIP() << error;
-        mw::Screen::SetSize(kW, kH);
-        mw::Random::InitState(2024);
+        if (!window_.Open(kW, kH, "match screen", error, testsupport::LookWindow::Fit::asked)) GTEST_SKIP() << error;
+        ASSERT_TRUE(testsupport::BootGame(2024, error)) << error;
 
         CareerDataScriptable& career = Content().CareerData();
         LeagueScriptable& league = *Content().AllLeagues().leagues[0];
@@ -75,20 +71,13 @@ protected:
         driver_.Step();
     }
 
-    void TearDown() override {
-        window_.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
-    }
+    void TearDown() override { window_.Close(); }
 
     // Writes the frame and checks that every text shown fits its box.
     void Shoot(const std::string& moment) {
         SCOPED_TRACE(moment);
-        mw::Engine::Get().Render();
-        const mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
-        const char* dir = std::getenv("MATCHWEEK_MATCH_SHOTS");
-        const std::filesystem::path folder = dir ? dir : ::testing::TempDir();
-        const std::string name = "match_" + std::to_string(static_cast<int>(GetParam())) + "_" + moment + ".png";
-        EXPECT_TRUE(shot.WritePng((folder / name).string()));
+        const mw::PixelBuffer shot = window_.Frame("match_" + std::to_string(static_cast<int>(GetParam())) + "_" + moment,
+                                                   "MATCHWEEK_MATCH_SHOTS", ::testing::TempDir());
         // The screen's navy shows at the edge, so the frame was drawn.
         const mw::Color edge = shot.GetPixel(4, kH / 2);
         EXPECT_NEAR(edge.r, mw::Color::Hex(0x0b1a33).r, 0.02f);
@@ -106,7 +95,7 @@ protected:
 
     mw::Engine engine_;
     mw::HeadlessDriver driver_{engine_, 1.0 / 50.0};
-    std::unique_ptr<mw::GLWindow> window_;
+    testsupport::LookWindow window_;
 };
 
 TEST_P(MatchScreenLookTest, KickOffMidMatchAndFinalWhistle) {
@@ -164,12 +153,8 @@ TEST_P(MatchScreenLookTest, WeeklyFixturePanelBeforeAndAfterTheMatch) {
 
     auto shoot = [&](const std::string& moment) {
         driver_.Step(2);
-        mw::Engine::Get().Render();
-        const mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
-        const char* dir = std::getenv("MATCHWEEK_MATCH_SHOTS");
-        const std::filesystem::path folder = dir ? dir : ::testing::TempDir();
-        EXPECT_TRUE(shot.WritePng(
-            (folder / ("weekly_" + std::to_string(static_cast<int>(GetParam())) + "_" + moment + ".png")).string()));
+        window_.Frame("weekly_" + std::to_string(static_cast<int>(GetParam())) + "_" + moment, "MATCHWEEK_MATCH_SHOTS",
+                      ::testing::TempDir());
         for (mw::ui::Text* text : panel.gameObject().GetComponentsInChildren<mw::ui::Text>())
             if (!text->text().empty()) {
                 EXPECT_TRUE(text->layout().fits) << moment << ": " << text->text();

@@ -6,16 +6,19 @@
 
 namespace {
 
+// Escape pressed and let go, a frame each.
+void PressEscape(mw::HeadlessDriver& driver) {
+    driver.KeyDown(mw::Key::Escape);
+    driver.Step();
+    driver.KeyUp(mw::Key::Escape);
+    driver.Step();
+}
+
 using menutest::MenuSceneFixture;
 
 class BackKeyMenus : public MenuSceneFixture {
 protected:
-    void Escape() {
-        driver.KeyDown(mw::Key::Escape);
-        driver.Step();
-        driver.KeyUp(mw::Key::Escape);
-        driver.Step();
-    }
+    void Escape() { PressEscape(driver); }
 };
 
 TEST_F(BackKeyMenus, EscapeStepsBackThroughTheOptionsAndDoesNothingOnTheFirstMenu) {
@@ -56,12 +59,7 @@ using hubtest::HubFixture;
 
 class BackKeyHub : public HubFixture {
 protected:
-    void Escape() {
-        driver.KeyDown(mw::Key::Escape);
-        driver.Step();
-        driver.KeyUp(mw::Key::Escape);
-        driver.Step();
-    }
+    void Escape() { PressEscape(driver); }
 };
 
 TEST_F(BackKeyHub, EscapeClosesTheOptionsAndThePreviewAndNothingElse) {

@@ -2,14 +2,9 @@
 // The real main menu hub on the shipped content: a boot scene that brings the persistent
 // services (game manager, sound manager, save service) and starts a career, the real match
 // scene, a stand-in first menu, and the hub itself. Saves go to a fresh temporary folder.
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <cstdlib>
 #include <string>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,9 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/system/DataFolder.h"
 #include "engine/system/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +36,7 @@
 #include "game/menus/ManinMenuSceneManager.h"
 #include "game/menus/MenuScenes.h"
 #include "game/menus/NormalMenuController.h"
-#include "support/TestDataFolder.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,20 +53,16 @@ inline constexpr int kTurkey = 3;  // an 18-team league of the shipped content
 // Marks the stand-in first menu.
 class FirstMenuMarker : public mw::Behaviour {};
 
-class HubFixture : public ::testing::Test {
+class HubFixture : public testsupport::GameFixture {
 protected:
-    testsupport::TestDataFolder data{"mw-hub"};
-    mw::Engine engine;
-    mw::HeadlessDriver driver{engine, 1.0 / 60.0};
-    const fs::path dir = data.path();
+    HubFixture() : GameFixture("mw-hub", 1.0 / 60.0, 2024) {}
+
     int leagueIndex = kTurkey;
     int teamIndex = 4;
     int languageIndex = 0;  // English
 
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(testsupport::BootGame(2024, error)) << error;
-
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
         mw::SceneManager::Register(kBoot, "Boot", [this] { BuildBoot(); });
         mw::SceneManager::Register(kFirstMenu, "FirstMenu", [] {
             mw::GameObject::Create("FirstMenu").AddComponent<FirstMenuMarker>();
@@ -192,13 +181,8 @@ protected:
         TapObject(back->gameObject());
     }
 
-    nlohmann::json SavedGame() {
-        std::ifstream in(dir / JsonData::kSlotFileNames[0]);
-        std::stringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(text.str())["gameData"];
-    }
-    fs::path SaveFile() { return dir / JsonData::kSlotFileNames[0]; }
+    nlohmann::json SavedGame() { return nlohmann::json::parse(data.SlotText(0))["gameData"]; }
+    fs::path SaveFile() { return data.SlotFile(0); }
 };
 
 }  // namespace hubtest

@@ -4,14 +4,13 @@
 // temporary folder. Every text shown must fit its box, and the home panel's and the summary's
 // lines must not run into each other.
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "HubFixture.h"
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Window.h"
+#include "support/LookWindow.h"
 
 namespace hubtest {
 namespace {
@@ -23,35 +22,29 @@ struct Look {
 
 class HubLook : public HubFixture, public ::testing::WithParamInterface<Look> {
 protected:
-    std::unique_ptr<mw::GLWindow> window;
+    testsupport::LookWindow window;
 
     void SetUp() override {
         HubFixture::SetUp();
-        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
+        std::string why;
         const Look look = GetParam();
-        window = mw::GLWindow::Create(look.width, look.height, false, "hub", &error);
-        if (!window) GTEST_SKIP() << error;
-        mw::Screen::SetSize(look.width, look.height);
+        if (!window.Open(look.width, look.height, "hub", why, testsupport::LookWindow::Fit::asked)) GTEST_SKIP() << why;
         mw::Renderer::Get();  // the canvases hand their drawing to the renderer once it exists
         languageIndex = look.language;
     }
 
     void TearDown() override {
-        window.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+        window.Close();
         HubFixture::TearDown();
     }
 
     void Shoot(const std::string& screen) {
         SCOPED_TRACE(screen);
         driver.Step(2);
-        mw::Engine::Get().Render();
-        const mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
-        const char* folder = std::getenv("MATCHWEEK_HUB_SHOTS");
-        const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
-        EXPECT_TRUE(shot.WritePng((out / ("hub_" + std::to_string(GetParam().language) + "_" + std::to_string(GetParam().width) + "x" +
-                                   std::to_string(GetParam().height) + "_" + screen + ".png")).string()));
+        const Look& look = GetParam();
+        window.Frame("hub_" + std::to_string(look.language) + "_" + std::to_string(look.width) + "x" +
+                         std::to_string(look.height) + "_" + screen,
+                     "MATCHWEEK_HUB_SHOTS", ::testing::TempDir());
 
         for (const char* root : {"MainMenuCanvas"}) {
             mw::GameObject* canvas = mw::GameObject::Find(root);

@@ -2,22 +2,15 @@
 // The real first menu and career scene on the shipped content, played by touch through the
 // headless driver. Saves and preferences go to a fresh temporary folder; the hub is a stand-in
 // that counts how often it was opened.
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/system/DataFolder.h"
 #include "engine/system/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -41,7 +34,7 @@
 #include "game/menus/SelectLeague.h"
 #include "game/menus/SelectTeam.h"
 #include "game/menus/TeamButton.h"
-#include "support/TestDataFolder.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,17 +46,14 @@ inline constexpr int kFirstMenu = static_cast<int>(SceneNameEnum::FirstMenu);
 inline constexpr int kCareerScene = static_cast<int>(SceneNameEnum::StartMenu);
 inline constexpr int kHub = static_cast<int>(SceneNameEnum::MainMenu);
 
-class MenuSceneFixture : public ::testing::Test {
+class MenuSceneFixture : public testsupport::GameFixture {
 protected:
-    testsupport::TestDataFolder data{"mw-menus"};
-    mw::Engine engine;
-    mw::HeadlessDriver driver{engine, 1.0 / 60.0};
-    const fs::path dir = data.path();
+    MenuSceneFixture() : GameFixture("mw-menus", 1.0 / 60.0, 77) {}
+
     int hubBuilds = 0;
 
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(testsupport::BootGame(77, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
         GameScenes::RegisterAll();
         mw::SceneManager::Register(kHub, "MainMenu", [this] { ++hubBuilds; });
     }
@@ -157,16 +147,9 @@ protected:
         ASSERT_TRUE(JsonData::Instance()->InitLeague());
     }
 
-    fs::path SlotFile(int slot) const { return dir / JsonData::kSlotFileNames[static_cast<size_t>(slot)]; }
-    void Plant(int slot, const std::string& bytes) const {
-        std::ofstream(SlotFile(slot), std::ios::binary) << bytes;
-    }
-    nlohmann::json SavedGame(int slot) const {
-        std::ifstream in(SlotFile(slot));
-        std::stringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(text.str())["gameData"];
-    }
+    fs::path SlotFile(int slot) const { return data.SlotFile(slot); }
+    void Plant(int slot, const std::string& bytes) const { data.PlantSlot(slot, bytes); }
+    nlohmann::json SavedGame(int slot) const { return nlohmann::json::parse(data.SlotText(slot))["gameData"]; }
 };
 
 }  // namespace menutest

@@ -3,13 +3,12 @@
 // MW_MENU_SHOTS to a folder to keep the frames as PNGs for looking at.
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/Input.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Window.h"
+#include "support/LookWindow.h"
 #include "engine/ui/InputField.h"
 #include "game/menus/ConfirmDialog.h"
 #include "game/core/LanguageButton.h"
@@ -28,15 +27,9 @@ struct ScreenCase {
 class MenuScreensRenderTest : public MenuSceneFixture, public ::testing::WithParamInterface<ScreenCase> {
 protected:
     void SetUp() override {
-        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
+        std::string why;
         const ScreenCase& c = GetParam();
-        window_ = mw::GLWindow::Create(c.width, c.height, false, "menu screens", &error);
-        if (!window_) GTEST_SKIP() << error;
-        int w = 0, h = 0;
-        window_->DrawableSize(w, h);
-        if (w != c.width || h != c.height) GTEST_SKIP() << "the display cannot hold " << c.width << "x" << c.height;
-        mw::Screen::SetSize(c.width, c.height);
+        if (!window_.Open(c.width, c.height, "menu screens", why)) GTEST_SKIP() << why;
         // The renderer joins the frame before the first scene, so the first frame is drawn too.
         mw::Renderer::Get();
         MenuSceneFixture::SetUp();
@@ -44,23 +37,16 @@ protected:
     }
     void TearDown() override {
         MenuSceneFixture::TearDown();
-        window_.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+        window_.Close();
     }
 
     // Renders the current frame and keeps it when a folder for shots is given.
     mw::PixelBuffer Shot(const std::string& name) {
         driver.Step(2);
-        mw::Engine::Get().Render();
-        mw::PixelBuffer frame = mw::Renderer::Get().ReadPixels();
-        if (const char* folder = std::getenv("MW_MENU_SHOTS")) {
-            std::filesystem::create_directories(folder);
-            const ScreenCase& c = GetParam();
-            const std::string file = std::string(folder) + "/" + name + "-" + std::to_string(c.language) + "-" +
-                                     std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
-            EXPECT_TRUE(frame.WritePng(file)) << file;
-        }
-        return frame;
+        const ScreenCase& c = GetParam();
+        return window_.Frame(name + "-" + std::to_string(c.language) + "-" + std::to_string(c.width) + "x" +
+                                 std::to_string(c.height),
+                             "MW_MENU_SHOTS");
     }
     // A pixel just inside the left edge of a background, half-way down (clear of its text).
     static mw::Color EdgePixel(const mw::PixelBuffer& frame, const mw::Component& c) {
@@ -73,7 +59,7 @@ protected:
         EXPECT_LT(c.b, 0.05f) << what;
     }
 
-    std::unique_ptr<mw::GLWindow> window_;
+    testsupport::LookWindow window_;
 };
 
 TEST_P(MenuScreensRenderTest, EveryScreenDrawsAndTheChosenRowsArePureGreen) {

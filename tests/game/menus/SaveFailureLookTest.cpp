@@ -3,14 +3,13 @@
 // to $MATCHWEEK_HUB_SHOTS (a folder) when set, otherwise to the test temporary folder. The
 // banner's text must fit, and the banner must leave the top bar free and stay on screen.
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "HubFixture.h"
 #include "engine/core/Input.h"
 #include "engine/system/Files.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Window.h"
+#include "support/LookWindow.h"
 #include "game/career/TacticButtonController.h"
 #include "game/career/TacticParentController.h"
 #include "game/career/TacticsMenuController.h"
@@ -21,34 +20,26 @@ namespace {
 
 class SaveFailureLook : public HubFixture, public ::testing::WithParamInterface<int> {
 protected:
-    std::unique_ptr<mw::GLWindow> window;
+    testsupport::LookWindow window;
 
     void SetUp() override {
         HubFixture::SetUp();
-        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window = mw::GLWindow::Create(540, 1170, false, "save notice", &error);
-        if (!window) GTEST_SKIP() << error;
-        mw::Screen::SetSize(540, 1170);
+        std::string why;
+        if (!window.Open(540, 1170, "save notice", why, testsupport::LookWindow::Fit::asked)) GTEST_SKIP() << why;
         mw::Renderer::Get();
         languageIndex = GetParam();
     }
 
     void TearDown() override {
         mw::Files::detail::SetInterruptBeforeRename(false);
-        window.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+        window.Close();
         HubFixture::TearDown();
     }
 
     void Shoot(const std::string& screen) {
         SCOPED_TRACE(screen);
-        mw::Engine::Get().Render();
-        const mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
-        const char* folder = std::getenv("MATCHWEEK_HUB_SHOTS");
-        const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
-        EXPECT_TRUE(shot.WritePng(
-            (out / ("savenotice_" + std::to_string(GetParam()) + "_540x1170_" + screen + ".png")).string()));
+        window.Frame("savenotice_" + std::to_string(GetParam()) + "_540x1170_" + screen, "MATCHWEEK_HUB_SHOTS",
+                     ::testing::TempDir());
 
         SaveNotice* notice = SaveNotice::Current();
         ASSERT_NE(notice, nullptr);

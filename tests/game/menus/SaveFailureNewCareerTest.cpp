@@ -7,7 +7,7 @@
 #include "engine/system/Prefs.h"
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Window.h"
+#include "support/LookWindow.h"
 #include "game/core/LanguageController.h"
 #include "game/menus/SaveNotice.h"
 
@@ -65,11 +65,8 @@ TEST_F(SaveFailureNewCareer, TellsThePlayerTouchesNoSlotAndStartsWhenPressedAgai
 class SaveFailureNewCareerLook : public MenuSceneFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
-        std::string error;
-        window_ = mw::GLWindow::Create(540, 1170, false, "save notice", &error);
-        if (!window_) GTEST_SKIP() << error;
-        mw::Screen::SetSize(540, 1170);
+        std::string why;
+        if (!window_.Open(540, 1170, "save notice", why, testsupport::LookWindow::Fit::asked)) GTEST_SKIP() << why;
         mw::Renderer::Get();
         MenuSceneFixture::SetUp();
         mw::Prefs::SetInt(LanguageController::languageKey, GetParam());
@@ -77,10 +74,9 @@ protected:
     void TearDown() override {
         mw::Files::detail::SetInterruptBeforeRename(false);
         MenuSceneFixture::TearDown();
-        window_.reset();
-        mw::Screen::SetSize(mw::Screen::kDefaultWidth, mw::Screen::kDefaultHeight);
+        window_.Close();
     }
-    std::unique_ptr<mw::GLWindow> window_;
+    testsupport::LookWindow window_;
 };
 
 TEST_P(SaveFailureNewCareerLook, TheBannerFitsAndLeavesHeaderAndStartInSight) {
@@ -91,12 +87,7 @@ TEST_P(SaveFailureNewCareerLook, TheBannerFitsAndLeavesHeaderAndStartInSight) {
     Tap(*Menu().startLeagueButton);
     mw::Files::detail::SetInterruptBeforeRename(false);
     driver.Step(30);
-    mw::Engine::Get().Render();
-    if (const char* folder = std::getenv("MW_MENU_SHOTS")) {
-        fs::create_directories(folder);
-        EXPECT_TRUE(mw::Renderer::Get().ReadPixels().WritePng(std::string(folder) + "/savenotice-newcareer-" +
-                                                              std::to_string(GetParam()) + "-540x1170.png"));
-    }
+    window_.Frame("savenotice-newcareer-" + std::to_string(GetParam()) + "-540x1170", "MW_MENU_SHOTS");
 
     SaveNotice* notice = SaveNotice::Current();
     ASSERT_NE(notice, nullptr);

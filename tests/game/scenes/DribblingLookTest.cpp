@@ -29,12 +29,7 @@ protected:
     }
     void TearDown() override { look.Close(); }
     mw::PixelBuffer Shoot(const std::string& name) {
-        mw::Engine::Get().Render();
-        mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
-        const char* folder = std::getenv("MATCHWEEK_DRIBBLE_SHOTS");
-        const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
-        EXPECT_TRUE(shot.WritePng((out / ("dribbling_540x1170_" + name + ".png")).string()));
-        return shot;
+        return look.Frame("dribbling_540x1170_" + name, "MATCHWEEK_DRIBBLE_SHOTS", ::testing::TempDir());
     }
     // The countdown ring's yellow, at the bottom of the ring (the fill drains from the top).
     static bool RingLit(const mw::PixelBuffer& img) {

@@ -32,12 +32,7 @@ protected:
     void TearDown() override { look.Close(); }
 
     mw::PixelBuffer Shoot(const std::string& name) {
-        mw::Engine::Get().Render();
-        mw::PixelBuffer shot = mw::Renderer::Get().ReadPixels();
-        const char* folder = std::getenv("MATCHWEEK_KICK_SHOTS");
-        const fs::path out = folder ? fs::path(folder) : fs::path(::testing::TempDir());
-        EXPECT_TRUE(shot.WritePng((out / ("kick_540x1170_" + name + ".png")).string()));
-        return shot;
+        return look.Frame("kick_540x1170_" + name, "MATCHWEEK_KICK_SHOTS", ::testing::TempDir());
     }
     // The pitch is green; the ball's panels (white, black, grey) are not.
     static bool IsGrass(const mw::Color& c) { return c.g - std::max(c.r, c.b) > 0.2f; }

@@ -69,16 +69,7 @@ protected:
         driver.Drag(from, to, 8);
     }
 
-    // Holds the small ball still so a tap lands where it is aimed, and taps it at an offset
-    // from its middle (engine pixels, +x right, +y down).
-    void TapSpin(glm::vec2 offset) {
-        mw::Rigidbody2D& body = *Spin().rb;
-        body.SetGravityScale(0.0f);
-        body.SetVelocity({0.0f, 0.0f});
-        driver.Step(2);
-        const glm::vec2 mid = glm::vec2(Spin().spinCamera->WorldToScreenPoint(Spin().midOfBallPointer->position()));
-        driver.Tap(mid + offset);
-    }
+    void TapSpin(glm::vec2 offset) { SkillSceneFixture::TapSpin(Spin(), offset); }
 
     // The whole kick, run until the force has been applied.
     bool Kick(const glm::vec3& target, float power, glm::vec2 spinOffset = {0, 0}) {
@@ -87,11 +78,6 @@ protected:
         if (State() != PassSceneStates::spinStage) return false;
         TapSpin(spinOffset);
         return driver.RunUntil([&] { return Ball().isForceApplied; }, 300);
-    }
-
-    // Runs until a result has been reported, or `seconds` have passed.
-    bool RunUntilResult(double seconds = 6.0) {
-        return driver.RunUntil([&] { return !ends.empty(); }, static_cast<int>(seconds / kFrame));
     }
 };
 

@@ -68,14 +68,7 @@ protected:
 
     void Pull(const glm::vec3& pull) { driver.Drag(Screen(Centre()), Screen(Centre() + pull), 8); }
 
-    void TapSpin(glm::vec2 offset) {
-        mw::Rigidbody2D& body = *Spin().rb;
-        body.SetGravityScale(0.0f);
-        body.SetVelocity({0.0f, 0.0f});
-        driver.Step(2);
-        const glm::vec2 mid = glm::vec2(Spin().spinCamera->WorldToScreenPoint(Spin().midOfBallPointer->position()));
-        driver.Tap(mid + offset);
-    }
+    void TapSpin(glm::vec2 offset) { SkillSceneFixture::TapSpin(Spin(), offset); }
 
     // The whole kick from the aim to the strike.
     bool Kick(const glm::vec3& target, float power, glm::vec2 spinOffset = {0, 0}) {
@@ -84,10 +77,6 @@ protected:
         if (State() != PassSceneStates::spinStage) return false;
         TapSpin(spinOffset);
         return driver.RunUntil([&] { return Kicked(); }, 300);
-    }
-
-    bool RunUntilResult(double seconds = 6.0) {
-        return driver.RunUntil([&] { return !ends.empty(); }, static_cast<int>(seconds / kFrame));
     }
 };
 

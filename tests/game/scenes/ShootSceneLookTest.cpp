@@ -25,19 +25,14 @@ protected:
         if (!mw::DisplayAvailable()) GTEST_SKIP() << "no display";
         KickSceneFixture::SetUp();
         std::string why;
-        if (!look.Open(mw::Screen::width(), mw::Screen::height(), "kick look", why, false)) GTEST_SKIP() << why;
+        const auto fit = testsupport::LookWindow::Fit::asked;
+        if (!look.Open(mw::Screen::width(), mw::Screen::height(), "kick look", why, fit)) GTEST_SKIP() << why;
         mw::Renderer::Get();
     }
     void TearDown() override { look.Close(); }
 
     mw::PixelBuffer Frame(const std::string& name) {
-        engine.Render();
-        mw::PixelBuffer image = mw::Renderer::Get().ReadPixels();
-        if (const char* folder = std::getenv("MATCHWEEK_KICK_SHOTS"); folder && *folder) {
-            std::filesystem::create_directories(folder);
-            image.WritePng((std::filesystem::path(folder) / (name + ".png")).string());
-        }
-        return image;
+        return look.Frame(name, "MATCHWEEK_KICK_SHOTS");
     }
 
     // Pixels of the band of rows [y0, y1) in the caption's warm yellows (not the white lines).

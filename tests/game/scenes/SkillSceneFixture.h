@@ -12,12 +12,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/data/ContentStore.h"
 #include "game/match/MatchData.h"
 #include "game/scenes/SkillScenePractice.h"
+#include "game/scenes/kick/SpinController.h"
+
+#include <glm/glm.hpp>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,22 @@ protected:
         mw::Random::InitState(seed);
         mw::SceneManager::LoadSceneNow(static_cast<int>(scene));
         driver.Step();
+    }
+
+    // Holds the spin stage's small ball still so a tap lands where it is aimed, and taps it at
+    // an offset from its middle (engine pixels, +x right, +y down).
+    void TapSpin(SpinController& spin, glm::vec2 offset) {
+        mw::Rigidbody2D& body = *spin.rb;
+        body.SetGravityScale(0.0f);
+        body.SetVelocity({0.0f, 0.0f});
+        driver.Step(2);
+        const glm::vec2 mid = glm::vec2(spin.spinCamera->WorldToScreenPoint(spin.midOfBallPointer->position()));
+        driver.Tap(mid + offset);
+    }
+
+    // Runs until a result has been reported, or `seconds` have passed.
+    bool RunUntilResult(double seconds = 6.0) {
+        return driver.RunUntil([&] { return !ends.empty(); }, static_cast<int>(seconds / kFrame));
     }
 };
 
