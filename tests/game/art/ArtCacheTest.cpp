@@ -95,7 +95,9 @@ TEST_F(ArtCacheTest, IdlePicturesAreKeptUpToTheBudgetThoseAskedForLongestAgoGoFi
             ArtCache::Picture p = ArtCache::Face({kSeed + 10 + static_cast<uint32_t>(i)}, 16);
             // A kept one is the very texture, still painted; one let go comes back unpainted.
             EXPECT_EQ(p->painted(), kept) << "face " << i;
-            if (kept) EXPECT_EQ(p.get(), shown[static_cast<size_t>(i)]) << "face " << i;
+            if (kept) {
+                EXPECT_EQ(p.get(), shown[static_cast<size_t>(i)]) << "face " << i;
+            }
         }
         ArtCache::Trim(0);
     }
