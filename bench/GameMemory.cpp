@@ -2,9 +2,12 @@
 // use (malloc's own count, so the GL driver's mappings are left out) and the bytes of pictures
 // the textures hold on the CPU and on the GPU, after the first menu and after the hub of a new
 // career have been drawn, and how long the frame that opens the hub takes (its pictures painted
-// and uploaded). The timed part is a drawn frame of the hub.
+// and uploaded); then after the hubs of careers in every league (each with its transfer list,
+// table and tactics opened) have been visited and left for the first menu, with how many
+// pictures the art cache holds then. The timed part is a drawn frame of the hub.
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +25,7 @@
 #include "game/data/JsonData.h"
 #include "game/data/LeagueScriptable.h"
 #include "game/match/MatchData.h"
+#include "game/menus/MainMenuUiController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +54,33 @@ void Frames(mw::Engine& engine, int n) {
         engine.Render();
     }
     glFinish();
+}
+
+// A new career in the league and team given, as the new-career panel starts it.
+void StartCareer(int leagueId, int teamId) {
+    ContentStore& content = Content();
+    CareerDataScriptable& career = content.CareerData();
+    LeagueScriptable& league = *content.AllLeagues().leagues[static_cast<size_t>(leagueId)];
+    career.careerNumber = 0;
+    career.leagueId = leagueId;
+    career.league = &league;
+    career.teamId = teamId;
+    career.team = league.teams[static_cast<size_t>(teamId)].get();
+    career.playerName = "Ali";
+    if (JsonData* data = JsonData::Instance()) data->InitLeague();
+    MatchRecord().team1 = nullptr;
+    MatchRecord().team2 = nullptr;
+}
+
+MainMenuUiController* HubPanels() {
+    mw::GameObject* canvas = mw::GameObject::Find("MainMenuCanvas");
+    return canvas ? canvas->GetComponentInChildren<MainMenuUiController>(true) : nullptr;
+}
+
+void Counters(benchmark::State& state, const std::string& at, double heapAtStart) {
+    state.counters[at + "_heap_MB"] = HeapMegabytes() - heapAtStart;
+    state.counters[at + "_tex_cpu_MB"] = static_cast<double>(mw::Texture::cpuBytes()) / (1024.0 * 1024.0);
+    state.counters[at + "_tex_gpu_MB"] = static_cast<double>(mw::Texture::gpuBytes()) / (1024.0 * 1024.0);
 }
 
 void BM_HubMemory(benchmark::State& state) {
@@ -81,24 +112,11 @@ void BM_HubMemory(benchmark::State& state) {
     GameScenes::RegisterAll();
     mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::FirstMenu));
     Frames(*engine, 3);
-    state.counters["menu_heap_MB"] = HeapMegabytes() - heapAtStart;
-    state.counters["menu_tex_cpu_MB"] = static_cast<double>(mw::Texture::cpuBytes()) / (1024.0 * 1024.0);
-    state.counters["menu_tex_gpu_MB"] = static_cast<double>(mw::Texture::gpuBytes()) / (1024.0 * 1024.0);
+    Counters(state, "menu", heapAtStart);
 
     mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::StartMenu));
     Frames(*engine, 2);
-    ContentStore& content = Content();
-    CareerDataScriptable& career = content.CareerData();
-    LeagueScriptable& league = *content.AllLeagues().leagues[3];
-    career.careerNumber = 0;
-    career.leagueId = 3;
-    career.league = &league;
-    career.teamId = 4;
-    career.team = league.teams[4].get();
-    career.playerName = "Ali";
-    if (JsonData* data = JsonData::Instance()) data->InitLeague();
-    MatchRecord().team1 = nullptr;
-    MatchRecord().team2 = nullptr;
+    StartCareer(3, 4);
     // The longest frame of a start: the one that opens the hub and draws it first (its
     // pictures painted and uploaded).
     const auto opening = std::chrono::steady_clock::now();
@@ -109,10 +127,29 @@ void BM_HubMemory(benchmark::State& state) {
     Frames(*engine, 2);
 
     for (auto _ : state) Frames(*engine, 1);
-    state.counters["hub_heap_MB"] = HeapMegabytes() - heapAtStart;
-    state.counters["hub_tex_cpu_MB"] = static_cast<double>(mw::Texture::cpuBytes()) / (1024.0 * 1024.0);
-    state.counters["hub_tex_gpu_MB"] = static_cast<double>(mw::Texture::gpuBytes()) / (1024.0 * 1024.0);
-    state.counters["art_textures"] = static_cast<double>(ArtCache::count());
+    Counters(state, "hub", heapAtStart);
+    state.counters["hub_art_textures"] = static_cast<double>(ArtCache::count());
+
+    // What a player sees over seasons: careers in every league, each hub with its transfer
+    // list (faces), table (crests) and tactics opened and closed again; then the first menu.
+    const size_t leagues = Content().AllLeagues().leagues.size();
+    for (size_t k = 0; k < leagues; ++k) {
+        StartCareer(static_cast<int>(k), 1);
+        mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::MainMenu));
+        Frames(*engine, 2);
+        if (MainMenuUiController* ui = HubPanels()) {
+            for (auto open : {&MainMenuUiController::OpenTransferMenu, &MainMenuUiController::OpenLeaguePanel,
+                              &MainMenuUiController::OpenTacticsMenu, &MainMenuUiController::OpenNormalMenu}) {
+                (ui->*open)();
+                Frames(*engine, 2);
+            }
+        }
+    }
+    state.counters["tour_leagues"] = static_cast<double>(leagues);
+    mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::FirstMenu));
+    Frames(*engine, 3);
+    Counters(state, "left", heapAtStart);
+    state.counters["left_art_textures"] = static_cast<double>(ArtCache::count());
     engine.reset();
     window.reset();
 }

@@ -37,19 +37,19 @@ HouseAdCopySource& CopySource() {
 constexpr Color kRewardDone = Color::Hex(0x22c55e);
 
 // A smooth white disc, tinted per use; large rounded rectangles would show their facets.
-const Texture& DiscTexture() {
+const std::shared_ptr<Texture>& DiscTexture() {
     static const std::shared_ptr<Texture> disc = [] {
         mw::PixelBuffer image(256, 256);
         image.FillCircle(128.0f, 128.0f, 126.0f, Color::White());
         return Texture::Create(std::move(image));
     }();
-    return *disc;
+    return disc;
 }
 
 ui::Image& Disc(Transform* parent, const char* name, glm::vec2 anchor, float diameter, const Color& color) {
     ui::Image& disc = CreateImage(parent, name);
     disc.rectTransform().Place(anchor, {0.0f, 0.0f}, {diameter, diameter});
-    disc.SetSprite(&DiscTexture());
+    disc.SetSprite(DiscTexture());
     disc.SetColor(color);
     disc.SetRaycastTarget(false);
     return disc;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,7 @@ class Texture;
 struct HouseAdCopy {
     std::string title;
     std::string line;
-    const Texture* picture = nullptr;  // drawn on the card's badge
+    std::shared_ptr<const Texture> picture;  // drawn on the card's badge
     Color background = Color::Hex(0x0b1a33);
     Color accent = Color::Hex(0x23a455);
 };

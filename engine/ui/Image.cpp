@@ -153,8 +153,11 @@ void AddRadialFill(DrawList2D& list, const Rect& r, float amount, FillOrigin ori
     list.AddTriangles(v.data(), 1 + count, idx.data(), n, texture);
 }
 
-void Image::SetSprite(const Texture* texture, glm::vec4 uv) {
-    Change(sprite_, texture);
+void Image::SetSprite(std::shared_ptr<const Texture> texture, glm::vec4 uv) {
+    // The old picture is still held while the new one is compared, so a new texture made where
+    // a freed one lay can never pass for it.
+    Change(sprite_, texture.get());
+    spriteRef_ = std::move(texture);
     Change(uv_, uv);
 }
 

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
 namespace mw {
 class Texture;
 }
@@ -21,9 +23,10 @@ class Image : public Graphic {
 public:
     Image() : Graphic(Color::White(), true) {}
 
-    // The picture; null draws plain colour. The texture is owned elsewhere (game art keeps it).
-    const Texture* sprite() const { return sprite_; }
-    void SetSprite(const Texture* texture, glm::vec4 uv = {0, 0, 1, 1});
+    // The picture; null draws plain colour. The image shares in owning it, so a picture lives
+    // as long as anything shows it (the game's art cache lets go of pictures no one holds).
+    const std::shared_ptr<const Texture>& sprite() const { return spriteRef_; }
+    void SetSprite(std::shared_ptr<const Texture> texture, glm::vec4 uv = {0, 0, 1, 1});
     glm::vec4 uvRect() const { return uv_; }
 
     ImageType type() const { return type_; }
@@ -53,7 +56,8 @@ protected:
     Image(const Color& color, float cornerRadius) : Graphic(color, true), cornerRadius_(cornerRadius) {}
 
 private:
-    const Texture* sprite_ = nullptr;
+    std::shared_ptr<const Texture> spriteRef_;
+    const Texture* sprite_ = nullptr;  // spriteRef_'s texture, what drawing reads
     glm::vec4 uv_{0, 0, 1, 1};
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;

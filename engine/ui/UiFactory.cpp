@@ -172,9 +172,9 @@ Text& CreateFitText(Transform* parent, std::string text, float size, float minSi
     return t;
 }
 
-Image& CreateIcon(Transform* parent, const Texture* texture, std::string name) {
+Image& CreateIcon(Transform* parent, std::shared_ptr<const Texture> texture, std::string name) {
     Image& img = CreateImage(parent, std::move(name));
-    img.SetSprite(texture);
+    img.SetSprite(std::move(texture));
     img.SetPreserveAspect(true);
     img.SetRaycastTarget(false);
     return img;

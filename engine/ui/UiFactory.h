@@ -55,6 +55,6 @@ RectTransform& CreateBottomBand(Transform* parent, std::string name, float botto
 // A text filling its parent that shrinks from `size` down to `minSize` to fit, taking no presses.
 Text& CreateFitText(Transform* parent, std::string text, float size, float minSize, std::string name = "Text");
 // A picture at its sprite's aspect that takes no presses (sized by the caller).
-Image& CreateIcon(Transform* parent, const Texture* texture, std::string name = "Icon");
+Image& CreateIcon(Transform* parent, std::shared_ptr<const Texture> texture, std::string name = "Icon");
 
 }  // namespace mw::ui

@@ -26,7 +26,7 @@ constexpr std::array<Look, kHouseAdCount> kLooks = {{
     {mw::Color::Hex(0x142850), mw::Color::Hex(0xf5c542)},  // gold coin, the budget
 }};
 
-const mw::Texture& Picture(int index) {
+std::shared_ptr<const mw::Texture> Picture(int index) {
     switch (index) {
         case 0: return ArtCache::Icon(IconArt::Kind::Ball, kIconPixels, kNavy);
         case 1: return ArtCache::Icon(IconArt::Kind::Boost, kIconPixels, kNavy);
@@ -43,7 +43,7 @@ mw::HouseAdCopy Copy(const LanguageSystem& language, int creative) {
     mw::HouseAdCopy copy;
     copy.title = i < language.houseAdTitles.size() ? language.houseAdTitles[i] : std::string();
     copy.line = i < language.houseAdLines.size() ? language.houseAdLines[i] : std::string();
-    copy.picture = &Picture(index);
+    copy.picture = Picture(index);
     copy.background = kLooks[i].background;
     copy.accent = kLooks[i].accent;
     return copy;

@@ -5,6 +5,9 @@
 #include "game/art/FlagArt.h"
 #include "game/art/KitArt.h"
 
+#include "engine/core/Engine.h"
+#include "engine/ui/CanvasSystem.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,14 +16,65 @@
 #include <iterator>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
-using Store = std::unordered_map<std::string, std::shared_ptr<mw::Texture>>;
+// A kept picture. The cache owns `texture`; the holders share `lease`, a reference of their own
+// to the same texture whose end the cache hears of, so an entry is idle exactly when its lease
+// has expired.
+struct Entry {
+    std::shared_ptr<mw::Texture> texture;
+    std::weak_ptr<mw::Texture> lease;
+    uint64_t lastRequest = 0;
+    size_t bytes = 0;
+};
+
+using Store = std::unordered_map<std::string, Entry>;
 
 Store& Textures() {
     static Store store;
     return store;
+}
+
+uint64_t requests = 0;
+// Counts leases that ended: a picture went idle. Plain data, so a holder let go at exit (after
+// the store is gone) touches nothing destroyed.
+uint64_t released = 0;
+
+// Runs when the last holder of a picture lets go. It keeps the texture alive while held, so a
+// holder never outlives its picture, whatever the cache does.
+struct EndOfLease {
+    std::shared_ptr<mw::Texture> keep;
+    void operator()(mw::Texture*) {
+        keep.reset();
+        ++released;
+    }
+};
+
+// Trims at the end of a frame in which a picture went idle: after the canvases have made the
+// frame's draw list, which then holds only pictures of live images.
+class ArtCacheTrim final : public mw::EngineSystem {
+public:
+    void EndOfFrame() override {
+        if (seen_ == released) return;
+        seen_ = released;
+        ArtCache::Trim();
+    }
+    int order() const override { return 150; }  // after the canvas system (100)
+
+private:
+    uint64_t seen_ = released;
+};
+
+std::shared_ptr<mw::Texture> Lease(Entry& e) {
+    e.lastRequest = ++requests;
+    if (auto held = e.lease.lock()) return held;
+    std::shared_ptr<mw::Texture> held(e.texture.get(), EndOfLease{e.texture});
+    e.lease = held;
+    // The engine of this run trims the cache; made here, as a lease is what can end.
+    if (mw::Engine::Exists()) mw::Engine::Get().GetSystem<ArtCacheTrim>();
+    return held;
 }
 
 // Colours as 8-bit channels: two recipes that paint the same pixels share one texture.
@@ -39,57 +93,99 @@ const std::string& Key(fmt::format_string<Args...> format, Args&&... args) {
     return key;
 }
 
-const std::shared_ptr<mw::Texture>& Get(const std::string& key, const std::function<std::shared_ptr<mw::Texture>()>& make) {
+Entry& Get(const std::string& key, const std::function<std::shared_ptr<mw::Texture>()>& make) {
     Store& store = Textures();
     auto it = store.find(key);
     if (it == store.end()) {
         // Copied first: painting may look up other pictures, which rewrites the key string.
         std::string owned = key;
-        std::shared_ptr<mw::Texture> made = make();
+        Entry made;
+        made.texture = make();
+        made.bytes = static_cast<size_t>(made.texture->width()) * static_cast<size_t>(made.texture->height()) * 4;
         it = store.emplace(std::move(owned), std::move(made)).first;
     }
     return it->second;
 }
 
+// Textures the UI's current draw list refers to: the next frame may draw that list before it is
+// made again, even if the images that filled it are gone.
+std::vector<const mw::Texture*> DrawnTextures() {
+    std::vector<const mw::Texture*> drawn;
+    if (!mw::Engine::Exists()) return drawn;
+    if (const auto* canvases = mw::Engine::Get().FindSystem<mw::ui::CanvasSystem>())
+        for (const mw::DrawList2D::Batch& b : canvases->drawList().batches())
+            if (b.texture) drawn.push_back(b.texture);
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
+}
+
 }  // namespace
 
-const mw::Texture& ArtCache::Crest(const CrestRecipe& r, int size) {
+ArtCache::Picture ArtCache::Crest(const CrestRecipe& r, int size) {
     const std::string& key = Key("crest/{}/{}/{:08x}/{:08x}/{}", static_cast<int>(r.shape), r.initials,
                                         ColourKey(r.primary), ColourKey(r.secondary), size);
     // Painted when first drawn: a feed row's crest costs its frame nothing.
-    return *Get(key, [&] { return mw::Texture::Deferred(size, size, [r, size] { return CrestArt::Draw(r, size); }); });
+    return Lease(Get(key, [&] { return mw::Texture::Deferred(size, size, [r, size] { return CrestArt::Draw(r, size); }); }));
 }
 
-const mw::Texture& ArtCache::Kit(const KitRecipe& r, int w, int h) {
+ArtCache::Picture ArtCache::Kit(const KitRecipe& r, int w, int h) {
     const std::string& key = Key("kit/{}/{:08x}/{:08x}/{}x{}", static_cast<int>(r.pattern), ColourKey(r.primary),
                                         ColourKey(r.secondary), w, h);
-    return *Get(key, [&] { return mw::Texture::Create(KitArt::Draw(r, w, h)); });
+    return Lease(Get(key, [&] { return mw::Texture::Create(KitArt::Draw(r, w, h)); }));
 }
 
-const std::shared_ptr<mw::Texture>& ArtCache::KitPattern(const KitRecipe& r, int size) {
+std::shared_ptr<mw::Texture> ArtCache::KitPattern(const KitRecipe& r, int size) {
     const std::string& key = Key("kitpattern/{}/{:08x}/{:08x}/{}", static_cast<int>(r.pattern), ColourKey(r.primary),
                                         ColourKey(r.secondary), size);
-    return Get(key, [&] { return KitArt::KitTexture(r, size); });
+    return Lease(Get(key, [&] { return KitArt::KitTexture(r, size); }));
 }
 
-const mw::Texture& ArtCache::Flag(std::string_view flag, int w, int h) {
+ArtCache::Picture ArtCache::Flag(std::string_view flag, int w, int h) {
     const std::string& key = Key("flag/{}/{}x{}", flag, w, h);
     // Painted when first drawn: the language list's flags, say, wait until that list is opened.
-    return *Get(key, [&] {
+    return Lease(Get(key, [&] {
         return mw::Texture::Deferred(w, h, [flag = std::string(flag), w, h] { return FlagArt::Draw(flag, w, h); });
-    });
+    }));
 }
 
-const mw::Texture& ArtCache::Face(const FaceRecipe& r, int size) {
+ArtCache::Picture ArtCache::Face(const FaceRecipe& r, int size) {
     const std::string& key = Key("face/{}/{}", r.seed, size);
     // Painted when first drawn: the market's faces wait until the market is opened, and then
     // only those scrolled into view are painted.
-    return *Get(key, [&] { return mw::Texture::Deferred(size, size, [r, size] { return FaceArt::Draw(r, size); }); });
+    return Lease(Get(key, [&] { return mw::Texture::Deferred(size, size, [r, size] { return FaceArt::Draw(r, size); }); }));
 }
 
-const mw::Texture& ArtCache::Icon(IconArt::Kind kind, int size, const mw::Color& color) {
+ArtCache::Picture ArtCache::Icon(IconArt::Kind kind, int size, const mw::Color& color) {
     const std::string& key = Key("icon/{}/{}/{:08x}", static_cast<int>(kind), size, ColourKey(color));
-    return *Get(key, [&] { return mw::Texture::Create(IconArt::Draw(kind, size, color)); });
+    return Lease(Get(key, [&] { return mw::Texture::Create(IconArt::Draw(kind, size, color)); }));
+}
+
+void ArtCache::Trim(size_t idleBudget) {
+    Store& store = Textures();
+    const std::vector<const mw::Texture*> drawn = DrawnTextures();
+    std::vector<Store::iterator> idle;
+    for (auto it = store.begin(); it != store.end(); ++it)
+        if (it->second.lease.expired() && !std::binary_search(drawn.begin(), drawn.end(), it->second.texture.get()))
+            idle.push_back(it);
+    std::sort(idle.begin(), idle.end(),
+              [](const Store::iterator& a, const Store::iterator& b) { return a->second.lastRequest > b->second.lastRequest; });
+    size_t kept = 0;
+    for (const Store::iterator& it : idle) {
+        if (kept + it->second.bytes <= idleBudget) kept += it->second.bytes;
+        else store.erase(it);
+    }
 }
 
 size_t ArtCache::count() { return Textures().size(); }
+
+size_t ArtCache::heldCount() {
+    return static_cast<size_t>(std::count_if(Textures().begin(), Textures().end(),
+                                             [](const auto& kv) { return !kv.second.lease.expired(); }));
+}
+
+size_t ArtCache::idleBytes() {
+    size_t bytes = 0;
+    for (const auto& [key, e] : Textures())
+        if (e.lease.expired()) bytes += e.bytes;
+    return bytes;
+}

@@ -32,7 +32,7 @@ void Write(const mw::Ref<mw::ui::Text>& text, std::string value) {
 
 }  // namespace
 
-void CareerButtonController::onHasCareer(const mw::Texture* hasCareerSprite) {
+void CareerButtonController::onHasCareer(const std::shared_ptr<const mw::Texture>& hasCareerSprite) {
     hasCareer = true;
     Write(saveSlotText, mw::Prefs::GetString(JsonData::SlotLabelKey(careerNumber)));
     const LanguageSystem* language = Language();
@@ -72,7 +72,7 @@ void CareerButtonController::ShowDetails() {
     }
     const bool shown = team != nullptr && language != nullptr;
     if (crestImage) {
-        crestImage->SetSprite(shown ? &ArtCache::Crest(team->logo, 256) : nullptr);
+        crestImage->SetSprite(shown ? ArtCache::Crest(team->logo, 256) : nullptr);
         crestImage->gameObject().SetActive(shown);
     }
     // The crest takes the ball's place.
@@ -84,7 +84,7 @@ void CareerButtonController::ShowDetails() {
     }
 }
 
-void CareerButtonController::onHasNotCareer(const mw::Texture* hasNotCareerSprite) {
+void CareerButtonController::onHasNotCareer(const std::shared_ptr<const mw::Texture>& hasNotCareerSprite) {
     const LanguageSystem* language = Language();
     Write(saveSlotText, (language ? language->saveSlot : std::string()) + " " + std::to_string(careerNumber + 1));
     hasCareer = false;

@@ -50,8 +50,8 @@ public:
     void DeleteCareer();
     // The career as the question shows it: "<player> - <team>", then its league and season.
     std::string DeleteQuestionDetails() const;
-    void onHasCareer(const mw::Texture* hasCareerSprite);
-    void onHasNotCareer(const mw::Texture* hasNotCareerSprite);
+    void onHasCareer(const std::shared_ptr<const mw::Texture>& hasCareerSprite);
+    void onHasNotCareer(const std::shared_ptr<const mw::Texture>& hasNotCareerSprite);
 
     void SetHasCareer(bool value) { hasCareer = value; }
     bool GetHasCareer() const { return hasCareer; }

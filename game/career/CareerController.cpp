@@ -152,8 +152,8 @@ CareerSlotPanel CreateCareerSlotPanel(mw::Transform* parent, MenuController& men
 
     auto& controller = screen.gameObject().AddComponent<CareerController>();
     controller.jsonData = &jsonData;
-    controller.hasCareerSprite = &ArtCache::Icon(IconArt::Kind::Ball, 128, mw::Color::White());
-    controller.hasNotCareerSprite = &ArtCache::Icon(IconArt::Kind::Ball, 128, mw::Color(1, 1, 1, 0.3f));
+    controller.hasCareerSprite = ArtCache::Icon(IconArt::Kind::Ball, 128, mw::Color::White());
+    controller.hasNotCareerSprite = ArtCache::Icon(IconArt::Kind::Ball, 128, mw::Color(1, 1, 1, 0.3f));
     for (int i = 0; i < 3; ++i) controller.careeerButton[static_cast<size_t>(i)] = &MakeSlot(rt, i, controller, menu);
 
     out.panel = &screen.gameObject();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -23,8 +24,8 @@ public:
     std::array<std::string, 3> careerPaths = {"careerOne.json", "careerTwo.json", "careerThree.json"};
     std::array<mw::Ref<CareerButtonController>, 3> careeerButton;
     mw::Ref<JsonData> jsonData;
-    const mw::Texture* hasCareerSprite = nullptr;
-    const mw::Texture* hasNotCareerSprite = nullptr;
+    std::shared_ptr<const mw::Texture> hasCareerSprite;
+    std::shared_ptr<const mw::Texture> hasNotCareerSprite;
     CareerDataScriptable* careerData = nullptr;
     static inline std::array<std::string, 3> careerNamesAndTeams;  // not used
 

@@ -82,11 +82,11 @@ mw::PixelBuffer Paint(Kind kind, int size) {
 
 }  // namespace
 
-const mw::Texture& Get(Kind kind, int size) {
-    static std::map<std::pair<int, int>, std::unique_ptr<mw::Texture>> cache;
+std::shared_ptr<const mw::Texture> Get(Kind kind, int size) {
+    static std::map<std::pair<int, int>, std::shared_ptr<mw::Texture>> cache;
     auto& slot = cache[{static_cast<int>(kind), size}];
-    if (!slot) slot = std::make_unique<mw::Texture>(Paint(kind, size));
-    return *slot;
+    if (!slot) slot = mw::Texture::Create(Paint(kind, size));
+    return slot;
 }
 
 }  // namespace CareerIcons

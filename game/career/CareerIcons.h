@@ -1,11 +1,13 @@
 #pragma once
+#include <memory>
 
 namespace mw {
 class Texture;
 }
 
 // White line-and-shape icons of the career panels, painted once per size and kept for the
-// life of the process; screens tint them through the image colour.
+// life of the process (a handful, all shown in every career); screens tint them through the
+// image colour.
 namespace CareerIcons {
 
 enum class Kind {
@@ -17,6 +19,6 @@ enum class Kind {
     Tick,      // the chosen option
 };
 
-const mw::Texture& Get(Kind kind, int size = 128);
+std::shared_ptr<const mw::Texture> Get(Kind kind, int size = 128);
 
 }  // namespace CareerIcons

@@ -6,7 +6,7 @@ using namespace mw::ui;
 
 namespace CareerPanelParts {
 
-Button& TabButton(mw::Transform* parent, std::string name, const mw::Texture& icon) {
+Button& TabButton(mw::Transform* parent, std::string name, std::shared_ptr<const mw::Texture> icon) {
     Button& b = CreateButton(parent, "", std::move(name));
     if (Text* label = ButtonLabel(b)) label->gameObject().SetActive(false);
     if (Graphic* back = b.targetGraphic()) back->SetColor(mw::Color::White());
@@ -15,7 +15,7 @@ Button& TabButton(mw::Transform* parent, std::string name, const mw::Texture& ic
     colors.pressed = mw::Color::Hex(0x16305e);
     colors.disabled = mw::Color::Green();
     b.SetColors(colors);
-    Image& img = MenuLook::Picture(&b.transform(), &icon, "Icon");
+    Image& img = MenuLook::Picture(&b.transform(), std::move(icon), "Icon");
     img.rectTransform().Stretch(0, 18, 0, 18);
     return b;
 }

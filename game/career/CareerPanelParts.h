@@ -17,7 +17,7 @@ inline constexpr mw::Color kSubtle = mw::Color(1, 1, 1, 0.6f);
 
 // A tab or switch button: navy while it can be pressed, pure green while it is the chosen one
 // (non-interactable), with an icon.
-mw::ui::Button& TabButton(mw::Transform* parent, std::string name, const mw::Texture& icon);
+mw::ui::Button& TabButton(mw::Transform* parent, std::string name, std::shared_ptr<const mw::Texture> icon);
 
 // A scroll list filling `parent` below `top` units, on a clear background.
 mw::ui::ScrollList& FillList(mw::Transform* parent, std::string name, float top, float bottom = 0);

@@ -32,7 +32,7 @@ void EndOfSeasonController::SetEndOfSeasonMenu() {
     concededGoal = team.concededGoal;
 
     if (teamLogo) {
-        teamLogo->SetSprite(&ArtCache::Crest(team.logo, 256));
+        teamLogo->SetSprite(ArtCache::Crest(team.logo, 256));
         teamLogo->SetColor(mw::Color::White());
     }
     if (teamNameText) teamNameText->SetText(team.teamName);

@@ -10,7 +10,7 @@ void FixtureButton::SetFixtureButton(int week, const std::string& opponentName, 
 
 void FixtureButton::SetLogo(const CrestRecipe& crest) {
     if (!logoImage) return;
-    logoImage->SetSprite(&ArtCache::Crest(crest, 96));
+    logoImage->SetSprite(ArtCache::Crest(crest, 96));
     logoImage->SetColor(mw::Color::White());
 }
 

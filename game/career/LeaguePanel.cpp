@@ -88,9 +88,9 @@ void BuildTableHead(mw::Transform* parent) {
     MenuLook::FitText(&pos, "#", 32.0f, "PosHead").SetColor(kSubtle);
 
     const float iconPx = 96;
-    auto iconHead = [&](const char* name, int fromRight, const mw::Texture& texture) {
+    auto iconHead = [&](const char* name, int fromRight, std::shared_ptr<const mw::Texture> texture) {
         RectTransform& col = CountColumn(&head, name, fromRight);
-        Image& img = MenuLook::Picture(&col, &texture, "Icon", 8);
+        Image& img = MenuLook::Picture(&col, std::move(texture), "Icon", 8);
         img.rectTransform().Stretch(14, 12, 14, 12);
         img.SetColor(kSubtle);
     };

@@ -54,7 +54,7 @@ std::string PlayerButtonController::TooDearLine(const LanguageSystem& language, 
 void PlayerButtonController::SetPlayerButtonController(PlayerScriptable& record, bool buttonActive) {
     player = &record;
     if (playerFace) {
-        playerFace->SetSprite(&ArtCache::Face(record.face, kFacePixels));
+        playerFace->SetSprite(ArtCache::Face(record.face, kFacePixels));
         playerFace->SetColor(mw::Color::White());
     }
     if (playerNameText) playerNameText->SetText(record.playerName);

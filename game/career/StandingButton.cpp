@@ -35,6 +35,6 @@ void StandingButton::SetButtonColortoGreeen() {
 
 void StandingButton::SetLogo(const CrestRecipe& crest) {
     if (!logoImage) return;
-    logoImage->SetSprite(&ArtCache::Crest(crest, kCrestPixels));
+    logoImage->SetSprite(ArtCache::Crest(crest, kCrestPixels));
     logoImage->SetColor(mw::Color::White());
 }

@@ -9,7 +9,7 @@ void TacticManager::Start() {
 
 void TacticManager::ChangeTactic() {
     SoundManager::Play(Sounds::Click);
-    const mw::Texture* icon = nullptr;
+    std::shared_ptr<const mw::Texture> icon;
     mw::Color back;
     switch (currentTactic) {
         case TacticEnum::both:

@@ -14,9 +14,9 @@ class Texture;
 // background colour and icon. It only shows the choice; nothing stores it.
 class TacticManager : public mw::Behaviour {
 public:
-    const mw::Texture* bothSprite = nullptr;
-    const mw::Texture* attackSprite = nullptr;
-    const mw::Texture* defenseSprite = nullptr;
+    std::shared_ptr<const mw::Texture> bothSprite;
+    std::shared_ptr<const mw::Texture> attackSprite;
+    std::shared_ptr<const mw::Texture> defenseSprite;
     mw::Ref<mw::ui::Image> tacticButtonImage;
     mw::Ref<mw::ui::Image> tacticImmage;
     mw::Color bothColor, attackColor, defenseColor;

@@ -44,7 +44,7 @@ TacticButtonController& BuildOption(mw::Transform* parent, const char* name, int
     tick.SetColor(mw::Color::Green());
     tick.SetCornerRadius(38.0f);
     tick.SetRaycastTarget(false);
-    Image& mark = MenuLook::Picture(&tick.rectTransform(), &CareerIcons::Get(CareerIcons::Kind::Tick, 96), "Icon", 8);
+    Image& mark = MenuLook::Picture(&tick.rectTransform(), CareerIcons::Get(CareerIcons::Kind::Tick, 96), "Icon", 8);
     mark.SetColor(mw::Color::Hex(0x0b1a33));
     option.tickImage = &tick.gameObject();
 
@@ -84,9 +84,9 @@ static TacticManager& MakeTacticButton(mw::Transform* parent) {
     manager.bothColor = mw::Color::Hex(0x2f6fd8);
     manager.attackColor = mw::Color::Hex(0xd8493f);
     manager.defenseColor = mw::Color::Hex(0x1f9e8a);
-    manager.bothSprite = &CareerIcons::Get(CareerIcons::Kind::Midfield);
-    manager.attackSprite = &CareerIcons::Get(CareerIcons::Kind::Attack);
-    manager.defenseSprite = &CareerIcons::Get(CareerIcons::Kind::Defence);
+    manager.bothSprite = CareerIcons::Get(CareerIcons::Kind::Midfield);
+    manager.attackSprite = CareerIcons::Get(CareerIcons::Kind::Attack);
+    manager.defenseSprite = CareerIcons::Get(CareerIcons::Kind::Defence);
 
     Image* back = button.gameObject().GetComponent<Image>();
     back->SetColor(manager.bothColor);

@@ -89,7 +89,7 @@ TransferPlayerController& BuildLine(mw::Transform* parent, const char* name, Tra
     marker.SetSiblingIndex(0);
     Image& trophy = CreateImage(&marker, "Trophy");
     trophy.rectTransform().Stretch();
-    trophy.SetSprite(&ArtCache::Icon(IconArt::Kind::Trophy, 256, mw::Color::White()));
+    trophy.SetSprite(ArtCache::Icon(IconArt::Kind::Trophy, 256, mw::Color::White()));
     trophy.SetColor(mw::Color(1, 1, 1, 0.18f));
     trophy.SetPreserveAspect(true);
     trophy.SetRaycastTarget(false);
@@ -128,25 +128,25 @@ static TransferPanelController& MakeTransferPanel(mw::Transform* parent) {
     pill.SetRaycastTarget(false);
     Image& coin = CreateImage(&budgetBox, "Coin");
     coin.rectTransform().Place({0, 0.5f}, {12, 0}, {70, 70});
-    coin.SetSprite(&ArtCache::Icon(IconArt::Kind::Coin, 128, mw::Color::Hex(0xf5c542)));
+    coin.SetSprite(ArtCache::Icon(IconArt::Kind::Coin, 128, mw::Color::Hex(0xf5c542)));
     coin.SetPreserveAspect(true);
     coin.SetRaycastTarget(false);
     RectTransform& budgetTextBox = CreateBox(&budgetBox, "BudgetTextBox", {0, 0}, {1, 1}, 96, 4, 24, 4);
     panel.budgetText = &MenuLook::FitText(&budgetTextBox, "", 52.0f, "BudgetText");
 
-    panel.defSprite = &CareerIcons::Get(CareerIcons::Kind::Defence);
-    panel.bothSprite = &CareerIcons::Get(CareerIcons::Kind::Midfield);
-    panel.attackSprite = &CareerIcons::Get(CareerIcons::Kind::Attack);
+    panel.defSprite = CareerIcons::Get(CareerIcons::Kind::Defence);
+    panel.bothSprite = CareerIcons::Get(CareerIcons::Kind::Midfield);
+    panel.attackSprite = CareerIcons::Get(CareerIcons::Kind::Attack);
 
     RectTransform& tabs = CreateBand(&inner, "Tabs", 114, 130);
     Button* tabButtons[3];
-    const mw::Texture* tabIcons[3] = {panel.defSprite, panel.bothSprite, panel.attackSprite};
+    const std::shared_ptr<const mw::Texture> tabIcons[3] = {panel.defSprite, panel.bothSprite, panel.attackSprite};
     const char* tabNames[3] = {"DefButton", "MidButton", "AtackButton"};
     for (int i = 0; i < 3; ++i) {
         const float x0 = static_cast<float>(i) / 3.0f, x1 = static_cast<float>(i + 1) / 3.0f;
         RectTransform& slot = CreateBox(&tabs, std::string(tabNames[i]) + "Slot", {x0, 0}, {x1, 1}, i == 0 ? 0 : 8, 0,
                                   i == 2 ? 0 : 8, 0);
-        tabButtons[i] = &TabButton(&slot, tabNames[i], *tabIcons[i]);
+        tabButtons[i] = &TabButton(&slot, tabNames[i], tabIcons[i]);
         static_cast<RectTransform&>(tabButtons[i]->transform()).Stretch();
     }
     panel.defButton = tabButtons[0];

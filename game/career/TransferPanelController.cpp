@@ -77,7 +77,7 @@ void TransferPanelController::CloseAllTransferPanels() {
     Show(atackPlayersParent, false);
 }
 
-void TransferPanelController::SetTransferPanel(const mw::Texture* tranferType, int power) {
+void TransferPanelController::SetTransferPanel(std::shared_ptr<const mw::Texture> tranferType, int power) {
     if (transferTypeImage) transferTypeImage->SetSprite(tranferType);
     if (teamPowerText) teamPowerText->SetText(std::to_string(power));
 }

@@ -25,9 +25,9 @@ public:
     mw::Ref<mw::ui::Text> teamPowerText;
     mw::Ref<mw::ui::Text> transferText;
     mw::Ref<mw::ui::Text> budgetText;
-    const mw::Texture* defSprite = nullptr;
-    const mw::Texture* bothSprite = nullptr;
-    const mw::Texture* attackSprite = nullptr;
+    std::shared_ptr<const mw::Texture> defSprite;
+    std::shared_ptr<const mw::Texture> bothSprite;
+    std::shared_ptr<const mw::Texture> attackSprite;
     // Refreshes the hub's home panel (its NormalMenuController::UpdateNormalMenuUI) after a
     // purchase; the hub sets it. Empty: nothing to refresh.
     std::function<void()> updateNormalMenuUI;
@@ -41,7 +41,7 @@ public:
     void OnAtackButtonClicked();
     void BecomeInteractableAllButtons();
     void CloseAllTransferPanels();
-    void SetTransferPanel(const mw::Texture* tranferType, int power);
+    void SetTransferPanel(std::shared_ptr<const mw::Texture> tranferType, int power);
     // After a purchase: offers rebuilt, budget with two decimals, the bought line reopened,
     // the home panel refreshed.
     void AfterTransfer(PlayerType playerType);

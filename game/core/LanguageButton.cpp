@@ -65,7 +65,7 @@ LanguageButton& CreateLanguageButton(mw::Transform* parent, LanguagesEnum langua
     // A 3:2 flag with a margin inside its back, so the green highlight shows round it.
     mw::ui::Image& flag = mw::ui::CreateImage(&flagBack.rectTransform(), "Flag");
     flag.rectTransform().Stretch(18, 18, 18, 18);
-    flag.SetSprite(&ArtCache::Flag(record.flag, 192, 128));
+    flag.SetSprite(ArtCache::Flag(record.flag, 192, 128));
     flag.SetPreserveAspect(true);
     flag.SetRaycastTarget(false);
 

@@ -62,8 +62,8 @@ SoundButton& CreateSoundButton(mw::Transform* parent, std::string name) {
 
     auto& sb = go.AddComponent<SoundButton>();
     constexpr int kIconSize = 128;
-    sb.onSprite = &ArtCache::Icon(IconArt::Kind::SoundOn, kIconSize, mw::Color::White());
-    sb.offSprite = &ArtCache::Icon(IconArt::Kind::SoundOff, kIconSize, mw::Color::White());
+    sb.onSprite = ArtCache::Icon(IconArt::Kind::SoundOn, kIconSize, mw::Color::White());
+    sb.offSprite = ArtCache::Icon(IconArt::Kind::SoundOff, kIconSize, mw::Color::White());
     sb.soundImage = &icon;
     sb.currentSoundStateText = word;
     button.onClick.AddListener(sb, &SoundButton::ChangeButton);

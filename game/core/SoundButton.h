@@ -15,8 +15,8 @@ class Transform;
 // A click switches sound off or on and keeps the choice under the "Sound" preference.
 class SoundButton : public mw::Behaviour {
 public:
-    const mw::Texture* onSprite = nullptr;
-    const mw::Texture* offSprite = nullptr;
+    std::shared_ptr<const mw::Texture> onSprite;
+    std::shared_ptr<const mw::Texture> offSprite;
     mw::Ref<mw::ui::Image> soundImage;
     mw::Ref<mw::ui::Text> currentSoundStateText;
 

@@ -6,7 +6,7 @@
 namespace CrestPicture {
 
 void Show(mw::ui::Image& image, const CrestRecipe& crest, int pixels) {
-    image.SetSprite(&ArtCache::Crest(crest, pixels));
+    image.SetSprite(ArtCache::Crest(crest, pixels));
     image.SetColor(mw::Color::White());
     image.SetPreserveAspect(true);
 }

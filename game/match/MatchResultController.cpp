@@ -90,7 +90,7 @@ void MatchResultController::InitMatchResultMenu() {
     auto word = [language](std::string LanguageSystem::*field) { return language ? language->*field : std::string(); };
     SetTextOf(matchRevenuesText, word(&LanguageSystem::matchRevenues));
 
-    const mw::Texture* sprite = nullptr;
+    std::shared_ptr<const mw::Texture> sprite;
     switch (matchData->team1Result) {
         case MatchResult::win:
             sprite = winSprite;

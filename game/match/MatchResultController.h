@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -33,9 +34,9 @@ public:
     mw::Ref<mw::ui::Text> fanText;
     mw::Ref<mw::ui::Text> fanRevenueText;
     mw::Ref<mw::ui::Text> totalRevenueText;
-    const mw::Texture* winSprite = nullptr;
-    const mw::Texture* drawSprite = nullptr;
-    const mw::Texture* loseSprite = nullptr;
+    std::shared_ptr<const mw::Texture> winSprite;
+    std::shared_ptr<const mw::Texture> drawSprite;
+    std::shared_ptr<const mw::Texture> loseSprite;
     mw::Color winColor = mw::Color::Hex(0x22c55e);
     mw::Color drawColor = mw::Color::Hex(0xfacc15);
     mw::Color loseColor = mw::Color::Hex(0xef4444);

@@ -97,7 +97,7 @@ void BuildRevenueList(MatchResultController& result, mw::Transform* view) {
         &Label(p, "FanRevenue", 68.0f, {1.0f, 0.0f}, {-50.0f, 300.0f}, {360.0f, 130.0f}, mw::TextAlign::Right);
     Rule(p, 450.0f);
 
-    Image& coin = CreateIcon(p, &ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, MenuLook::kGold), "Coin");
+    Image& coin = CreateIcon(p, ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, MenuLook::kGold), "Coin");
     coin.rectTransform().Place({0.0f, 0.0f}, {50.0f, 500.0f}, {130.0f, 130.0f});
     Text& total =
         Label(p, "TotalRevenue", 100.0f, {1.0f, 0.0f}, {-50.0f, 485.0f}, {720.0f, 160.0f}, mw::TextAlign::Right);
@@ -112,7 +112,7 @@ Button& BuildDoubleButton(mw::Transform* view) {
     rt.Place({0.5f, 0.0f}, {0.0f, kDoubleCentre}, {560.0f, 190.0f});
     rt.SetPivot({0.5f, 0.5f});
     if (Image* back = button.GetComponent<Image>()) back->SetColor(MenuLook::kGold);
-    Image& coin = CreateIcon(&rt, &ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, MenuLook::kOnGold), "Coin");
+    Image& coin = CreateIcon(&rt, ArtCache::Icon(IconArt::Kind::Coin, kIconPixels, MenuLook::kOnGold), "Coin");
     coin.rectTransform().Place({0.0f, 0.5f}, {50.0f, 0.0f}, {120.0f, 120.0f});
     if (Text* label = ButtonLabel(button)) {
         label->SetFontSize(100.0f);
@@ -145,9 +145,9 @@ MatchResultController& BuildMatchResultView(RectTransform& view, mw::Transform& 
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     result.resultIconImage = &icon;
-    result.winSprite = &ArtCache::Icon(IconArt::Kind::Win, kIconPixels, result.winColor);
-    result.drawSprite = &ArtCache::Icon(IconArt::Kind::Draw, kIconPixels, result.drawColor);
-    result.loseSprite = &ArtCache::Icon(IconArt::Kind::Lose, kIconPixels, result.loseColor);
+    result.winSprite = ArtCache::Icon(IconArt::Kind::Win, kIconPixels, result.winColor);
+    result.drawSprite = ArtCache::Icon(IconArt::Kind::Draw, kIconPixels, result.drawColor);
+    result.loseSprite = ArtCache::Icon(IconArt::Kind::Lose, kIconPixels, result.loseColor);
 
     BuildRevenueList(result, v);
 

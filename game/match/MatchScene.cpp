@@ -112,7 +112,7 @@ void BuildBoostButton(MatchMenuController& screen, RectTransform& view) {
     Button& boost = CreateButton(&band, "", "BoostButton");
     static_cast<RectTransform&>(boost.transform()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, kBoostHeight});
     if (auto* back = boost.GetComponent<Image>()) back->SetColor(MenuLook::kGold);
-    Image& icon = CreateIcon(&boost.transform(), &ArtCache::Icon(IconArt::Kind::Boost, 96, MenuLook::kOnGold), "BoostIcon");
+    Image& icon = CreateIcon(&boost.transform(), ArtCache::Icon(IconArt::Kind::Boost, 96, MenuLook::kOnGold), "BoostIcon");
     icon.rectTransform().Place({0.0f, 0.5f}, {36.0f, 0.0f}, {86.0f, 86.0f});
     icon.rectTransform().SetPivot({0.0f, 0.5f});
     Text* label = ButtonLabel(boost);
@@ -202,7 +202,7 @@ LinePowersController& BuildLinePowers(RectTransform& area) {
         row.SetOffsetMin({0.0f, 6.0f});
         row.SetOffsetMax({0.0f, -6.0f});
 
-        Image& icon = CreateIcon(&row, &CareerIcons::Get(icons[i], 96), "LineIcon");
+        Image& icon = CreateIcon(&row, CareerIcons::Get(icons[i], 96), "LineIcon");
         icon.rectTransform().SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
         icon.rectTransform().SetSizeDelta({80.0f, 0.0f});
         icon.SetColor(kSoftText);

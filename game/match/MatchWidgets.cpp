@@ -41,7 +41,7 @@ Button& BuildNextButton(mw::Transform* parent) {
     Button& next = CreateButton(parent, CareerRecords::Word(&LanguageSystem::next), "NextButton");
     if (Image* back = next.GetComponent<Image>()) back->SetColor(MenuLook::kNextBlue);
     Image& arrow =
-        CreateIcon(&next.transform(), &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
+        CreateIcon(&next.transform(), ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "NextIcon");
     arrow.rectTransform().Place({1.0f, 0.5f}, {-40.0f, 0.0f}, {90.0f, 90.0f});
     if (Text* label = ButtonLabel(next)) {
         label->rectTransform().Stretch(60, 10, 150, 10);

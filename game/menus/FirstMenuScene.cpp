@@ -44,7 +44,7 @@ void BuildLogo(RectTransform& screen) {
     Disc(&grass.rectTransform(), "CentreGrass", 120, kGrass, kSize / 2 - 136);
     RectTransform& ball = CreateBox(&grass.rectTransform(), "Ball", {0, 0}, {1, 1}, 165, 165, 165, 165);
     Disc(&ball, "BallBack", 0, kGrass, 100);
-    MenuLook::Picture(&ball, &ArtCache::Icon(IconArt::Kind::Ball, 256, mw::Color::White()), "BallIcon");
+    MenuLook::Picture(&ball, ArtCache::Icon(IconArt::Kind::Ball, 256, mw::Color::White()), "BallIcon");
 
     RectTransform& nameBand = MenuLook::Band(&screen, "GameName", 900.0f, 170.0f);
     MenuLook::FitText(&nameBand, "MATCHWEEK", 130.0f, "GameNameText");

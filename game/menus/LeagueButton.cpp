@@ -82,7 +82,7 @@ LeagueButton& CreateLeagueButton(mw::Transform* parent, LeaguesEnum league) {
     flagBack.rectTransform().SetOffsetMax({kFlagBackWidth, -8});
     flagBack.SetColor(MenuLook::kCardDark);
     flagBack.SetCornerRadius(UiTheme::kButtonRadius);
-    Image& flag = MenuLook::Picture(&flagBack.rectTransform(), &ArtCache::Flag(LeagueFlagKey(league), 192, 128), "Flag",
+    Image& flag = MenuLook::Picture(&flagBack.rectTransform(), ArtCache::Flag(LeagueFlagKey(league), 192, 128), "Flag",
                                     16.0f);
     flag.SetCornerRadius(8.0f);
 

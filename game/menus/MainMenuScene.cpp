@@ -118,7 +118,7 @@ NormalMenuController& BuildNormalMenu(mw::Transform* parent) {
         RectTransform& tile = CreateBox(&powers, names[i], {x0, 0}, {x1, 1}, i == 0 ? 0 : 12, 0, i == 2 ? 0 : 12, 0);
         MenuLook::Card(&tile, "Back", MenuLook::kCardAlt, 30.0f);
         Image& icon = Picture(&tile, "Icon", 30, 110);
-        icon.SetSprite(&CareerIcons::Get(icons[i]));
+        icon.SetSprite(CareerIcons::Get(icons[i]));
         icon.SetColor(kSubtle);
         RectTransform& value = CreateBand(&tile, "Value", 150, 115, 10, 10);
         *texts[i] = &FitText(&value, 100.0f, std::string(names[i]) + "Text");
@@ -132,7 +132,7 @@ NormalMenuController& BuildNormalMenu(mw::Transform* parent) {
         Image& coin = CreateImage(row, "Coin");
         coin.rectTransform().Place({0, 0.5f}, {30, 0}, {84, 84});
         coin.rectTransform().SetPivot({0, 0.5f});
-        coin.SetSprite(&ArtCache::Icon(IconArt::Kind::Coin, 128, kGold));
+        coin.SetSprite(ArtCache::Icon(IconArt::Kind::Coin, 128, kGold));
         coin.SetPreserveAspect(true);
         coin.SetRaycastTarget(false);
     }
@@ -161,7 +161,7 @@ EndOfSeasonController& BuildEndOfSeasonMenu(mw::Transform* parent) {
     RectTransform& inner = CreateBox(&panel.rectTransform(), "Inner", {0, 0}, {1, 1}, kMargin, kMargin, kMargin, kMargin);
 
     Image& trophy = Picture(&inner, "Trophy", 30, 170);
-    trophy.SetSprite(&ArtCache::Icon(IconArt::Kind::Trophy, 256, kGold));
+    trophy.SetSprite(ArtCache::Icon(IconArt::Kind::Trophy, 256, kGold));
     RectTransform& title = CreateBand(&inner, "Title", 220, 130, 10, 10);
     summary.endOfSeasonText = &FitText(&title, 90.0f, "EndOfSeasonText");
 

@@ -39,8 +39,8 @@ Text& EntryLabel(RectTransform& screen, std::string name, float top, float heigh
     return t;
 }
 
-Image& Picture(mw::Transform* parent, const mw::Texture* texture, std::string name, float inset) {
-    Image& img = CreateIcon(parent, texture, std::move(name));
+Image& Picture(mw::Transform* parent, std::shared_ptr<const mw::Texture> texture, std::string name, float inset) {
+    Image& img = CreateIcon(parent, std::move(texture), std::move(name));
     img.rectTransform().Stretch(inset, inset, inset, inset);
     return img;
 }
@@ -57,11 +57,11 @@ Button& MenuButton(mw::Transform* parent, std::string name, mw::Color color, flo
     return b;
 }
 
-Button& IconButton(mw::Transform* parent, std::string name, const mw::Texture& icon, mw::Color color) {
+Button& IconButton(mw::Transform* parent, std::string name, std::shared_ptr<const mw::Texture> icon, mw::Color color) {
     Button& b = CreateButton(parent, "", std::move(name));
     if (Graphic* back = b.targetGraphic()) back->SetColor(color);
     if (Text* l = ButtonLabel(b)) l->gameObject().SetActive(false);
-    Picture(&b.transform(), &icon, "Icon", 26.0f);
+    Picture(&b.transform(), std::move(icon), "Icon", 26.0f);
     return b;
 }
 

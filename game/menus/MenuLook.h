@@ -55,14 +55,14 @@ mw::ui::Text& FitText(mw::Transform* parent, std::string text, float size, std::
 mw::ui::Text& EntryLabel(mw::ui::RectTransform& screen, std::string name, float top, float height);
 
 // A white picture filling its parent less `inset`, kept to its aspect, never taking presses.
-mw::ui::Image& Picture(mw::Transform* parent, const mw::Texture* texture, std::string name, float inset = 0);
+mw::ui::Image& Picture(mw::Transform* parent, std::shared_ptr<const mw::Texture> texture, std::string name, float inset = 0);
 
 // A large rounded button of the given colour with a fitted label; `label` receives the label.
 mw::ui::Button& MenuButton(mw::Transform* parent, std::string name, mw::Color color, float fontSize = 64.0f,
                            mw::Ref<mw::ui::Text>* label = nullptr);
 
 // A square rounded button showing only an icon.
-mw::ui::Button& IconButton(mw::Transform* parent, std::string name, const mw::Texture& icon, mw::Color color);
+mw::ui::Button& IconButton(mw::Transform* parent, std::string name, std::shared_ptr<const mw::Texture> icon, mw::Color color);
 
 // The header band of a screen: a back arrow at the left (when `back` is given) and the title.
 struct Header {

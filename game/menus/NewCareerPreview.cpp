@@ -12,9 +12,9 @@ void NewCareerPreview::Refresh() {
     const CareerDataScriptable* career = gm ? gm->careerData : nullptr;
     if (!career) return;
     if (leagueFlag && career->league)
-        leagueFlag->SetSprite(&ArtCache::Flag(LeagueFlagKey(career->league->leagueEnum), 192, 128));
+        leagueFlag->SetSprite(ArtCache::Flag(LeagueFlagKey(career->league->leagueEnum), 192, 128));
     if (career->team) {
-        if (teamLogo) teamLogo->SetSprite(&ArtCache::Crest(career->team->logo, 160));
-        if (teamKit) teamKit->SetSprite(&ArtCache::Kit(career->team->JerseyTexture, 384, 384));
+        if (teamLogo) teamLogo->SetSprite(ArtCache::Crest(career->team->logo, 160));
+        if (teamKit) teamKit->SetSprite(ArtCache::Kit(career->team->JerseyTexture, 384, 384));
     }
 }

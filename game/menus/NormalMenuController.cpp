@@ -48,7 +48,7 @@ void NormalMenuController::UpdateNormalMenuUI() {
     const TeamsScriptable& team = *career.team;
 
     if (logo) {
-        logo->SetSprite(&ArtCache::Crest(team.logo, kCrestSize));
+        logo->SetSprite(ArtCache::Crest(team.logo, kCrestSize));
         logo->SetColor(mw::Color::White());
     }
     if (teamNameText) teamNameText->SetText(team.teamName);
@@ -65,7 +65,7 @@ void NormalMenuController::UpdateNormalMenuUI() {
     const TeamsScriptable* opponent = gm->matchData ? gm->matchData->team2 : nullptr;
     if (nextMatchText) nextMatchText->SetText(NextMatchLine(language, opponent ? opponent->teamName : std::string()));
     if (nextMatchLogo) {
-        nextMatchLogo->SetSprite(opponent ? &ArtCache::Crest(opponent->logo, kCrestSize) : nullptr);
+        nextMatchLogo->SetSprite(opponent ? ArtCache::Crest(opponent->logo, kCrestSize) : nullptr);
         nextMatchLogo->SetColor(opponent ? mw::Color::White() : mw::Color::Clear());
     }
 }

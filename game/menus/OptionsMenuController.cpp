@@ -38,7 +38,7 @@ void OptionsMenuController::SetOptionsMenu() {
     }
     Write(optionsText, language->options);
     Write(currentLanguageText, language->languageName);
-    if (flagImage) flagImage->SetSprite(&ArtCache::Flag(language->flag, 192, 128));
+    if (flagImage) flagImage->SetSprite(ArtCache::Flag(language->flag, 192, 128));
     Write(languageText, language->menuLanguage);
     Write(soundText, language->voice);
 }
@@ -110,7 +110,7 @@ OptionsMenuParts CreateOptionsMenu(mw::Transform* parent) {
     Text& languageName = MenuLook::FitText(&nameBox, "", 64.0f, "CurrentLanguageText", false, mw::TextAlign::Left);
     RectTransform& chevronBox = CreateUIObject("Chevron", &entry);
     chevronBox.Place({1.0f, 0.5f}, {-36.0f, 0.0f}, {90.0f, 90.0f});
-    MenuLook::Picture(&chevronBox, &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "Icon");
+    MenuLook::Picture(&chevronBox, ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "Icon");
     controller.flagImage = &flag;
     controller.currentLanguageText = &languageName;
     entryButton.onClick.AddListener(controller, &OptionsMenuController::OpenLanguageMenu);

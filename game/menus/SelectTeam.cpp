@@ -49,7 +49,7 @@ void SelectTeam::CreateTeamButtons() {
     for (size_t i = 0; i < teams.size(); ++i) {
         const TeamsScriptable& team = *teams[i];
         TeamButton& b = list->AddRow(teamButton);
-        b.SetButtonProperties(&ArtCache::Crest(team.logo, kCrestPixels), team.teamName, team.defense, team.midrange,
+        b.SetButtonProperties(ArtCache::Crest(team.logo, kCrestPixels), team.teamName, team.defense, team.midrange,
                               team.attack);
         b.teamIndex = static_cast<int>(i);
         if (b.colorStripe) b.colorStripe->SetColor(team.teamColor);

@@ -54,7 +54,7 @@ Entry MakeEntry(RectTransform& screen, std::string name, float top, glm::vec2 pi
     e.text = &MenuLook::FitText(&textBox, "", 60.0f, "Text", true, mw::TextAlign::Left);
     RectTransform& chevronBox = CreateUIObject("Chevron", &band);
     chevronBox.Place({1.0f, 0.5f}, {-32.0f, 0.0f}, {84.0f, 84.0f});
-    MenuLook::Picture(&chevronBox, &ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "Icon");
+    MenuLook::Picture(&chevronBox, ArtCache::Icon(IconArt::Kind::Next, 96, mw::Color::White()), "Icon");
     return e;
 }
 
@@ -192,7 +192,7 @@ void BuildTeamMenu(RectTransform& root, MenuController& menu) {
         const float right = static_cast<float>(2 - i) * (kRatingWidth + kRatingGap);
         box.SetOffsetMin({-right - kRatingWidth, 6});
         box.SetOffsetMax({-right, -6});
-        Image& icon = MenuLook::Picture(&box, &CareerIcons::Get(kinds[i]), "Icon", 8);
+        Image& icon = MenuLook::Picture(&box, CareerIcons::Get(kinds[i]), "Icon", 8);
         icon.SetColor(MenuLook::kSubtle);
     }
 

@@ -51,9 +51,9 @@ void TeamButton::DisableTeam(mw::Color flagNormal, mw::Color textNormal) {
     if (TeamText) TeamText->SetColor(UiTheme::kText);
 }
 
-void TeamButton::SetButtonProperties(const mw::Texture* logoSprite, const std::string& teamName, int def, int mid,
+void TeamButton::SetButtonProperties(std::shared_ptr<const mw::Texture> logoSprite, const std::string& teamName, int def, int mid,
                                      int attack) {
-    if (logo) logo->SetSprite(logoSprite);
+    if (logo) logo->SetSprite(std::move(logoSprite));
     if (TeamText) TeamText->SetText(teamName);
     const std::pair<mw::Ref<Text>*, int> ratings[] = {{&defText, def}, {&midText, mid}, {&attackText, attack}};
     for (const auto& [text, value] : ratings) {

@@ -29,7 +29,7 @@ public:
     // The click: plays the click, moves the mark here and writes the team into the career.
     void EnableTeam();
     void DisableTeam(mw::Color flagNormal, mw::Color textNormal);
-    void SetButtonProperties(const mw::Texture* logoSprite, const std::string& teamName, int def, int mid, int attack);
+    void SetButtonProperties(std::shared_ptr<const mw::Texture> logoSprite, const std::string& teamName, int def, int mid, int attack);
     // Colours `text` by the rating: below 70 red, 70 to 79 yellow, 80 and above green.
     void SetTextColor(mw::ui::Text& text, int value);
     void SetTeamIndex(int TeamIndex) { teamIndex = TeamIndex; }

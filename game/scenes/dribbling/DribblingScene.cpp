@@ -215,7 +215,7 @@ OpponentPlayerController& MakeTackler(mw::Transform* parent) {
 
 // A white ring (or, with inner 0, a disc) with soft edges, painted once: the radial fill of the
 // countdown sweeps over it, so what drains is round.
-const mw::Texture& RingTexture(float inner) {
+const std::shared_ptr<mw::Texture>& RingTexture(float inner) {
     auto paint = [](float innerShare) {
         constexpr int kSize = 256;
         mw::PixelBuffer img(kSize, kSize);
@@ -227,11 +227,11 @@ const mw::Texture& RingTexture(float inner) {
                 const float a = std::clamp(outer - d, 0.0f, 1.0f) * (innerShare > 0 ? std::clamp(d - in, 0.0f, 1.0f) : 1.0f);
                 if (a > 0) img.SetPixel(x, y, Color(1, 1, 1, a));
             }
-        return std::make_unique<mw::Texture>(std::move(img));
+        return mw::Texture::Create(std::move(img));
     };
-    static const std::unique_ptr<mw::Texture> disc = paint(0.0f);
-    static const std::unique_ptr<mw::Texture> ring = paint(0.74f);
-    return inner > 0 ? *ring : *disc;
+    static const std::shared_ptr<mw::Texture> disc = paint(0.0f);
+    static const std::shared_ptr<mw::Texture> ring = paint(0.74f);
+    return inner > 0 ? ring : disc;
 }
 
 void BuildCountdown(mw::Transform& canvas, TimerImageController& timer) {
@@ -241,7 +241,7 @@ void BuildCountdown(mw::Transform& canvas, TimerImageController& timer) {
     auto disc = [&](const char* name, float inset, Color color, bool ringShape) -> Image& {
         Image& img = CreateImage(&holder, name);
         img.rectTransform().Stretch(inset, inset, inset, inset);
-        img.SetSprite(&RingTexture(ringShape ? 1.0f : 0.0f));
+        img.SetSprite(RingTexture(ringShape ? 1.0f : 0.0f));
         img.SetType(ImageType::Filled);
         img.SetFillMethod(FillMethod::Radial360);
         img.SetFillAmount(1.0f);
@@ -270,12 +270,10 @@ mw::ui::Joystick& BuildStick(mw::Transform& canvas) {
     static_cast<RectTransform&>(stick.transform()).Place({0.5f, 1.0f}, {0.0f, -170.0f}, {470.0f, 470.0f});
     RectTransform& hint = CreateUIObject("StickHint", &canvas);
     hint.Place({0.5f, 1.0f}, {0.0f, -290.0f}, {860.0f, 230.0f});
-    const mw::Texture& back = ArtCache::Icon(IconArt::Kind::Back, 128, Color::White());
-    const mw::Texture& next = ArtCache::Icon(IconArt::Kind::Next, 128, Color::White());
-    Image& left = CreateIcon(&hint, &back, "Left");
+    Image& left = CreateIcon(&hint, ArtCache::Icon(IconArt::Kind::Back, 128, Color::White()), "Left");
     left.rectTransform().Place({0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
     left.SetColor(Color(1, 1, 1, 0.8f));
-    Image& right = CreateIcon(&hint, &next, "Right");
+    Image& right = CreateIcon(&hint, ArtCache::Icon(IconArt::Kind::Next, 128, Color::White()), "Right");
     right.rectTransform().Place({1.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
     right.SetColor(Color(1, 1, 1, 0.8f));
     hint.gameObject().AddComponent<StickHint>().joystick = &stick;

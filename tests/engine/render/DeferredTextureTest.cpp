@@ -62,7 +62,7 @@ TEST(DeferredTextureTest, DrawnOnceItLetsItsCopyGoAndPaintsItAgainWhenRead) {
         });
         ui::Canvas& canvas = ui::CreateCanvas();
         ui::Image& hidden = ui::CreateImage(&canvas.transform(), "Hidden");
-        hidden.SetSprite(t.get());
+        hidden.SetSprite(t);
         hidden.gameObject().SetActive(false);
         driver.Step();
         engine.Render();

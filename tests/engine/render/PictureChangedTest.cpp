@@ -32,7 +32,7 @@ protected:
         ui::Canvas& canvas = ui::CreateCanvas();
         image_ = &ui::CreateImage(&canvas.transform(), "Picture");
         image_->rectTransform().Place({0.5f, 0.5f}, {0, 0}, {300, 300});
-        image_->SetSprite(texture_.get());
+        image_->SetSprite(texture_);
         Settle();
     }
     void TearDown() override { look_.Close(); }

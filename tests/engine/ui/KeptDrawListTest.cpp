@@ -56,7 +56,7 @@ protected:
         panel->rectTransform().Stretch(20, 20, 20, 1200);
         picture = &CreateImage(&panel->transform(), "Picture");
         picture->rectTransform().Place({0, 0}, {30, 30}, {200, 200});
-        picture->SetSprite(texture.get());
+        picture->SetSprite(texture);
         label = &CreateText(&panel->transform(), "Hello", 40.0f);
         label->rectTransform().Place({0, 0}, {260, 30}, {500, 80});
         row = &CreateUIObject("Row", &panel->transform()).gameObject();

@@ -183,7 +183,7 @@ TEST_F(CareerSlotsTest, ASavedSlotShowsTheClubsCrestLeagueSeasonWeekAndPlaceFrom
                                             std::to_string(c.position));
         EXPECT_TRUE(s.detailText->gameObject().activeInHierarchy());
         ASSERT_TRUE(s.crestImage->gameObject().activeInHierarchy());
-        EXPECT_EQ(s.crestImage->sprite(), &ArtCache::Crest(League(c.league).teams[static_cast<size_t>(c.team)]->logo, 256));
+        EXPECT_EQ(s.crestImage->sprite(), ArtCache::Crest(League(c.league).teams[static_cast<size_t>(c.team)]->logo, 256));
         EXPECT_FALSE(s.ballIcon->gameObject().activeInHierarchy());
     }
 }

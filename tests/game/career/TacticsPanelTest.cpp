@@ -123,7 +123,7 @@ TEST_F(TacticsPanel, CyclingButtonGoesBothAttackDefenceBoth) {
     struct Step {
         TacticEnum tactic;
         mw::Color TacticManager::*color;
-        const mw::Texture* TacticManager::*icon;
+        std::shared_ptr<const mw::Texture> TacticManager::*icon;
     };
     const Step steps[] = {{TacticEnum::attack, &TacticManager::attackColor, &TacticManager::attackSprite},
                           {TacticEnum::defense, &TacticManager::defenseColor, &TacticManager::defenseSprite},

@@ -208,7 +208,7 @@ using Panel = TransferPanelController;
 struct Tab {
     mw::Ref<mw::ui::Button> Panel::*button;
     mw::Ref<mw::GameObject> Panel::*list;
-    const mw::Texture* Panel::*icon;
+    std::shared_ptr<const mw::Texture> Panel::*icon;
 };
 const Tab kDef{&Panel::defButton, &Panel::defPlayersParent, &Panel::defSprite};
 const Tab kMid{&Panel::midButton, &Panel::midPlayersParent, &Panel::bothSprite};

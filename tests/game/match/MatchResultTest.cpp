@@ -46,14 +46,14 @@ TEST_F(MatchResultTest, RevenueOfEachResultWithTheFansShareRoundedToCents) {
         EXPECT_EQ(TextOf(r.fanRevenueText), c.fans);
         EXPECT_EQ(TextOf(r.totalRevenueText), c.total);
         EXPECT_EQ(match.matchRevune, c.revenue);
-        const mw::Texture* icon = c.team1Result == MatchResult::win    ? r.winSprite
+        const mw::Texture* icon = (c.team1Result == MatchResult::win    ? r.winSprite
                                   : c.team1Result == MatchResult::draw ? r.drawSprite
-                                                                       : r.loseSprite;
+                                                                       : r.loseSprite).get();
         const mw::Color colour = c.team1Result == MatchResult::win    ? r.winColor
                                  : c.team1Result == MatchResult::draw ? r.drawColor
                                                                       : r.loseColor;
         ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(r.resultIconImage->sprite(), icon);
+        EXPECT_EQ(r.resultIconImage->sprite().get(), icon);
         EXPECT_EQ(r.resultText->color(), colour);
         EXPECT_EQ(TextOf(r.scoreText), std::to_string(c.team1Score) + " - " + std::to_string(c.team2Score));
     }

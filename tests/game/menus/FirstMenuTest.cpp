@@ -43,7 +43,7 @@ TEST_F(FirstMenuTest, OptionsShowTheCurrentLanguageAndTheSoundSwitch) {
     EXPECT_EQ(options.languageText->text(), english.menuLanguage);
     EXPECT_EQ(options.currentLanguageText->text(), english.languageName);
     EXPECT_EQ(options.soundText->text(), english.voice);
-    EXPECT_EQ(options.flagImage->sprite(), &ArtCache::Flag(english.flag, 192, 128));
+    EXPECT_EQ(options.flagImage->sprite(), ArtCache::Flag(english.flag, 192, 128));
     SoundButton* sound = mw::GameObject::Find("FirstMenu")->GetComponentInChildren<SoundButton>();
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->currentSoundStateText->text(), english.on);
