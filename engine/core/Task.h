@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/BlockPool.h"
+
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -76,6 +78,10 @@ struct TaskPromise {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    // Frames come from the block pool: a task started for every chance of a match does not
+    // reach the heap once the first few have run.
+    static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { PoolFree(frame, bytes); }
 };
 
 int CurrentFrame();

@@ -192,7 +192,7 @@ TaskHandle World::StartTask(Behaviour& owner, Task task) {
     auto entry = std::make_unique<RunningTask>();
     entry->owner = &owner;
     entry->handle = h;
-    entry->status = std::make_shared<detail::TaskStatus>();
+    entry->status = std::allocate_shared<detail::TaskStatus>(detail::PoolAllocator<detail::TaskStatus>());
     h.promise().owner = &owner;
     RunningTask& t = *entry;
     TaskHandle handle(t.status);

@@ -74,6 +74,8 @@ private:
         bool running = false;
         bool cancelled = false;
         bool dead = false;
+        static void* operator new(std::size_t bytes) { return detail::PoolAllocate(bytes); }
+        static void operator delete(void* entry, std::size_t bytes) noexcept { detail::PoolFree(entry, bytes); }
     };
 
     void Register(Behaviour& b);
