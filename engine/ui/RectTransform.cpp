@@ -81,7 +81,25 @@ void RectTransform::MarkLayoutDirty() { rootRect()->dirty_ = true; }
 
 void RectTransform::OnPoseChanged() { MarkLayoutDirty(); }
 
-void RectTransform::OnChildrenChanged() { MarkLayoutDirty(); }
+void RectTransform::OnChildrenChanged() {
+    rectChildren_.clear();
+    for (Transform* child : children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rectChildren_.push_back(rt);
+    MarkLayoutDirty();
+    MarkUiTreeChanged();  // what is drawn, or its order, changed
+}
+
+void RectTransform::RefreshDrawnComponents() {
+    drawnGraphics_.clear();
+    masks_ = false;
+    for (const auto& comp : gameObject().components()) {
+        Component* c = comp.get();
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c)) drawnGraphics_.push_back(g);
+        else if (dynamic_cast<RectMask*>(c)) masks_ = true;
+    }
+    drawnKnown_ = true;
+}
 
 void RectTransform::EnsureLayout() const {
     RectTransform* root = rootRect();
@@ -90,11 +108,11 @@ void RectTransform::EnsureLayout() const {
     const int w = Screen::width(), h = Screen::height();
     if (!root->dirty_ && root->laidOutWidth_ == w && root->laidOutHeight_ == h && root->laidOutScale_ == scale)
         return;
+    const bool resized = root->laidOutWidth_ != w || root->laidOutHeight_ != h || root->laidOutScale_ != scale;
     root->laidOutWidth_ = w;
     root->laidOutHeight_ = h;
     root->laidOutScale_ = scale;
     root->dirty_ = false;
-    MarkUiChanged();
     // The root fills the window, whatever its own anchors say.
     const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
     root->layout_ = screen;
@@ -102,11 +120,16 @@ void RectTransform::EnsureLayout() const {
     root->mapOffset_ = {0, 0};
     root->mapScale_ = {1, 1};
     root->unitScale_ = scale;
-    for (Transform* child : root->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->LayoutSubtree(screen, {0, 0}, {1, 1}, scale);
+    Moves moves;
+    const bool masks = root->masksChildren();
+    for (RectTransform* rt : root->rectChildren_) rt->LayoutSubtree(screen, {0, 0}, {1, 1}, scale, masks, moves);
+    // Rects that moved outside every mask change only the shapes of their graphics, which the
+    // canvas system can make again in place; clipping that moved, or a new window, is more.
+    if (resized || moves.clipped) MarkUiTreeChanged();
+    else if (moves.any) MarkUiRectsMoved();
 }
 
-void RectTransform::LayoutSubtree(const Rect& p, glm::vec2 o, glm::vec2 s, float u) {
+void RectTransform::LayoutSubtree(const Rect& p, glm::vec2 o, glm::vec2 s, float u, bool underMask, Moves& moves) {
     const glm::vec2 aMin{p.x + anchorMin_.x * p.w, p.y + anchorMin_.y * p.h};
     const glm::vec2 aMax{p.x + anchorMax_.x * p.w, p.y + anchorMax_.y * p.h};
     const glm::vec2 size = (aMax - aMin) + sizeDelta_ * u;
@@ -115,15 +138,22 @@ void RectTransform::LayoutSubtree(const Rect& p, glm::vec2 o, glm::vec2 s, float
     layout_ = {topLeft.x, topLeft.y, size.x, size.y};
 
     const glm::vec2 ls{localScale().x, localScale().y};
+    const Rect before = rect_;
+    const glm::vec2 scaleBefore = mapScale_ * unitScale_;
     mapScale_ = s * ls;
     mapOffset_ = o + s * pivotPos * (glm::vec2(1.0f) - ls);
     unitScale_ = u;
     const glm::vec2 a = mapOffset_ + mapScale_ * topLeft;
     const glm::vec2 b = mapOffset_ + mapScale_ * (topLeft + size);
     rect_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const bool masks = masksChildren();
+    if (before.x != rect_.x || before.y != rect_.y || before.w != rect_.w || before.h != rect_.h ||
+        scaleBefore != mapScale_ * unitScale_) {
+        moves.any = true;
+        moves.clipped = moves.clipped || underMask || masks;
+    }
 
-    for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->LayoutSubtree(layout_, mapOffset_, mapScale_, u);
+    for (RectTransform* rt : rectChildren_) rt->LayoutSubtree(layout_, mapOffset_, mapScale_, u, underMask || masks, moves);
 }
 
 const Rect& RectTransform::rect() const {
