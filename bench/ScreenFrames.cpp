@@ -180,6 +180,7 @@ void BM_HubUiRebuild(benchmark::State& state) {
     game.OpenHub();
     game.Frames(600);
     auto& canvases = game.engine->GetSystem<mw::ui::CanvasSystem>();
+    for (int warm = 0; warm < 2; ++warm) canvases.Rebuild();  // both lists the walks take turns with
     const long long before = benchalloc::Allocations();
     for (auto _ : state) canvases.Rebuild();
     ReportAllocations(state, benchalloc::Allocations() - before);
@@ -213,15 +214,17 @@ void BM_HubTextChangeUi(benchmark::State& state) {
     state.SetLabel(text->gameObject().name());
     const char* const strings[2][2] = {{"12:34", "12:35"}, {"9:59", "10:00"}};
     const auto& pair = strings[state.range(0)];
-    text->SetText(pair[0]);
-    game.Frames(2);
     int i = 0;
-    const long long before = benchalloc::Allocations();
-    for (auto _ : state) {
+    auto change = [&] {
         text->SetText(pair[++i & 1]);
         canvases.LateFrame();
         canvases.EndOfFrame();
-    }
+    };
+    // A few changes first, so the storage they use (the text's layout, the two lists the
+    // canvas system's walks take turns with) has settled: what a steady run of changes costs.
+    for (int warm = 0; warm < 4; ++warm) change();
+    const long long before = benchalloc::Allocations();
+    for (auto _ : state) change();
     ReportAllocations(state, benchalloc::Allocations() - before);
 }
 BENCHMARK(BM_HubTextChangeUi)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -244,14 +247,16 @@ void BM_MatchClockTickUi(benchmark::State& state) {
     }
     auto& canvases = game.engine->GetSystem<mw::ui::CanvasSystem>();
     int minute = 10;
-    const long long before = benchalloc::Allocations();
-    for (auto _ : state) {
+    auto tick = [&] {
         screen->UpdateSlider(40.0f + static_cast<float>(minute % 7), 45.0f);
         screen->IncreaseMinute(minute);
         minute = minute == 88 ? 10 : minute + 1;
         canvases.LateFrame();
         canvases.EndOfFrame();
-    }
+    };
+    for (int warm = 0; warm < 4; ++warm) tick();
+    const long long before = benchalloc::Allocations();
+    for (auto _ : state) tick();
     ReportAllocations(state, benchalloc::Allocations() - before);
     state.counters["vertices"] = static_cast<double>(canvases.drawList().vertices().size());
 }

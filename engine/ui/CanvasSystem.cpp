@@ -97,6 +97,8 @@ void CanvasSystem::WalkCanvases(DrawList2D& out, Walk mode) {
     for (Canvas* c : canvases()) {
         RectTransform* root = c->rectTransform();
         if (!root) continue;
+        // Afresh means the layout too: every rect from the root down, not only the stale parts.
+        if (mode == Walk::Apart) root->MarkLayoutDirty();
         root->EnsureLayout();
         DrawNode(*root, out, mode);
     }

@@ -38,8 +38,9 @@ public:
     // Lays out every canvas and draws every graphic afresh now (none of the kept shapes used).
     void Rebuild();
     const DrawList2D& drawList() const { return list_; }
-    // What the list would be made from scratch now, into `out`, leaving the kept list and
-    // every graphic's place in it alone (to check the kept list against).
+    // What the list would be made from scratch now, into `out`: every canvas laid out whole
+    // and every graphic drawn afresh, leaving the kept list and every graphic's place in it
+    // alone (to check the kept list and the layout against).
     void DrawAfresh(DrawList2D& out);
 
 private:

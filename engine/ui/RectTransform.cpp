@@ -77,7 +77,16 @@ RectTransform* RectTransform::rootRect() const {
 
 Canvas* RectTransform::canvas() const { return rootRect()->gameObject().GetComponent<Canvas>(); }
 
-void RectTransform::MarkLayoutDirty() { rootRect()->dirty_ = true; }
+void RectTransform::MarkLayoutDirty() {
+    dirty_ = true;
+    // Stops at a parent already marked: its own parents are, since marks go up to the root
+    // (a child that moves to another parent is marked again from there).
+    for (Transform* t = parent(); t; t = t->parent()) {
+        auto* p = dynamic_cast<RectTransform*>(t);
+        if (!p || p->staleBelow_) break;
+        p->staleBelow_ = true;
+    }
+}
 
 void RectTransform::OnPoseChanged() { MarkLayoutDirty(); }
 
@@ -106,27 +115,41 @@ void RectTransform::EnsureLayout() const {
     const Canvas* c = root->gameObject().GetComponent<Canvas>();
     const float scale = c ? c->scaleFactor() : 1.0f;
     const int w = Screen::width(), h = Screen::height();
-    if (!root->dirty_ && root->laidOutWidth_ == w && root->laidOutHeight_ == h && root->laidOutScale_ == scale)
-        return;
     const bool resized = root->laidOutWidth_ != w || root->laidOutHeight_ != h || root->laidOutScale_ != scale;
-    root->laidOutWidth_ = w;
-    root->laidOutHeight_ = h;
-    root->laidOutScale_ = scale;
-    root->dirty_ = false;
-    // The root fills the window, whatever its own anchors say.
-    const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
-    root->layout_ = screen;
-    root->rect_ = screen;
-    root->mapOffset_ = {0, 0};
-    root->mapScale_ = {1, 1};
-    root->unitScale_ = scale;
+    if (!resized && !root->dirty_ && !root->staleBelow_) return;
     Moves moves;
     const bool masks = root->masksChildren();
-    for (RectTransform* rt : root->rectChildren_) rt->LayoutSubtree(screen, {0, 0}, {1, 1}, scale, masks, moves);
+    if (resized || root->dirty_) {
+        root->laidOutWidth_ = w;
+        root->laidOutHeight_ = h;
+        root->laidOutScale_ = scale;
+        // The root fills the window, whatever its own anchors say.
+        const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        root->layout_ = screen;
+        root->rect_ = screen;
+        root->mapOffset_ = {0, 0};
+        root->mapScale_ = {1, 1};
+        root->unitScale_ = scale;
+        for (RectTransform* rt : root->rectChildren_) rt->LayoutSubtree(screen, {0, 0}, {1, 1}, scale, masks, moves);
+    } else {
+        root->LayoutStaleParts(masks, moves);
+    }
+    root->dirty_ = false;
+    root->staleBelow_ = false;
     // Rects that moved outside every mask change only the shapes of their graphics, which the
     // canvas system can make again in place; clipping that moved, or a new window, is more.
     if (resized || moves.clipped) MarkUiTreeChanged();
     else if (moves.any) MarkUiRectsMoved();
+}
+
+void RectTransform::LayoutStaleParts(bool clipped, Moves& moves) {
+    for (RectTransform* rt : rectChildren_) {
+        if (rt->dirty_)
+            rt->LayoutSubtree(layout_, mapOffset_, mapScale_, unitScale_, clipped, moves);
+        else if (rt->staleBelow_)
+            rt->LayoutStaleParts(clipped || rt->masksChildren(), moves);
+    }
+    staleBelow_ = false;
 }
 
 void RectTransform::LayoutSubtree(const Rect& p, glm::vec2 o, glm::vec2 s, float u, bool underMask, Moves& moves) {
@@ -153,6 +176,8 @@ void RectTransform::LayoutSubtree(const Rect& p, glm::vec2 o, glm::vec2 s, float
         moves.clipped = moves.clipped || underMask || masks;
     }
 
+    dirty_ = false;
+    staleBelow_ = false;
     for (RectTransform* rt : rectChildren_) rt->LayoutSubtree(layout_, mapOffset_, mapScale_, u, underMask || masks, moves);
 }
 

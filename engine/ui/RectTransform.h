@@ -74,7 +74,8 @@ public:
     };
     void LayoutSubtree(const Rect& parentLayout, glm::vec2 mapOffset, glm::vec2 mapScale, float unitScale,
                        bool underMask, Moves& moves);
-    // Marks the layout of this subtree stale.
+    // Marks the layout of this subtree stale; the next layout pass lays out the stale subtrees
+    // only, from their parents' last layout.
     void MarkLayoutDirty();
 
     // Its children that are rect transforms, in order, kept as children come, go and move, so
@@ -98,6 +99,8 @@ protected:
 
 private:
     RectTransform* rootRect() const;
+    // Lays out the stale subtrees below this object (`clipped`: its children are inside a mask).
+    void LayoutStaleParts(bool clipped, Moves& moves);
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
@@ -116,8 +119,10 @@ private:
     bool masks_ = false;
     bool drawnKnown_ = false;  // a transform that replaced a plain one finds its components once
 
-    // Root-only bookkeeping: a change anywhere below marks the root stale.
+    // Stale marks: this subtree needs laying out; something below does (set up to the root).
     bool dirty_ = true;
+    bool staleBelow_ = false;
+    // Root-only bookkeeping.
     int laidOutWidth_ = -1, laidOutHeight_ = -1;
     float laidOutScale_ = -1;
 };
