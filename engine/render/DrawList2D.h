@@ -98,20 +98,59 @@ public:
     }
 
     // Puts `with` (a list holding one segment's new shapes, made anew) in the place of segment
-    // `s` of this list, when it has the same shape: as many vertices, the same indices and the
-    // same runs, so only vertices change. False (and nothing changed) otherwise.
-    bool ReplaceSegment(const Segment& s, const DrawList2D& with) {
-        if (with.vertices_.size() != s.vertexCount || with.indices_.size() != s.indexCount ||
-            with.runs_.size() != s.runCount)
-            return false;
+    // `s` of this list, when it has the same runs (as many, of the same textures), so that it
+    // batches as the old shapes did: only vertices change when the counts are the same (a
+    // clock's minute); otherwise the rest of the list moves up or down to make room, and `s`
+    // takes the new counts (the segments after it move by the difference). False, and nothing
+    // changed, when the runs differ.
+    bool ReplaceSegment(Segment& s, const DrawList2D& with) {
+        if (with.runs_.size() != s.runCount) return false;
+        bool sameCounts = with.vertices_.size() == s.vertexCount && with.indices_.size() == s.indexCount;
         for (uint32_t r = 0; r < s.runCount; ++r) {
             const Run &a = runs_[s.firstRun + r], &b = with.runs_[r];
-            if (a.texture != b.texture || a.indexCount != b.indexCount) return false;
+            if (a.texture != b.texture) return false;
+            sameCounts = sameCounts && a.indexCount == b.indexCount;
         }
-        for (uint32_t i = 0; i < s.indexCount; ++i)
-            if (indices_[s.firstIndex + i] - s.firstVertex != with.indices_[i]) return false;
-        std::copy(with.vertices_.begin(), with.vertices_.end(), vertices_.begin() + s.firstVertex);
+        for (uint32_t i = 0; sameCounts && i < s.indexCount; ++i)
+            sameCounts = indices_[s.firstIndex + i] - s.firstVertex == with.indices_[i];
         version_ = ++lastVersion_;
+        if (sameCounts) {
+            std::copy(with.vertices_.begin(), with.vertices_.end(), vertices_.begin() + s.firstVertex);
+            return true;
+        }
+        const uint32_t newVertices = static_cast<uint32_t>(with.vertices_.size());
+        const uint32_t newIndices = static_cast<uint32_t>(with.indices_.size());
+        const uint32_t oldEnd = s.firstIndex + s.indexCount;
+        const uint32_t vertexShift = newVertices - s.vertexCount;  // wraps when shrinking, as it should
+        const uint32_t indexShift = newIndices - s.indexCount;
+        // Batches begin and end inside a segment only where one of its runs does.
+        auto moved = [&](uint32_t at) {
+            if (at <= s.firstIndex) return at;
+            if (at >= oldEnd) return at + indexShift;
+            uint32_t oldAt = s.firstIndex, newAt = s.firstIndex;
+            for (uint32_t r = 0; r < s.runCount && oldAt != at; ++r) {
+                oldAt += runs_[s.firstRun + r].indexCount;
+                newAt += with.runs_[r].indexCount;
+            }
+            return newAt;
+        };
+        for (Batch& b : batches_) {
+            const uint32_t first = moved(b.firstIndex), end = moved(b.firstIndex + b.indexCount);
+            b.firstIndex = first;
+            b.indexCount = end - first;
+        }
+        for (uint32_t r = 0; r < s.runCount; ++r) runs_[s.firstRun + r].indexCount = with.runs_[r].indexCount;
+        const auto v = vertices_.begin() + s.firstVertex;
+        if (newVertices > s.vertexCount) vertices_.insert(v + s.vertexCount, newVertices - s.vertexCount, Vertex2D{});
+        else vertices_.erase(v + newVertices, v + s.vertexCount);
+        std::copy(with.vertices_.begin(), with.vertices_.end(), vertices_.begin() + s.firstVertex);
+        const auto i = indices_.begin() + s.firstIndex;
+        if (newIndices > s.indexCount) indices_.insert(i + s.indexCount, newIndices - s.indexCount, 0u);
+        else indices_.erase(i + newIndices, i + s.indexCount);
+        for (uint32_t k = 0; k < newIndices; ++k) indices_[s.firstIndex + k] = with.indices_[k] + s.firstVertex;
+        for (size_t k = s.firstIndex + newIndices; k < indices_.size(); ++k) indices_[k] += vertexShift;
+        s.vertexCount = newVertices;
+        s.indexCount = newIndices;
         return true;
     }
 

@@ -69,20 +69,32 @@ void CanvasSystem::Rebuild() {
 void CanvasSystem::DrawAfresh(DrawList2D& out) { WalkCanvases(out, Walk::Apart); }
 
 bool CanvasSystem::Patch(bool rectsMoved) {
+    // Shapes that grew or shrank move every later segment; a later failure still moves them,
+    // since the walk that follows copies from this list.
+    uint32_t vertexShift = 0, indexShift = 0;
+    bool fitted = true;
     for (Graphic* g : placed_) {
-        if (!g->dirty_ && g->keepsShapes() && !rectsMoved) continue;
+        g->segment_.firstVertex += vertexShift;
+        g->segment_.firstIndex += indexShift;
+        if (!fitted || (!g->dirty_ && g->keepsShapes() && !rectsMoved)) continue;
         const RectTransform& rt = g->rectTransform();
         const Rect& r = rt.laidOutRect();
         const glm::vec2 scale = rt.laidOutPixelScale();
         if (!g->dirty_ && g->keepsShapes() && SameRect(g->drawnRect_, r) && g->drawnScale_ == scale) continue;
         scratch_.Clear();
         g->Populate(scratch_, r);
-        if (!list_.ReplaceSegment(g->segment_, scratch_)) return false;
+        const DrawList2D::Segment before = g->segment_;
+        if (!list_.ReplaceSegment(g->segment_, scratch_)) {
+            fitted = false;
+            continue;
+        }
+        vertexShift += g->segment_.vertexCount - before.vertexCount;
+        indexShift += g->segment_.indexCount - before.indexCount;
         g->drawnRect_ = r;
         g->drawnScale_ = scale;
         g->dirty_ = false;
     }
-    return true;
+    return fitted;
 }
 
 void CanvasSystem::WalkCanvases(DrawList2D& out, Walk mode) {

@@ -16,8 +16,10 @@ class RectTransform;
 // in sort order up to date, redoing only what changed (see the change kinds in Graphic.h):
 //   - nothing changed: the list stays as it is, and so does the renderer's copy of it;
 //   - only graphics' looks, or rects outside masks: each dirty or moved graphic is made again
-//     into a scratch list and its new shapes overwrite its old ones in place, when they have
-//     the same shape (a clock's minute, a tint, a power bar's fill); otherwise, as below;
+//     into a scratch list and its new shapes take the place of its old ones, when they have
+//     the same runs of textures (so batching is unchanged): overwritten in place when the
+//     counts match (a clock's minute, a tint, a power bar's fill), with the rest of the list
+//     moved along when not (a text of other length); otherwise, as below;
 //   - the tree or the layout: the canvases are walked again into a second list, each graphic
 //     neither dirty nor moved since the last walk copying its shapes from the old list and the
 //     others made again; then the two lists swap.
@@ -49,7 +51,7 @@ private:
     void DrawNode(RectTransform& node, DrawList2D& out, Walk mode);
     void Draw(Graphic& g, const Rect& r, DrawList2D& out, Walk mode);
     // Makes the dirty graphics (and, after `rectsMoved`, those whose rect moved) again in
-    // place; false when one no longer fits its place.
+    // their places; false when one's runs of textures changed.
     bool Patch(bool rectsMoved);
 
     std::vector<Canvas*> canvases_;
