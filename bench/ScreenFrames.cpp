@@ -1,8 +1,9 @@
 // The game's menus as they run headless on the shipped content: what opening the first menu and
 // the hub costs (the frame that builds them), what a frame of each costs when nothing on it
-// changes, the UI's share of such a frame, and what making the whole UI draw list again costs
-// (what any change to a screen pays). Heap allocations per frame are counted over every
-// timed frame. Headless: no window, no sound device.
+// changes, the UI's share of such a frame, what making the whole UI draw list afresh costs, and
+// the UI's share of frames in which a little changes (a text of the hub, the match screen's
+// clock). Heap allocations per frame are counted over every timed frame. Headless: no window,
+// no sound device.
 #include "bench/AllocationCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Behaviour.h"
@@ -13,7 +14,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/art/CrestArt.h"
 #include "game/art/FaceArt.h"
 #include "game/art/FlagArt.h"
@@ -26,6 +30,7 @@
 #include "game/data/JsonData.h"
 #include "game/data/LeagueScriptable.h"
 #include "game/match/MatchData.h"
+#include "game/match/MatchMenuController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -166,7 +171,8 @@ void BM_IdleUi(benchmark::State& state) {
 BENCHMARK(BM_IdleUi<false>)->Name("BM_FirstMenuIdleUi")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleUi<true>)->Name("BM_HubIdleUi")->Unit(benchmark::kMicrosecond);
 
-// Making the hub's whole draw list again, what a frame in which anything on it changed pays.
+// Making the hub's whole draw list afresh, every graphic drawn again (what a frame with a change
+// would pay if nothing drawn were kept).
 void BM_HubUiRebuild(benchmark::State& state) {
     Game game;
     mw::SceneManager::LoadSceneNow(kFirstMenu);
@@ -174,11 +180,87 @@ void BM_HubUiRebuild(benchmark::State& state) {
     game.OpenHub();
     game.Frames(600);
     auto& canvases = game.engine->GetSystem<mw::ui::CanvasSystem>();
+    for (int warm = 0; warm < 2; ++warm) canvases.Rebuild();  // both lists the walks take turns with
     const long long before = benchalloc::Allocations();
     for (auto _ : state) canvases.Rebuild();
     ReportAllocations(state, benchalloc::Allocations() - before);
 }
 BENCHMARK(BM_HubUiRebuild)->Unit(benchmark::kMicrosecond);
+
+// The first text drawn on the topmost canvas that shows one: a label of the hub.
+mw::ui::Text* ShownText(mw::ui::CanvasSystem& canvases) {
+    const auto& all = canvases.canvases();
+    for (auto c = all.rbegin(); c != all.rend(); ++c)
+        for (mw::ui::Text* t : (*c)->gameObject().GetComponentsInChildren<mw::ui::Text>())
+            if (!t->text().empty() && t->rectTransform().laidOutRect().w > 0) return t;
+    return nullptr;
+}
+
+// The hub's UI in a frame in which one of its texts changes, as a clock's would: the layout
+// pass and the draw list, as the frame runs them. Arg 0: the new string has as many letters as
+// the old one (12:34 to 12:35); 1: a letter more or fewer (9:59 to 10:00).
+void BM_HubTextChangeUi(benchmark::State& state) {
+    Game game;
+    mw::SceneManager::LoadSceneNow(kFirstMenu);
+    game.Frames(2);
+    game.OpenHub();
+    game.Frames(600);
+    auto& canvases = game.engine->GetSystem<mw::ui::CanvasSystem>();
+    mw::ui::Text* text = ShownText(canvases);
+    if (!text) {
+        state.SkipWithError("no text on the hub");
+        return;
+    }
+    state.SetLabel(text->gameObject().name());
+    const char* const strings[2][2] = {{"12:34", "12:35"}, {"9:59", "10:00"}};
+    const auto& pair = strings[state.range(0)];
+    int i = 0;
+    auto change = [&] {
+        text->SetText(pair[++i & 1]);
+        canvases.LateFrame();
+        canvases.EndOfFrame();
+    };
+    // A few changes first, so the storage they use (the text's layout, the two lists the
+    // canvas system's walks take turns with) has settled: what a steady run of changes costs.
+    for (int warm = 0; warm < 4; ++warm) change();
+    const long long before = benchalloc::Allocations();
+    for (auto _ : state) change();
+    ReportAllocations(state, benchalloc::Allocations() - before);
+}
+BENCHMARK(BM_HubTextChangeUi)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The match screen's UI in a frame in which its clock ticks: the attack slider moves and the
+// minute text counts on (two-figure minutes, as most of a match has), as the match's minute
+// does it; then the layout pass and the draw list.
+void BM_MatchClockTickUi(benchmark::State& state) {
+    Game game;
+    mw::SceneManager::LoadSceneNow(kFirstMenu);
+    game.Frames(2);
+    game.OpenHub();
+    game.Frames(5);
+    mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::MatchMenu));
+    game.Frames(30);
+    MatchMenuController* screen = MatchMenuController::Instance();
+    if (!screen) {
+        state.SkipWithError("no match screen");
+        return;
+    }
+    auto& canvases = game.engine->GetSystem<mw::ui::CanvasSystem>();
+    int minute = 10;
+    auto tick = [&] {
+        screen->UpdateSlider(40.0f + static_cast<float>(minute % 7), 45.0f);
+        screen->IncreaseMinute(minute);
+        minute = minute == 88 ? 10 : minute + 1;
+        canvases.LateFrame();
+        canvases.EndOfFrame();
+    };
+    for (int warm = 0; warm < 4; ++warm) tick();
+    const long long before = benchalloc::Allocations();
+    for (auto _ : state) tick();
+    ReportAllocations(state, benchalloc::Allocations() - before);
+    state.counters["vertices"] = static_cast<double>(canvases.drawList().vertices().size());
+}
+BENCHMARK(BM_MatchClockTickUi)->Unit(benchmark::kMicrosecond);
 
 // Painting one picture of each kind the menus show: a transfer player's face, a language's
 // flag, a club's crest (roundel and shield), at the sizes the screens ask for.

@@ -42,11 +42,116 @@ public:
         uint32_t indexCount = 0;
     };
 
+    // A piece of the list added in one go (one graphic's shapes): its vertices, its indices and
+    // its runs (shapes of one texture in a row, as batching saw them).
+    struct Segment {
+        uint32_t firstVertex = 0, vertexCount = 0;
+        uint32_t firstIndex = 0, indexCount = 0;
+        uint32_t firstRun = 0, runCount = 0;
+    };
+
     void Clear() {
         vertices_.clear();
         indices_.clear();
         batches_.clear();
+        runs_.clear();
+        clips_.clear();
+        newRun_ = false;
         version_ = ++lastVersion_;
+    }
+
+    // Brackets the shapes of one segment: Begin before the first, End after the last.
+    Segment BeginSegment() {
+        newRun_ = true;
+        Segment s;
+        s.firstVertex = static_cast<uint32_t>(vertices_.size());
+        s.firstIndex = static_cast<uint32_t>(indices_.size());
+        s.firstRun = static_cast<uint32_t>(runs_.size());
+        return s;
+    }
+    void EndSegment(Segment& s) const {
+        s.vertexCount = static_cast<uint32_t>(vertices_.size()) - s.firstVertex;
+        s.indexCount = static_cast<uint32_t>(indices_.size()) - s.firstIndex;
+        s.runCount = static_cast<uint32_t>(runs_.size()) - s.firstRun;
+    }
+
+    // Adds a segment of another list again, batched and clipped here as its shapes would be if
+    // they were added anew: the same list as making them again, for the cost of a copy.
+    void AppendSegment(const DrawList2D& from, const Segment& s) {
+        const uint32_t base = static_cast<uint32_t>(vertices_.size());
+        vertices_.insert(vertices_.end(), from.vertices_.begin() + s.firstVertex,
+                         from.vertices_.begin() + s.firstVertex + s.vertexCount);
+        const uint32_t* idx = from.indices_.data() + s.firstIndex;
+        uint32_t at = static_cast<uint32_t>(indices_.size());
+        indices_.resize(at + s.indexCount);
+        const uint32_t shift = base - s.firstVertex;  // wraps when moving down, as it should
+        for (uint32_t r = s.firstRun; r < s.firstRun + s.runCount; ++r) {
+            const Run run = from.runs_[r];
+            BeginShapeAt(run.texture, at);
+            uint32_t* out = indices_.data() + at;
+            for (uint32_t i = 0; i < run.indexCount; ++i) out[i] = idx[i] + shift;
+            idx += run.indexCount;
+            at += run.indexCount;
+            EndShape(run.indexCount);
+        }
+        version_ = ++lastVersion_;
+    }
+
+    // Puts `with` (a list holding one segment's new shapes, made anew) in the place of segment
+    // `s` of this list, when it has the same runs (as many, of the same textures), so that it
+    // batches as the old shapes did: only vertices change when the counts are the same (a
+    // clock's minute); otherwise the rest of the list moves up or down to make room, and `s`
+    // takes the new counts (the segments after it move by the difference). False, and nothing
+    // changed, when the runs differ.
+    bool ReplaceSegment(Segment& s, const DrawList2D& with) {
+        if (with.runs_.size() != s.runCount) return false;
+        bool sameCounts = with.vertices_.size() == s.vertexCount && with.indices_.size() == s.indexCount;
+        for (uint32_t r = 0; r < s.runCount; ++r) {
+            const Run &a = runs_[s.firstRun + r], &b = with.runs_[r];
+            if (a.texture != b.texture) return false;
+            sameCounts = sameCounts && a.indexCount == b.indexCount;
+        }
+        for (uint32_t i = 0; sameCounts && i < s.indexCount; ++i)
+            sameCounts = indices_[s.firstIndex + i] - s.firstVertex == with.indices_[i];
+        version_ = ++lastVersion_;
+        if (sameCounts) {
+            std::copy(with.vertices_.begin(), with.vertices_.end(), vertices_.begin() + s.firstVertex);
+            return true;
+        }
+        const uint32_t newVertices = static_cast<uint32_t>(with.vertices_.size());
+        const uint32_t newIndices = static_cast<uint32_t>(with.indices_.size());
+        const uint32_t oldEnd = s.firstIndex + s.indexCount;
+        const uint32_t vertexShift = newVertices - s.vertexCount;  // wraps when shrinking, as it should
+        const uint32_t indexShift = newIndices - s.indexCount;
+        // Batches begin and end inside a segment only where one of its runs does.
+        auto moved = [&](uint32_t at) {
+            if (at <= s.firstIndex) return at;
+            if (at >= oldEnd) return at + indexShift;
+            uint32_t oldAt = s.firstIndex, newAt = s.firstIndex;
+            for (uint32_t r = 0; r < s.runCount && oldAt != at; ++r) {
+                oldAt += runs_[s.firstRun + r].indexCount;
+                newAt += with.runs_[r].indexCount;
+            }
+            return newAt;
+        };
+        for (Batch& b : batches_) {
+            const uint32_t first = moved(b.firstIndex), end = moved(b.firstIndex + b.indexCount);
+            b.firstIndex = first;
+            b.indexCount = end - first;
+        }
+        for (uint32_t r = 0; r < s.runCount; ++r) runs_[s.firstRun + r].indexCount = with.runs_[r].indexCount;
+        const auto v = vertices_.begin() + s.firstVertex;
+        if (newVertices > s.vertexCount) vertices_.insert(v + s.vertexCount, newVertices - s.vertexCount, Vertex2D{});
+        else vertices_.erase(v + newVertices, v + s.vertexCount);
+        std::copy(with.vertices_.begin(), with.vertices_.end(), vertices_.begin() + s.firstVertex);
+        const auto i = indices_.begin() + s.firstIndex;
+        if (newIndices > s.indexCount) indices_.insert(i + s.indexCount, newIndices - s.indexCount, 0u);
+        else indices_.erase(i + newIndices, i + s.indexCount);
+        for (uint32_t k = 0; k < newIndices; ++k) indices_[s.firstIndex + k] = with.indices_[k] + s.firstVertex;
+        for (size_t k = s.firstIndex + newIndices; k < indices_.size(); ++k) indices_[k] += vertexShift;
+        s.vertexCount = newVertices;
+        s.indexCount = newIndices;
+        return true;
     }
 
     // Changes with every edit, and no two lists ever share one: the renderer uploads and
@@ -56,25 +161,25 @@ public:
     // Axis-aligned quad with texture coordinates (u0, v0) top left to (u1, v1) bottom right.
     void AddQuad(const Rect& r, const Color& color, const Texture* texture = nullptr,
                  glm::vec4 uv = {0, 0, 1, 1}) {
-        const uint32_t base = BeginShape(texture, 4, 6);
+        const uint32_t base = BeginShape(texture);
         if (!texture) uv = {kPlainUv, kPlainUv};
         vertices_.push_back({{r.x, r.y}, {uv.x, uv.y}, color});
         vertices_.push_back({{r.x + r.w, r.y}, {uv.z, uv.y}, color});
         vertices_.push_back({{r.x + r.w, r.y + r.h}, {uv.z, uv.w}, color});
         vertices_.push_back({{r.x, r.y + r.h}, {uv.x, uv.w}, color});
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
-        batches_.back().indexCount += 6;
+        EndShape(6);
     }
 
     // Any triangles (rounded corners, radial fills): three indices per triangle into `verts`.
     void AddTriangles(const Vertex2D* verts, uint32_t vertexCount, const uint32_t* idx, uint32_t indexCount,
                       const Texture* texture = nullptr) {
-        const uint32_t base = BeginShape(texture, vertexCount, indexCount);
+        const uint32_t base = BeginShape(texture);
         vertices_.insert(vertices_.end(), verts, verts + vertexCount);
         if (!texture)
             for (size_t i = base; i < vertices_.size(); ++i) vertices_[i].uv = kPlainUv;
         for (uint32_t i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
-        batches_.back().indexCount += indexCount;
+        EndShape(indexCount);
     }
 
     // Everything added until PopClip is cut to `r` (intersected with any outer clip).
@@ -103,7 +208,18 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    uint32_t BeginShape(const Texture* texture, uint32_t /*vertexCount*/, uint32_t /*indexCount*/) {
+    // Shapes of one texture in a row within a segment: batching treats them as one shape.
+    struct Run {
+        const Texture* texture;
+        uint32_t indexCount;
+    };
+
+    uint32_t BeginShape(const Texture* texture) {
+        BeginShapeAt(texture, static_cast<uint32_t>(indices_.size()));
+        return static_cast<uint32_t>(vertices_.size());
+    }
+    // A shape whose indices start at `firstIndex`.
+    void BeginShapeAt(const Texture* texture, uint32_t firstIndex) {
         version_ = ++lastVersion_;
         const bool clipped = !clips_.empty();
         const Rect clip = clipped ? clips_.back() : Rect{};
@@ -113,15 +229,22 @@ private:
                           batches_.back().clipped == clipped &&
                           (!clipped || (batches_.back().clip.x == clip.x && batches_.back().clip.y == clip.y &&
                                         batches_.back().clip.w == clip.w && batches_.back().clip.h == clip.h));
-        if (!fits) batches_.push_back({texture, clip, clipped, static_cast<uint32_t>(indices_.size()), 0});
+        if (!fits) batches_.push_back({texture, clip, clipped, firstIndex, 0});
         else if (texture) batches_.back().texture = texture;
-        return static_cast<uint32_t>(vertices_.size());
+        if (newRun_ || runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, 0});
+        newRun_ = false;
+    }
+    void EndShape(uint32_t indexCount) {
+        batches_.back().indexCount += indexCount;
+        runs_.back().indexCount += indexCount;
     }
 
     std::vector<Vertex2D> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
+    std::vector<Run> runs_;
     std::vector<Rect> clips_;
+    bool newRun_ = false;
     static inline uint64_t lastVersion_ = 0;
     uint64_t version_ = ++lastVersion_;
 };

@@ -108,7 +108,7 @@ void InputField::Update() {
     // The caret blinks by the clock: the picture changes when it turns on or off.
     if (const bool caret = caretVisible(); caret != caretShown_) {
         caretShown_ = caret;
-        MarkUiChanged();
+        MarkUiLookChanged();  // the caret is made again whenever the list is touched
     }
     if (!focused_) return;
     std::string s = text_;

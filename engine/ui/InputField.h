@@ -73,6 +73,9 @@ public:
     void SetField(InputField* field) { field_ = field; }
     void Populate(DrawList2D& list, const Rect& rect) override;
 
+protected:
+    bool keepsShapes() const override { return false; }
+
 private:
     Ref<InputField> field_;
 };

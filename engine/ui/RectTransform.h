@@ -5,9 +5,12 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace mw::ui {
 
 class Canvas;
+class Graphic;
 
 // The layout rectangle of a UI object. Coordinates follow the window: x to the right, y down,
 // anchor (0, 0) is the parent's top-left corner and (1, 1) its bottom-right one. Distances
@@ -63,10 +66,32 @@ public:
     Canvas* canvas() const;
 
     // Lays out this subtree from the given parent layout rect (in the parent's unscaled pixel
-    // space) and the parent's mapping to the window. Called by the root.
-    void LayoutSubtree(const Rect& parentLayout, glm::vec2 mapOffset, glm::vec2 mapScale, float unitScale);
-    // Marks the layout of this subtree stale.
+    // space) and the parent's mapping to the window. Called by the root. Notes in `moves`
+    // whether any rect or pixel scale changed, and whether one did inside a mask (or a mask's
+    // own), which changes clipping: the draw list must be walked again for that, not patched.
+    struct Moves {
+        bool any = false, clipped = false;
+    };
+    void LayoutSubtree(const Rect& parentLayout, glm::vec2 mapOffset, glm::vec2 mapScale, float unitScale,
+                       bool underMask, Moves& moves);
+    // Marks the layout of this subtree stale; the next layout pass lays out the stale subtrees
+    // only, from their parents' last layout.
     void MarkLayoutDirty();
+
+    // Its children that are rect transforms, in order, kept as children come, go and move, so
+    // the layout and draw walks need not ask every child its type.
+    const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
+    // The enabled graphics of its object in component order, and whether an enabled mask clips
+    // its children, kept as graphics and masks are enabled and disabled (for the draw walk).
+    const std::vector<Graphic*>& drawnGraphics() {
+        if (!drawnKnown_) RefreshDrawnComponents();
+        return drawnGraphics_;
+    }
+    bool masksChildren() {
+        if (!drawnKnown_) RefreshDrawnComponents();
+        return masks_;
+    }
+    void RefreshDrawnComponents();
 
 protected:
     void OnPoseChanged() override;
@@ -74,6 +99,8 @@ protected:
 
 private:
     RectTransform* rootRect() const;
+    // Lays out the stale subtrees below this object (`clipped`: its children are inside a mask).
+    void LayoutStaleParts(bool clipped, Moves& moves);
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
@@ -87,8 +114,15 @@ private:
     glm::vec2 mapScale_{1.0f};
     float unitScale_ = 1.0f;      // canvas pixels per reference unit
 
-    // Root-only bookkeeping: a change anywhere below marks the root stale.
+    std::vector<RectTransform*> rectChildren_;
+    std::vector<Graphic*> drawnGraphics_;
+    bool masks_ = false;
+    bool drawnKnown_ = false;  // a transform that replaced a plain one finds its components once
+
+    // Stale marks: this subtree needs laying out; something below does (set up to the root).
     bool dirty_ = true;
+    bool staleBelow_ = false;
+    // Root-only bookkeeping.
     int laidOutWidth_ = -1, laidOutHeight_ = -1;
     float laidOutScale_ = -1;
 };

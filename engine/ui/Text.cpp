@@ -14,7 +14,7 @@ void Text::SetText(std::string_view s) {
     if (s == text_) return;
     text_.assign(s);
     stale_ = true;
-    MarkUiChanged();
+    MarkDirty();
 }
 
 const Font& Text::font() const { return Font::Get(bold_ ? FontStyle::Bold : FontStyle::Regular); }

@@ -60,7 +60,7 @@ private:
         if (field == value) return;
         field = value;
         stale_ = true;
-        MarkUiChanged();
+        MarkDirty();
     }
     void Relayout(const Rect& rect, float pixelScale);
 

@@ -1,5 +1,10 @@
 #include "UiFixture.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <random>
+
 using namespace mw;
 using namespace mw::ui;
 
@@ -141,6 +146,51 @@ TEST_F(UiTest, WindowResizeLaysOutAgain) {
     canvas.SetScaleMode(CanvasScaleMode::MatchHeight);
     Screen::SetSize(1000, 1170);
     EXPECT_TRUE(RectNear(rt.rect(), {350, 1020, 300, 100})) << Str(rt.rect());
+}
+
+// A layout pass lays out only the subtrees marked stale, from their parents' last layout:
+// whatever changes, and however they pile up, every rect must be the one laying out the whole
+// canvas gives.
+TEST_F(UiTest, LayingOutOnlyTheStalePartsGivesTheRectsOfAWholeLayout) {
+    Canvas& canvas = CreateCanvas("Main");
+    RectTransform& root = *canvas.rectTransform();
+    std::mt19937 rng(3);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto value = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(pick(1000)) / 1000.0f; };
+    std::vector<RectTransform*> nodes{&root};
+    for (int i = 1; i < 30; ++i) {
+        RectTransform& n = CreateUIObject("Node" + std::to_string(i), nodes[static_cast<size_t>(pick(i))]);
+        n.Place({value(0, 1), value(0, 1)}, {value(-50, 50), value(-50, 50)}, {value(20, 400), value(20, 400)});
+        nodes.push_back(&n);
+    }
+    driver.Step();
+    for (int step = 0; step < 300; ++step) {
+        for (int n = pick(3); n >= 0; --n) {
+            RectTransform& t = *nodes[static_cast<size_t>(1 + pick(29))];
+            switch (pick(7)) {
+                case 0: t.SetAnchors({value(0, 0.5f), value(0, 0.5f)}, {value(0.5f, 1), value(0.5f, 1)}); break;
+                case 1: t.SetSizeDelta({value(-40, 300), value(-40, 300)}); break;
+                case 2: t.SetAnchoredPosition({value(-100, 100), value(-100, 100)}); break;
+                case 3: t.SetPivot({value(0, 1), value(0, 1)}); break;
+                case 4: t.SetLocalScale({value(0.5f, 1.5f), value(0.5f, 1.5f), 1}); break;
+                case 5: t.SetParent(nodes[static_cast<size_t>(pick(30))], false); break;  // not under itself
+                case 6: t.SetSiblingIndex(static_cast<size_t>(pick(3))); break;
+            }
+        }
+        // Now and then a frame runs the layout; otherwise a rect asked for does.
+        if (pick(2)) driver.Step();
+        else (void)nodes[static_cast<size_t>(pick(30))]->rect();
+        root.EnsureLayout();
+        std::vector<Rect> stale;
+        for (RectTransform* t : nodes) stale.push_back(t->laidOutRect());
+        root.MarkLayoutDirty();
+        root.EnsureLayout();
+        for (size_t i = 0; i < nodes.size(); ++i)
+            ASSERT_TRUE(stale[i].x == nodes[i]->laidOutRect().x && stale[i].y == nodes[i]->laidOutRect().y &&
+                        stale[i].w == nodes[i]->laidOutRect().w && stale[i].h == nodes[i]->laidOutRect().h)
+                << "step " << step << ", node " << i << ": " << Str(stale[i]) << " after stale parts, "
+                << Str(nodes[i]->laidOutRect()) << " whole";
+    }
 }
 
 }  // namespace
