@@ -78,7 +78,7 @@ protected:
         for (int i = 0; i < 12; ++i) {
             RectTransform& r = CreateUIObject("Row" + std::to_string(i), scroll->content());
             r.SetSizeDelta({0, 150});
-            CreateImage(&r, "Badge").SetSprite(i % 2 ? rowTexture.get() : nullptr);
+            CreateImage(&r, "Badge").SetSprite(i % 2 ? rowTexture : nullptr);
             rowLabels.push_back(&CreateText(&r, "Row " + std::to_string(i), 40.0f));
         }
         scroll->Relayout();
@@ -263,7 +263,7 @@ TEST_F(KeptDrawListTest, RandomChangesKeepTheListFresh) {
         [&] { label->SetText(words[pick(7)]); },
         [&] { picture->SetColor(Color(0.1f * static_cast<float>(pick(10)), 0.5f, 0.5f, 1)); },
         [&] { panel->SetTint(pick(2) ? Color::White() : Color(0.8f, 0.8f, 0.8f, 1)); },
-        [&] { picture->SetSprite(pick(2) ? texture.get() : nullptr); },
+        [&] { picture->SetSprite(pick(2) ? texture : nullptr); },
         [&] {
             picture->SetType(ImageType::Filled);
             picture->SetFillAmount(0.25f * static_cast<float>(pick(5)));
