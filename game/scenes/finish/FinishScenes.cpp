@@ -199,11 +199,7 @@ void BuildFinishScene(const FinishSceneTuning& t) {
 
     mw::Camera& cam = KickScenePieces::CreateMainCamera({0, t.cameraOffset.y, t.cameraOffset.z}, t.cameraPitch, t.fieldOfView);
     KickScenePieces::CreateSun();
-    KickSceneArt::PitchLayout pitch = t.pitch;
-    pitch.goalLineZ = t.goal.lineZ;
-    KickSceneArt::CreatePitch(nullptr, pitch);
-    mw::GameObject& goal = KickScenePieces::CreateGoal(nullptr, t.goal);
-    KickScenePieces::CreatePitchBoundaries(nullptr, pitch, &t.goal);
+    mw::GameObject& goal = KickScenePieces::CreatePitchWithGoal(t.pitch, t.goal);
 
     // The kicking player: his own object stands 0.3 below the grass, facing the goal; his
     // figure stands on the grass inside it.

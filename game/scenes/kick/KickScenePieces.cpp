@@ -235,6 +235,15 @@ void CreatePitchBoundaries(mw::Transform* parent, const KickSceneArt::PitchLayou
     zone("Over the goal", {0, above + kTall / 2, g + kPast + (behind - kPast) / 2}, {2 * outer, kTall, behind - kPast});
 }
 
+mw::GameObject& CreatePitchWithGoal(const KickSceneArt::PitchLayout& pitch, const KickSceneArt::GoalLayout& goal) {
+    KickSceneArt::PitchLayout laid = pitch;
+    laid.goalLineZ = goal.lineZ;
+    KickSceneArt::CreatePitch(nullptr, laid);
+    mw::GameObject& goalObject = KickScenePieces::CreateGoal(nullptr, goal);
+    CreatePitchBoundaries(nullptr, laid, &goal);
+    return goalObject;
+}
+
 Captions CreateCaptions(const glm::vec3& goalBurstAt, ParticleController** burst) {
     Captions out;
     const LanguageSystem* lang = Language();

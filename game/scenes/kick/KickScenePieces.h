@@ -60,6 +60,10 @@ mw::GameObject& CreateGoal(mw::Transform* parent, const KickSceneArt::GoalLayout
 void CreatePitchBoundaries(mw::Transform* parent, const KickSceneArt::PitchLayout& pitch,
                            const KickSceneArt::GoalLayout* goal);
 
+// The pitch of a scene that shoots at goal, its goal line put where the goal stands, with the
+// goal and the out-of-play zones round both; returns the goal.
+mw::GameObject& CreatePitchWithGoal(const KickSceneArt::PitchLayout& pitch, const KickSceneArt::GoalLayout& goal);
+
 struct Captions {
     GoalText* goal = nullptr;
     PassText* pass = nullptr;

@@ -29,11 +29,7 @@ void BuildShootScene(const ShootSceneTuning& tuning) {
     mw::Camera& cam = KickScenePieces::CreateMainCamera({0, tuning.cameraHeight, -27.0f}, tuning.cameraPitch,
                                                         tuning.fieldOfView);
     KickScenePieces::CreateSun();
-    KickSceneArt::PitchLayout pitch = tuning.pitch;
-    pitch.goalLineZ = tuning.goal.lineZ;
-    KickSceneArt::CreatePitch(nullptr, pitch);
-    mw::GameObject& goal = KickScenePieces::CreateGoal(nullptr, tuning.goal);
-    KickScenePieces::CreatePitchBoundaries(nullptr, pitch, &tuning.goal);
+    mw::GameObject& goal = KickScenePieces::CreatePitchWithGoal(tuning.pitch, tuning.goal);
 
     auto& players = mw::GameObject::Create("Players");
     KickRigTuning ballTuning = tuning.ball;
