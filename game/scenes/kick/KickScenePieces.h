@@ -11,6 +11,7 @@
 
 class GoalKeeperController;
 class GoalText;
+class NpcManager;
 class NPCController;
 class PassText;
 class ParticleController;
@@ -71,6 +72,11 @@ struct Captions {
 // The screen canvas with the goal caption and the pass caption (hidden), the goal's burst of
 // confetti at `goalBurstAt` and the pass caption's sparkle.
 Captions CreateCaptions(const glm::vec3& goalBurstAt, ParticleController** burst);
+
+// The captions of a scene that shoots at `goal` (made by CreatePitchWithGoal from `layout`):
+// the pass caption told by the scene's NPCs, and the goal caption with its confetti just
+// inside the net, told by the goal's detector.
+void CreateShotCaptions(mw::GameObject& goal, const KickSceneArt::GoalLayout& layout, NpcManager& npc);
 
 // The scene camera: tagged as the main camera, blind to the volumes above.
 mw::Camera& CreateMainCamera(const glm::vec3& position, float pitchDownDegrees, float fieldOfView);
