@@ -19,8 +19,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <type_traits>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 namespace mw {
 
@@ -169,6 +170,22 @@ void Upload(GLenum target, size_t& capacity, const void* data, size_t bytes) {
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
+// Points vertex attribute `index` at `size` floats, `offset` bytes into each `stride`-byte
+// vertex of the bound buffer.
+void FloatAttribute(GLuint index, GLint size, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+}
+
+// A vertex of position, uv and colour, at the locations the flat and overlay shaders read them.
+template <typename Vertex>
+void PositionUvColorLayout() {
+    constexpr GLsizei stride = sizeof(Vertex);
+    FloatAttribute(0, static_cast<GLint>(sizeof(Vertex::position) / sizeof(float)), stride, offsetof(Vertex, position));
+    FloatAttribute(1, 2, stride, offsetof(Vertex, uv));
+    FloatAttribute(2, 4, stride, offsetof(Vertex, color));
+}
+
 struct Instance {
     glm::mat4 model;
     Color color;
@@ -230,13 +247,7 @@ struct Renderer::Gpu {
         glGenBuffers(1, &flatVbo);
         glBindVertexArray(flatVao);
         glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
-        const GLsizei fs = sizeof(FlatVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, fs, reinterpret_cast<void*>(offsetof(FlatVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, fs, reinterpret_cast<void*>(offsetof(FlatVertex, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, fs, reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+        PositionUvColorLayout<FlatVertex>();
 
         glGenVertexArrays(1, &uiVao);
         glGenBuffers(1, &uiVbo);
@@ -244,13 +255,7 @@ struct Renderer::Gpu {
         glBindVertexArray(uiVao);
         glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
-        const GLsizei us = sizeof(Vertex2D);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+        PositionUvColorLayout<Vertex2D>();
         glBindVertexArray(0);
         softDot = MakeSoftDot();
         opaque.reserve(1024);
@@ -501,15 +506,12 @@ void Renderer::DrawCamera(Camera& cam) {
             if (it.mesh->Bind()) {
                 glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
                 const size_t offset = (instanceBase + i) * sizeof(Instance);
-                for (int c = 0; c < 4; ++c) {
-                    glEnableVertexAttribArray(4 + c);
-                    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                          reinterpret_cast<void*>(offset + sizeof(glm::vec4) * c));
+                // The model matrix's four columns at 4..7 and the colour at 8, one per instance.
+                for (GLuint c = 0; c < 4; ++c) {
+                    FloatAttribute(4 + c, 4, sizeof(Instance), offset + sizeof(glm::vec4) * c);
                     glVertexAttribDivisor(4 + c, 1);
                 }
-                glEnableVertexAttribArray(8);
-                glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                      reinterpret_cast<void*>(offset + offsetof(Instance, color)));
+                FloatAttribute(8, 4, sizeof(Instance), offset + offsetof(Instance, color));
                 glVertexAttribDivisor(8, 1);
                 glBindTexture(GL_TEXTURE_2D, it.texture->Bind());
                 glUniform1f(g.litLit, it.lit ? 1.0f : 0.0f);

@@ -1,42 +1,15 @@
 #include "game/art/FootballerClips.h"
 
+#include "game/art/ClipCurves.h"
+
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <utility>
 
 using mw::AnimationClip;
 using mw::Pose;
+using namespace ClipCurves;
 
 namespace {
-
-constexpr float kTwoPi = 6.28318530718f;
-
-float Segment(float t, float from, float to) { return std::clamp((t - from) / (to - from), 0.0f, 1.0f); }
-float Smooth(float x) { return x * x * (3.0f - 2.0f * x); }
-float EaseOut(float x) { return 1.0f - (1.0f - x) * (1.0f - x); }
-
-// A smooth curve through (time, value) keys; held flat before the first and after the last.
-float Keys(float t, std::initializer_list<std::pair<float, float>> keys) {
-    const std::pair<float, float>* prev = nullptr;
-    for (const auto& k : keys) {
-        if (t <= k.first) return prev ? prev->second + (k.second - prev->second) * Smooth(Segment(t, prev->first, k.first))
-                                      : k.second;
-        prev = &k;
-    }
-    return prev ? prev->second : 0.0f;
-}
-
-// A hanging limb swung forward (positive) or back about the figure's x axis, with an optional
-// sideways lift (positive towards +x).
-void Swing(Pose& p, const char* bone, float forward, float sideways = 0.0f) {
-    p.Rotate(bone, glm::vec3(-forward, 0.0f, sideways));
-}
-
-// An upright part leant forward (positive) and to the left (positive).
-void Lean(Pose& p, const char* bone, float forward, float left = 0.0f, float turn = 0.0f) {
-    p.Rotate(bone, glm::vec3(forward, turn, left));
-}
 
 std::shared_ptr<AnimationClip> WithEvent(std::shared_ptr<AnimationClip> clip, const char* name, float time) {
     clip->AddEvent(name, time);

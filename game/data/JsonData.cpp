@@ -24,18 +24,9 @@ bool ValidSlot(int careerNumber) {
     return careerNumber >= 0 && static_cast<size_t>(careerNumber) < JsonData::kSlotFileNames.size();
 }
 
-void CopyCounters(const TeamsScriptable& from, Team& to) {
-    to.point = from.point;
-    to.goalScored = from.goalScored;
-    to.averaj = from.averaj;
-    to.concededGoal = from.concededGoal;
-    to.drawn = from.drawn;
-    to.lost = from.lost;
-    to.played = from.played;
-    to.won = from.won;
-}
-
-void CopyCounters(const Team& from, TeamsScriptable& to) {
+// The table counters, the same fields on the live team and on its saved copy, either way.
+template <typename From, typename To>
+void CopyCounters(const From& from, To& to) {
     to.point = from.point;
     to.goalScored = from.goalScored;
     to.averaj = from.averaj;
@@ -84,9 +75,13 @@ std::string JsonData::CurrentPath(const CareerDataScriptable& career) const {
         mw::Log::Error("JsonData: slot {} does not exist", career.careerNumber);
         return {};
     }
-    const size_t slot = static_cast<size_t>(career.careerNumber);
+    return SlotFile(career.careerNumber);
+}
+
+std::string JsonData::SlotFile(int careerNumber) const {
+    const size_t slot = static_cast<size_t>(careerNumber);
     if (slot < paths.size() && !paths[slot].empty()) return paths[slot];
-    return SlotPath(career.careerNumber);
+    return SlotPath(careerNumber);
 }
 
 void JsonData::CopyMirroredArrays(const CareerDataScriptable& career) {
@@ -223,10 +218,8 @@ bool JsonData::ReadData() {
 std::optional<SlotCardInfo> JsonData::ReadSlotSummary(int careerNumber) const {
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
-    if (careerNumber < 0 || careerNumber >= static_cast<int>(kSlotFileNames.size())) return std::nullopt;
-    if (!Records(career, allLeagues)) return std::nullopt;
-    const size_t slot = static_cast<size_t>(careerNumber);
-    const std::string file = slot < paths.size() && !paths[slot].empty() ? paths[slot] : SlotPath(careerNumber);
+    if (!ValidSlot(careerNumber) || !Records(career, allLeagues)) return std::nullopt;
+    const std::string file = SlotFile(careerNumber);
     GameData read;
     if (file.empty() || !ReadFile(file, *career, *allLeagues, read)) return std::nullopt;
     SlotCardInfo summary;
@@ -306,8 +299,7 @@ std::optional<JsonData::SlotSummary> JsonData::PeekSlot(int careerNumber) const 
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
     if (!ValidSlot(careerNumber) || !Records(career, allLeagues)) return std::nullopt;
-    const size_t slot = static_cast<size_t>(careerNumber);
-    const std::string file = slot < paths.size() && !paths[slot].empty() ? paths[slot] : SlotPath(careerNumber);
+    const std::string file = SlotFile(careerNumber);
     if (!mw::Files::Exists(file)) return std::nullopt;
     JsonWrapper parsed;
     std::string error;
@@ -335,7 +327,7 @@ bool JsonData::LoadLeague() {
     if (file.empty()) return false;
     // Everything below relies on the record having been checked against the league: the
     // league and team indices, the team count and every array length.
-    if (!ReadData()) return false;
+    if (!ReadFile(file, *career, *allLeagues, gameData)) return false;
     path = file;
 
     career->week = gameData.week;

@@ -108,6 +108,8 @@ private:
     // The career record alone, under the same check; null (logged) when either is missing.
     CareerDataScriptable* CareerRecord() const;
     std::string CurrentPath(const CareerDataScriptable& career) const;
+    // A valid slot's file: the path the slot screen set for it, else SlotPath.
+    std::string SlotFile(int careerNumber) const;
     // Reads and checks `file` against the content into `out`; false (logged) and `out`
     // untouched when it does not load.
     static bool ReadFile(const std::string& file, const CareerDataScriptable& career,

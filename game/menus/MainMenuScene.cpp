@@ -300,19 +300,19 @@ void BuildMainMenuScene() {
     next.onClick.AddListener(ui, &MainMenuUiController::OpenPreviewMatchMenu);
     previewRow.gameObject().SetActive(false);
 
-    RectTransform& endOfMatchRow = bottomBar("EndOfMatchButtons");
-    ui.endOfMatchButtons = &endOfMatchRow.gameObject();
-    Button& endOfMatchNext =
-        RowButton(endOfMatchRow, "EndOfMatchNextButton", 0.15f, 0.85f, kAccent, ui.endOfMatchButtonNext);
-    endOfMatchNext.onClick.AddListener(ui, &MainMenuUiController::NextButtonEndOfMatch);
-    endOfMatchRow.gameObject().SetActive(false);
-
-    RectTransform& endOfSeasonRow = bottomBar("EndOfSeasonButton");
-    ui.endOfSeasonButton = &endOfSeasonRow.gameObject();
-    Button& endOfSeasonNext =
-        RowButton(endOfSeasonRow, "EndOfSeasonNextButton", 0.15f, 0.85f, kAccent, ui.endOfSeasonButtonNext);
-    endOfSeasonNext.onClick.AddListener(ui, &MainMenuUiController::NextEndOfSeason);
-    endOfSeasonRow.gameObject().SetActive(false);
+    // The results and the summary each have one wide next button, hidden until they show.
+    auto nextRow = [&](std::string rowName, std::string buttonName, mw::Ref<Text>& label,
+                       void (MainMenuUiController::*onNext)()) -> mw::GameObject& {
+        RectTransform& row = bottomBar(std::move(rowName));
+        Button& next = RowButton(row, std::move(buttonName), 0.15f, 0.85f, kAccent, label);
+        next.onClick.AddListener(ui, onNext);
+        row.gameObject().SetActive(false);
+        return row.gameObject();
+    };
+    ui.endOfMatchButtons = &nextRow("EndOfMatchButtons", "EndOfMatchNextButton", ui.endOfMatchButtonNext,
+                                    &MainMenuUiController::NextButtonEndOfMatch);
+    ui.endOfSeasonButton = &nextRow("EndOfSeasonButton", "EndOfSeasonNextButton", ui.endOfSeasonButtonNext,
+                                    &MainMenuUiController::NextEndOfSeason);
 
     // The options (language and sound) cover the whole screen while the hub's own interface is
     // hidden; their back arrow closes them.

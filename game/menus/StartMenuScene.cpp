@@ -68,6 +68,26 @@ Button& BottomButton(RectTransform& screen, std::string name, mw::Color color, m
     return b;
 }
 
+// A picker screen (league, team) titled by `title`, whose header's back arrow returns to the
+// new-career panel.
+Panel& PickerScreen(RectTransform& root, MenuController& menu, std::string name, mw::Ref<Text>& title) {
+    Panel& screen = MenuLook::Screen(&root, std::move(name));
+    MenuLook::Header header = MenuLook::MakeHeader(&screen.rectTransform(), "Header", true);
+    title = header.title;
+    header.back->onClick.AddListener(menu, &MenuController::BackToNewCareerMenu);
+    return screen;
+}
+
+// A picker's list, on the screen's own background, from `top` down to above the bottom button.
+ScrollList& PickerList(RectTransform& screen, std::string name, float top) {
+    ScrollList& list = CreateScrollList(&screen, std::move(name));
+    static_cast<RectTransform&>(list.transform()).Stretch(MenuLook::kMargin, top, MenuLook::kMargin,
+                                                           70 + kBottomButtonHeight + 40);
+    if (Graphic* back = list.GetComponent<Panel>()) back->SetColor(mw::Color::Clear());
+    if (RectTransform* v = list.viewport()) v->Stretch(0, 0, 0, 0);
+    return list;
+}
+
 void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
     Panel& screen = MenuLook::Screen(&root, "NewCareerMenu");
     RectTransform& rt = screen.rectTransform();
@@ -129,17 +149,9 @@ void BuildNewCareerMenu(RectTransform& root, MenuController& menu) {
 }
 
 void BuildLeagueMenu(RectTransform& root, MenuController& menu) {
-    Panel& screen = MenuLook::Screen(&root, "SelectLeagueMenu");
+    Panel& screen = PickerScreen(root, menu, "SelectLeagueMenu", menu.selectLeagueMenuLeagueText);
     RectTransform& rt = screen.rectTransform();
-    MenuLook::Header header = MenuLook::MakeHeader(&rt, "Header", true);
-    menu.selectLeagueMenuLeagueText = header.title;
-    header.back->onClick.AddListener(menu, &MenuController::BackToNewCareerMenu);
-
-    ScrollList& list = CreateScrollList(&rt, "LeagueList");
-    static_cast<RectTransform&>(list.transform()).Stretch(MenuLook::kMargin, MenuLook::kHeaderHeight + 30,
-                                                           MenuLook::kMargin, 70 + kBottomButtonHeight + 40);
-    if (Graphic* back = list.GetComponent<Panel>()) back->SetColor(mw::Color::Clear());
-    if (RectTransform* v = list.viewport()) v->Stretch(0, 0, 0, 0);
+    ScrollList& list = PickerList(rt, "LeagueList", MenuLook::kHeaderHeight + 30);
     list.spacing = 18.0f;
 
     auto& select = screen.gameObject().AddComponent<SelectLeague>();
@@ -172,11 +184,8 @@ void BuildLeagueMenu(RectTransform& root, MenuController& menu) {
 }
 
 void BuildTeamMenu(RectTransform& root, MenuController& menu) {
-    Panel& screen = MenuLook::Screen(&root, "SelectTeamMenu");
+    Panel& screen = PickerScreen(root, menu, "SelectTeamMenu", menu.selectTeamMenuTeamText);
     RectTransform& rt = screen.rectTransform();
-    MenuLook::Header header = MenuLook::MakeHeader(&rt, "Header", true);
-    menu.selectTeamMenuTeamText = header.title;
-    header.back->onClick.AddListener(menu, &MenuController::BackToNewCareerMenu);
 
     // Icons over the three rating columns: defence, midfield, attack.
     constexpr float kLegendTop = MenuLook::kHeaderHeight + 20.0f;
@@ -196,11 +205,7 @@ void BuildTeamMenu(RectTransform& root, MenuController& menu) {
         icon.SetColor(MenuLook::kSubtle);
     }
 
-    ScrollList& list = CreateScrollList(&rt, "TeamList");
-    static_cast<RectTransform&>(list.transform()).Stretch(MenuLook::kMargin, kLegendTop + kLegendHeight + 10,
-                                                           MenuLook::kMargin, 70 + kBottomButtonHeight + 40);
-    if (Graphic* back = list.GetComponent<Panel>()) back->SetColor(mw::Color::Clear());
-    if (RectTransform* v = list.viewport()) v->Stretch(0, 0, 0, 0);
+    ScrollList& list = PickerList(rt, "TeamList", kLegendTop + kLegendHeight + 10);
 
     auto& select = screen.gameObject().AddComponent<SelectTeam>();
     select.teamButton = [](mw::Transform* under) -> TeamButton& { return CreateTeamButton(under); };

@@ -10,20 +10,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/match/MatchData.h"
+#include "game/scenes/MoveTowardsPoint.h"
 #include "game/scenes/dribbling/BallController.h"
 #include "game/scenes/dribbling/DripplingLevelManager.h"
 #include "game/scenes/dribbling/TimerImageController.h"
 
 namespace Drippling {
-
-namespace {
-glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-    const glm::vec3 d = to - from;
-    const float len = glm::length(d);
-    if (len <= maxStep || len == 0.0f) return to;
-    return from + d / len * maxStep;
-}
-}  // namespace
 
 glm::vec3 PlayerController::KickDirection(float horizontal, float vertical, const glm::vec3& forward) {
     if (horizontal == 0.0f && vertical <= 0.0f) return forward;
@@ -63,7 +55,7 @@ void PlayerController::Update() {
     const glm::vec3 here = self.position();
     const glm::vec3 target{ball->position().x, here.y, ball->position().z};
     if (glm::length(target - here) > 1e-4f) self.LookAt(target);
-    self.SetPosition(MoveTowards(here, target, speed * mw::Time::deltaTime()));
+    self.SetPosition(MoveTowardsPoint(here, target, speed * mw::Time::deltaTime()));
 }
 
 void PlayerController::OnTriggerEnter(mw::Collider& other) {

@@ -1,11 +1,9 @@
 #include "game/scenes/finish/FinishClips.h"
 
+#include "game/art/ClipCurves.h"
 #include "game/art/FootballerClips.h"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <utility>
 
 namespace FinishClips {
 
@@ -14,31 +12,7 @@ namespace {
 using mw::AnimationClip;
 using mw::Pose;
 using C = FootballerClips;
-
-constexpr float kTwoPi = 6.28318530718f;
-
-float Segment(float t, float from, float to) { return std::clamp((t - from) / (to - from), 0.0f, 1.0f); }
-float Smooth(float x) { return x * x * (3.0f - 2.0f * x); }
-
-// A smooth curve through (time, value) keys, flat outside them.
-float Keys(float t, std::initializer_list<std::pair<float, float>> keys) {
-    const std::pair<float, float>* prev = nullptr;
-    for (const auto& k : keys) {
-        if (t <= k.first) return prev ? prev->second + (k.second - prev->second) * Smooth(Segment(t, prev->first, k.first))
-                                      : k.second;
-        prev = &k;
-    }
-    return prev ? prev->second : 0.0f;
-}
-
-// A hanging limb swung forward (positive) or back, lifted sideways towards +x (positive).
-void Swing(Pose& p, const char* bone, float forward, float sideways = 0.0f) {
-    p.Rotate(bone, glm::vec3(-forward, 0.0f, sideways));
-}
-// An upright part leant forward (positive), to the left (positive) and turned.
-void Lean(Pose& p, const char* bone, float forward, float left = 0.0f, float turn = 0.0f) {
-    p.Rotate(bone, glm::vec3(forward, turn, left));
-}
+using namespace ClipCurves;
 
 constexpr float kOverheadContact = 0.3f;
 constexpr float kHeaderContact = 0.22f;

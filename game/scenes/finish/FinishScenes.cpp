@@ -17,11 +17,8 @@
 #include "game/scenes/finish/ThrowInDrill.h"
 #include "game/scenes/goal/BallFollower.h"
 #include "game/scenes/goal/CameraBoundry.h"
-#include "game/scenes/goal/GoalDetectScript.h"
 #include "game/scenes/goal/GoalKeeperController.h"
 #include "game/scenes/goal/KeeperShoot.h"
-#include "game/scenes/goal/ParticleController.h"
-#include "game/scenes/goal/GoalText.h"
 #include "game/scenes/kick/AimHint.h"
 #include "game/scenes/kick/LineController.h"
 #include "game/scenes/kick/NpcManager.h"
@@ -199,11 +196,7 @@ void BuildFinishScene(const FinishSceneTuning& t) {
 
     mw::Camera& cam = KickScenePieces::CreateMainCamera({0, t.cameraOffset.y, t.cameraOffset.z}, t.cameraPitch, t.fieldOfView);
     KickScenePieces::CreateSun();
-    KickSceneArt::PitchLayout pitch = t.pitch;
-    pitch.goalLineZ = t.goal.lineZ;
-    KickSceneArt::CreatePitch(nullptr, pitch);
-    mw::GameObject& goal = KickScenePieces::CreateGoal(nullptr, t.goal);
-    KickScenePieces::CreatePitchBoundaries(nullptr, pitch, &t.goal);
+    mw::GameObject& goal = KickScenePieces::CreatePitchWithGoal(t.pitch, t.goal);
 
     // The kicking player: his own object stands 0.3 below the grass, facing the goal; his
     // figure stands on the grass inside it.
@@ -246,13 +239,7 @@ void BuildFinishScene(const FinishSceneTuning& t) {
 
     MakeKeeper(t, ballObject, kickPoint.transform());
 
-    ParticleController* burst = nullptr;
-    const glm::vec3 burstAt{0, 0.3f, t.goal.lineZ + 0.6f * t.goal.depth};
-    KickScenePieces::Captions captions = KickScenePieces::CreateCaptions(burstAt, &burst);
-    npc.passText = captions.pass;
-    auto& detect = *goal.GetComponent<GoalDetectScript>();
-    detect.goalText = captions.goal;
-    detect.particleController = burst;
+    KickScenePieces::CreateShotCaptions(goal, t.goal, npc);
 
     auto& boundary = mw::GameObject::Create("CameraBoundry").AddComponent<CameraBoundry>();
     boundary.cam = &cam;

@@ -3,20 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/SoundManager.h"
+#include "game/scenes/MoveTowardsPoint.h"
 #include "game/scenes/SceneOutcome.h"
 #include "game/scenes/goal/BallLookup.h"
 #include "game/scenes/kick/IBall.h"
 #include "game/scenes/kick/NpcManager.h"
 #include "game/scenes/kick/PassSceneLevelManager.h"
-
-namespace {
-glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-    const glm::vec3 d = to - from;
-    const float len = glm::length(d);
-    if (len <= maxStep || len == 0.0f) return to;
-    return from + d / len * maxStep;
-}
-}  // namespace
 
 void GoalKeeperController::Awake() {
     if (NpcManager* npc = NpcManager::Instance()) ballFollowerTransform = npc->ballFollowerTransform;
@@ -55,7 +47,7 @@ void GoalKeeperController::Update() {
     if (distanceBtwBall < kTrackDistance && inFront) {
         if (ballNow) rayVector = ballNow->GetRayPoint(keeperAnimationDistance);
         movementDirection.x = rayVector.x;
-        if (!dontMove) transform().SetPosition(MoveTowards(me, movementDirection, keeperSpeed * mw::Time::deltaTime()));
+        if (!dontMove) transform().SetPosition(MoveTowardsPoint(me, movementDirection, keeperSpeed * mw::Time::deltaTime()));
         if (distanceBtwBall >= keeperAnimationDistance) return;
 
         if (ballNow) rayVector = ballNow->GetRayPoint(keeperAnimationDistance);

@@ -276,6 +276,18 @@ void DrawHand(mw::PixelBuffer& img, glm::vec2 c, const mw::Color& hand) {
     img.DrawLine(c + glm::vec2(-30, 36), c + glm::vec2(-52, 6), 22, hand);               // the thumb
 }
 
+// An arc round `centre` from angle `from` to `to` (radians, y down the picture) as `strokes`
+// straight strokes.
+void DrawArc(mw::PixelBuffer& img, glm::vec2 centre, float radius, float from, float to, int strokes, float width,
+             const mw::Color& color) {
+    const float step = (to - from) / static_cast<float>(strokes);
+    for (int i = 0; i < strokes; ++i) {
+        const float t0 = from + step * static_cast<float>(i), t1 = t0 + step;
+        img.DrawLine(centre + radius * glm::vec2(std::cos(t0), std::sin(t0)),
+                     centre + radius * glm::vec2(std::cos(t1), std::sin(t1)), width, color);
+    }
+}
+
 // The hand of the aim hint, with a soft shadow so it reads on grass; pivot at the fingertip.
 constexpr int kHandW = 128, kHandH = 160;
 const std::shared_ptr<mw::Texture>& HandTexture() {
@@ -321,11 +333,7 @@ const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::v
     const mw::Color line(1, 1, 1, 0.55f);
     const glm::vec2 mid = (a + b) * 0.5f;
     img.DrawLine({a.x + 18, mid.y}, {b.x - 18, mid.y}, 4, line);
-    for (int i = 0; i < 96; ++i) {
-        const float t0 = static_cast<float>(i) / 96 * 2 * kPi, t1 = static_cast<float>(i + 1) / 96 * 2 * kPi;
-        img.DrawLine(mid + 78.0f * glm::vec2(std::cos(t0), std::sin(t0)), mid + 78.0f * glm::vec2(std::cos(t1), std::sin(t1)),
-                     4, line);
-    }
+    DrawArc(img, mid, 78.0f, 0.0f, 2.0f * kPi, 96, 4, line);
     img.FillCircle(mid.x, mid.y, 7, line);
     const float boxW = w * 0.55f, boxH = h * 0.13f;
     for (float top : {a.y + 14.0f, b.y - 14.0f - boxH}) {
@@ -345,23 +353,16 @@ const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::v
         img.DrawLine({x0, y0 + r}, {x0, y1 - r}, 3, edge);
         img.DrawLine({x1, y0 + r}, {x1, y1 - r}, 3, edge);
         const glm::vec2 corners[4] = {{x0 + r, y0 + r}, {x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}};
-        for (int q = 0; q < 4; ++q)
-            for (int i = 0; i < 12; ++i) {
-                const float t0 = kPi + q * kPi * 0.5f + i * kPi / 24, t1 = t0 + kPi / 24;
-                img.DrawLine(corners[q] + r * glm::vec2(std::cos(t0), std::sin(t0)),
-                             corners[q] + r * glm::vec2(std::cos(t1), std::sin(t1)), 3, edge);
-            }
+        for (int q = 0; q < 4; ++q) {
+            const float from = kPi + static_cast<float>(q) * kPi * 0.5f;
+            DrawArc(img, corners[q], r, from, from + kPi * 0.5f, 12, 3, edge);
+        }
     }
     // Above the arena, without words: a finger tapping (tap the ball).
     const glm::vec2 c(kBackW * 0.5f, a.y * 0.5f + 10.0f);
     const mw::Color hand(1, 1, 1, 0.92f), ripple = mw::Color::Hex(0xFFE14D, 0.9f);
     const glm::vec2 tipPoint = c + glm::vec2(-6.0f, -58.0f);
-    for (float radius : {24.0f, 40.0f})
-        for (int i = 0; i < 16; ++i) {
-            const float t0 = kPi * (1.1f + 0.8f * i / 16.0f), t1 = kPi * (1.1f + 0.8f * (i + 1) / 16.0f);
-            img.DrawLine(tipPoint + radius * glm::vec2(std::cos(t0), std::sin(t0)),
-                         tipPoint + radius * glm::vec2(std::cos(t1), std::sin(t1)), 5.0f, ripple);
-        }
+    for (float radius : {24.0f, 40.0f}) DrawArc(img, tipPoint, radius, 1.1f * kPi, 1.9f * kPi, 16, 5.0f, ripple);
     DrawHand(img, c, hand);
     tex = mw::Texture::Create(std::move(img));
     return tex;

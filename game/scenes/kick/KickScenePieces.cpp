@@ -21,6 +21,7 @@
 #include "game/scenes/goal/PitchBoundry.h"
 #include "game/scenes/goal/PossCollision.h"
 #include "game/scenes/kick/NPCController.h"
+#include "game/scenes/kick/NpcManager.h"
 #include "game/scenes/kick/PassText.h"
 
 namespace KickScenePieces {
@@ -235,6 +236,15 @@ void CreatePitchBoundaries(mw::Transform* parent, const KickSceneArt::PitchLayou
     zone("Over the goal", {0, above + kTall / 2, g + kPast + (behind - kPast) / 2}, {2 * outer, kTall, behind - kPast});
 }
 
+mw::GameObject& CreatePitchWithGoal(const KickSceneArt::PitchLayout& pitch, const KickSceneArt::GoalLayout& goal) {
+    KickSceneArt::PitchLayout laid = pitch;
+    laid.goalLineZ = goal.lineZ;
+    KickSceneArt::CreatePitch(nullptr, laid);
+    mw::GameObject& goalObject = KickScenePieces::CreateGoal(nullptr, goal);
+    CreatePitchBoundaries(nullptr, laid, &goal);
+    return goalObject;
+}
+
 Captions CreateCaptions(const glm::vec3& goalBurstAt, ParticleController** burst) {
     Captions out;
     const LanguageSystem* lang = Language();
@@ -294,6 +304,15 @@ Captions CreateCaptions(const glm::vec3& goalBurstAt, ParticleController** burst
     pass.effect = &spark;
     out.pass = &pass;
     return out;
+}
+
+void CreateShotCaptions(mw::GameObject& goal, const KickSceneArt::GoalLayout& layout, NpcManager& npc) {
+    ParticleController* burst = nullptr;
+    const Captions captions = CreateCaptions({0, 0.3f, layout.lineZ + 0.6f * layout.depth}, &burst);
+    npc.passText = captions.pass;
+    auto& detect = *goal.GetComponent<GoalDetectScript>();
+    detect.goalText = captions.goal;
+    detect.particleController = burst;
 }
 
 mw::Camera& CreateMainCamera(const glm::vec3& position, float pitchDownDegrees, float fieldOfView) {

@@ -11,6 +11,7 @@
 
 class GoalKeeperController;
 class GoalText;
+class NpcManager;
 class NPCController;
 class PassText;
 class ParticleController;
@@ -60,6 +61,10 @@ mw::GameObject& CreateGoal(mw::Transform* parent, const KickSceneArt::GoalLayout
 void CreatePitchBoundaries(mw::Transform* parent, const KickSceneArt::PitchLayout& pitch,
                            const KickSceneArt::GoalLayout* goal);
 
+// The pitch of a scene that shoots at goal, its goal line put where the goal stands, with the
+// goal and the out-of-play zones round both; returns the goal.
+mw::GameObject& CreatePitchWithGoal(const KickSceneArt::PitchLayout& pitch, const KickSceneArt::GoalLayout& goal);
+
 struct Captions {
     GoalText* goal = nullptr;
     PassText* pass = nullptr;
@@ -67,6 +72,11 @@ struct Captions {
 // The screen canvas with the goal caption and the pass caption (hidden), the goal's burst of
 // confetti at `goalBurstAt` and the pass caption's sparkle.
 Captions CreateCaptions(const glm::vec3& goalBurstAt, ParticleController** burst);
+
+// The captions of a scene that shoots at `goal` (made by CreatePitchWithGoal from `layout`):
+// the pass caption told by the scene's NPCs, and the goal caption with its confetti just
+// inside the net, told by the goal's detector.
+void CreateShotCaptions(mw::GameObject& goal, const KickSceneArt::GoalLayout& layout, NpcManager& npc);
 
 // The scene camera: tagged as the main camera, blind to the volumes above.
 mw::Camera& CreateMainCamera(const glm::vec3& position, float pitchDownDegrees, float fieldOfView);

@@ -8,6 +8,7 @@
 #include "game/core/SoundManager.h"
 #include "game/data/TeamsScriptable.h"
 #include "game/match/MatchData.h"
+#include "game/scenes/MoveTowardsPoint.h"
 #include "game/scenes/SceneOutcome.h"
 #include "game/scenes/goal/BallLookup.h"
 #include "game/scenes/kick/KickSceneArt.h"
@@ -15,13 +16,6 @@
 #include "game/scenes/kick/PassBall.h"
 #include "game/scenes/kick/PassSceneLevelManager.h"
 #include "game/scenes/kick/PassText.h"
-
-glm::vec3 MoveTowardsPoint(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-    const glm::vec3 d = to - from;
-    const float len = glm::length(d);
-    if (len <= maxStep || len == 0.0f) return to;
-    return from + d / len * maxStep;
-}
 
 glm::quat TakenBallYaw(const glm::quat& rotation) { return mw::EulerDegrees({0.0f, rotation.y, 0.0f}); }
 

@@ -58,8 +58,6 @@ private:
     void SetRun(bool run);
 };
 
-// Moves `from` straight towards `to` by at most `maxStep`, landing on `to` when closer.
-glm::vec3 MoveTowardsPoint(const glm::vec3& from, const glm::vec3& to, float maxStep);
 // The pure yaw a footballer is given when he takes the ball: its angle in degrees is the y
 // component of his orientation quaternion, so it is within a degree of facing straight up the pitch.
 glm::quat TakenBallYaw(const glm::quat& rotation);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/scenes/MoveTowardsPoint.h"
 #include "game/scenes/goal/BallLookup.h"
 #include "game/scenes/kick/NPCController.h"
 #include "game/scenes/kick/NpcManager.h"

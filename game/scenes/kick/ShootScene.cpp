@@ -6,10 +6,7 @@
 #include "game/core/SceneNameEnum.h"
 #include "game/scenes/goal/BallFollower.h"
 #include "game/scenes/goal/CameraBoundry.h"
-#include "game/scenes/goal/GoalDetectScript.h"
 #include "game/scenes/goal/GoalKeeperController.h"
-#include "game/scenes/goal/GoalText.h"
-#include "game/scenes/goal/ParticleController.h"
 #include "game/scenes/kick/NpcManager.h"
 #include "game/scenes/kick/PassBall.h"
 #include "game/scenes/kick/PassSceneLevelManager.h"
@@ -29,11 +26,7 @@ void BuildShootScene(const ShootSceneTuning& tuning) {
     mw::Camera& cam = KickScenePieces::CreateMainCamera({0, tuning.cameraHeight, -27.0f}, tuning.cameraPitch,
                                                         tuning.fieldOfView);
     KickScenePieces::CreateSun();
-    KickSceneArt::PitchLayout pitch = tuning.pitch;
-    pitch.goalLineZ = tuning.goal.lineZ;
-    KickSceneArt::CreatePitch(nullptr, pitch);
-    mw::GameObject& goal = KickScenePieces::CreateGoal(nullptr, tuning.goal);
-    KickScenePieces::CreatePitchBoundaries(nullptr, pitch, &tuning.goal);
+    mw::GameObject& goal = KickScenePieces::CreatePitchWithGoal(tuning.pitch, tuning.goal);
 
     auto& players = mw::GameObject::Create("Players");
     KickRigTuning ballTuning = tuning.ball;
@@ -68,13 +61,7 @@ void BuildShootScene(const ShootSceneTuning& tuning) {
     GoalKeeperController& keeper = KickScenePieces::CreateKeeper(nullptr, *rig.ballObject, keeperTuning);
     creator.keeperTransform = &keeper.transform();
 
-    ParticleController* burst = nullptr;
-    const glm::vec3 burstAt{0, 0.3f, tuning.goal.lineZ + 0.6f * tuning.goal.depth};
-    KickScenePieces::Captions captions = KickScenePieces::CreateCaptions(burstAt, &burst);
-    npc.passText = captions.pass;
-    auto& detect = *goal.GetComponent<GoalDetectScript>();
-    detect.goalText = captions.goal;
-    detect.particleController = burst;
+    KickScenePieces::CreateShotCaptions(goal, tuning.goal, npc);
 
     auto& boundary = mw::GameObject::Create("CameraBoundry").AddComponent<CameraBoundry>();
     boundary.cam = &cam;
