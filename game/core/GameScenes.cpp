@@ -15,6 +15,7 @@
 #include "game/scenes/SkillScenePractice.h"
 #include "game/scenes/dribbling/DribblingScene.h"
 #include "game/scenes/finish/FinishScenes.h"
+#include "game/scenes/kick/KickRig.h"
 #include "game/scenes/kick/KickScenes.h"
 
 #include <algorithm>
@@ -71,7 +72,12 @@ void RegisterAll() {
     RegisterDribblingScene();
     RegisterKickScenes();
     RegisterFinishScenes();
-    SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] { BuildMainMenuScene(); });
+    SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] {
+        BuildMainMenuScene();
+        // A career is under way: the pass and shot scenes' big pictures are painted on workers
+        // while the player is on the hub, not in the opening frame of the first of them.
+        PaintKickRigPicturesAhead();
+    });
 }
 
 }  // namespace GameScenes
