@@ -44,6 +44,7 @@ void Texture::SetImage(PixelBuffer image) const {
     if (hasImage_) cpuBytes_ -= Bytes(image_);
     image_ = std::move(image);
     hasImage_ = true;
+    wholeDirty_ = true;
     cpuBytes_ += Bytes(image_);
 }
 
@@ -59,6 +60,10 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+void Texture::PrepareToDraw() const {
+    if (glContext_ != gl::CurrentContext() || glVersion_ != version_) Paint();
+}
+
 unsigned Texture::Bind() const {
     const uint64_t ctx = gl::CurrentContext();
     if (ctx == 0) return 0;
@@ -71,7 +76,18 @@ unsigned Texture::Bind() const {
     }
     glBindTexture(GL_TEXTURE_2D, glName_);
     if (glVersion_ != version_) Paint();
-    if (glVersion_ != version_ && !image_.empty()) {
+    const bool rowsOnly = !wholeDirty_ && glVersion_ != 0 && filter_ != TextureFilter::Mipmapped &&
+                          glWidth_ == image_.width() && glHeight_ == image_.height();
+    if (glVersion_ != version_ && !image_.empty() && rowsOnly) {
+        // Only some rows changed since the last upload (or none: a change marked then undone).
+        if (dirtyBottom_ > dirtyTop_) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyTop_, image_.width(), dirtyBottom_ - dirtyTop_, GL_RGBA,
+                            GL_UNSIGNED_BYTE, image_.data() + static_cast<size_t>(dirtyTop_) * image_.width() * 4);
+        }
+        glVersion_ = version_;
+        dirtyTop_ = dirtyBottom_ = 0;
+    } else if (glVersion_ != version_ && !image_.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width(), image_.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image_.data());
@@ -90,6 +106,9 @@ unsigned Texture::Bind() const {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         }
         glVersion_ = version_;
+        glWidth_ = image_.width(), glHeight_ = image_.height();
+        wholeDirty_ = false;
+        dirtyTop_ = dirtyBottom_ = 0;
         // Mipmaps add a third.
         const size_t bytes = filter_ == TextureFilter::Mipmapped ? Bytes(image_) * 4 / 3 : Bytes(image_);
         gpuBytes_ += bytes;
