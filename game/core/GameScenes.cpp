@@ -1,5 +1,6 @@
 #include "game/core/GameScenes.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/BackControl.h"
@@ -20,6 +21,21 @@
 
 #include <algorithm>
 #include <array>
+
+namespace {
+
+// A career is under way: the pass and shot scenes' big pictures are painted on workers while
+// the player is on the hub, rather than in the opening frame of the first of those scenes.
+// Started on the hub's second frame, so the workers do not compete with its opening one.
+class PaintKickPicturesAhead : public mw::Behaviour {
+public:
+    void Update() override {
+        PaintKickRigPicturesAhead();
+        mw::Destroy(gameObject());
+    }
+};
+
+}  // namespace
 
 namespace GameScenes {
 
@@ -74,9 +90,7 @@ void RegisterAll() {
     RegisterFinishScenes();
     SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] {
         BuildMainMenuScene();
-        // A career is under way: the pass and shot scenes' big pictures are painted on workers
-        // while the player is on the hub, not in the opening frame of the first of them.
-        PaintKickRigPicturesAhead();
+        mw::GameObject::Create("PaintAhead").AddComponent<PaintKickPicturesAhead>();
     });
 }
 
