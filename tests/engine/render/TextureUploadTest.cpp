@@ -75,7 +75,7 @@ TEST(TextureUploadTest, GpuCopyFollowsWholeAndRowChanges) {
     window.reset();
 }
 
-TEST(TextureUploadTest, MipmappedPictureUploadsWholeOnARowChange) {
+TEST(TextureUploadTest, MipmappedPictureUploadsWholeWithItsSmallerLevelsOnARowChange) {
     if (!DisplayAvailable()) GTEST_SKIP() << "no display";
     std::string error;
     auto window = GLWindow::Create(32, 32, false, "texture upload test", &error);
@@ -86,11 +86,23 @@ TEST(TextureUploadTest, MipmappedPictureUploadsWholeOnARowChange) {
         t.image().FillRect(0, 2, 8, 3, Color::Red());
         t.MarkDirtyRows(2, 5);
         ExpectGpuCopyIsImage(t);
-        // The smallest level follows too: a mix of blue and red, not the old plain blue.
+        // The smaller levels follow too, each pixel the average of the 2 × 2 above it: the
+        // second level's row 1 is all red (rows 2 and 3), its row 2 half red (rows 4 and 5),
+        // and the last level (1 × 1) three eighths red.
         glBindTexture(GL_TEXTURE_2D, t.Bind());
+        uint8_t second[4 * 4 * 4] = {};
+        glGetTexImage(GL_TEXTURE_2D, 1, GL_RGBA, GL_UNSIGNED_BYTE, second);
+        const uint8_t* row1 = &second[1 * 4 * 4];
+        const uint8_t* row2 = &second[2 * 4 * 4];
+        EXPECT_EQ(row1[0], 255);
+        EXPECT_EQ(row1[2], 0);
+        EXPECT_EQ(row2[0], 128);
+        EXPECT_EQ(row2[2], 128);
         uint8_t last[4] = {};
         glGetTexImage(GL_TEXTURE_2D, 3, GL_RGBA, GL_UNSIGNED_BYTE, last);
-        EXPECT_GT(last[0], 40);
+        EXPECT_NEAR(last[0], 96, 2);
+        EXPECT_NEAR(last[2], 159, 2);
+        EXPECT_EQ(last[3], 255);
     }
     window.reset();
 }
