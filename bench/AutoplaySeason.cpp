@@ -2,7 +2,9 @@
 // matches and skill scenes: the wall time, the frames, the longest frame and the 99th
 // percentile, and the CPU time of a frame (logic and physics; nothing is drawn headless) for
 // each scene the frames were spent in. Run: build-rel/bench/bench_AutoplaySeason
-// (AUTOPLAY_SKILL=careless|average|careful, AUTOPLAY_SEED=N).
+// (AUTOPLAY_SKILL=careless|average|careful, AUTOPLAY_SEED=N). Each frame over 50 ms is named
+// with its scene and its CPU time: one long on the wall but short on the CPU was waiting (for
+// the disk, or for a core on a busy machine), not working.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,21 +101,28 @@ void BM_AutoplaySeason(benchmark::State& state) {
             bot.Begin(options);
             mw::SceneManager::LoadSceneNow(0);
             while (!engine.quitRequested()) {
+                const int sceneBefore = mw::SceneManager::activeSceneIndex();
                 const double cpu = ThreadCpuSeconds();
                 const auto wall = std::chrono::steady_clock::now();
                 engine.Frame(1.0 / 60.0);
                 const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
                 frameSeconds.push_back(took);
+                // The match screen stays up over the first frame of a skill scene (it is hidden
+                // once the load is done): a frame that swapped scenes counts for the new one.
+                const int sceneAfter = mw::SceneManager::activeSceneIndex();
                 const MatchMenuController* screen = MatchMenuController::Instance();
-                const bool matchUp = screen && screen->MatchMenuUi && screen->MatchMenuUi->activeInHierarchy();
-                Spent& s = perScene[SceneName(mw::SceneManager::activeSceneIndex(), matchUp)];
+                const bool matchUp = sceneAfter == sceneBefore && screen && screen->MatchMenuUi &&
+                                     screen->MatchMenuUi->activeInHierarchy();
+                const char* sceneName = SceneName(sceneAfter, matchUp);
+                Spent& s = perScene[sceneName];
                 s.cpu += ThreadCpuSeconds() - cpu;
                 ++s.frames;
                 s.longest = std::max(s.longest, took);
                 if (took > 0.05) {
                     ++s.over50ms;
-                    std::printf("  frame %zu on the %s took %.1f ms\n", frameSeconds.size(),
-                                SceneName(mw::SceneManager::activeSceneIndex(), matchUp), 1e3 * took);
+                    std::printf("  frame %zu on the %s took %.1f ms (%.1f ms of it on the CPU)%s\n", frameSeconds.size(),
+                                sceneName, 1e3 * took, 1e3 * (ThreadCpuSeconds() - cpu),
+                                sceneAfter != sceneBefore ? ", its first" : "");
                 }
             }
             status = bot.status();

@@ -2,9 +2,9 @@
 // use (malloc's own count, so the GL driver's mappings are left out) and the bytes of pictures
 // the textures hold on the CPU and on the GPU, after the first menu and after the hub of a new
 // career have been drawn, and how long the frame that opens the hub takes (its pictures painted
-// and uploaded); then after the hubs of careers in every league (each with its transfer list,
-// table and tactics opened) have been visited and left for the first menu, with how many
-// pictures the art cache holds then. The timed part is a drawn frame of the hub.
+// and uploaded), with its parts; then after the hubs of careers in every league (each with its
+// transfer list, table and tactics opened) have been visited and left for the first menu, with
+// how many pictures the art cache holds then. The timed part is a drawn frame of the hub.
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -119,11 +119,22 @@ void BM_HubMemory(benchmark::State& state) {
     StartCareer(3, 4);
     // The longest frame of a start: the one that opens the hub and draws it first (its
     // pictures painted and uploaded).
-    const auto opening = std::chrono::steady_clock::now();
+    // Its parts: building the scene, the frame's logic, and drawing it (pictures painted and
+    // uploaded, and the GPU's work waited for).
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    const auto opening = Clock::now();
     mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::MainMenu));
-    Frames(*engine, 1);
-    state.counters["hub_first_frame_ms"] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
+    const auto built = Clock::now();
+    engine->Frame(kFrame);
+    const auto ran = Clock::now();
+    engine->Render();
+    glFinish();
+    const auto drawn = Clock::now();
+    state.counters["hub_first_frame_ms"] = ms(opening, drawn);
+    state.counters["hub_first_build_ms"] = ms(opening, built);
+    state.counters["hub_first_logic_ms"] = ms(built, ran);
+    state.counters["hub_first_draw_ms"] = ms(ran, drawn);
     Frames(*engine, 2);
 
     for (auto _ : state) Frames(*engine, 1);

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/StartClock.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Renderer.h"
@@ -303,6 +304,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         last = now;
         engine.Frame(dt);
         ++frames;
+        const Uint64 ran = SDL_GetPerformanceCounter();
         const bool lastFrame = engine.quitRequested() || (options.frames > 0 && frames >= options.frames);
         const bool shoot = lastFrame && !options.screenshot.empty();
         // A frame that changed nothing on screen is not drawn: the window keeps the last picture.
@@ -317,12 +319,19 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                 if (shot.WritePng(options.screenshot)) Log::Info("window: screenshot {}", options.screenshot);
                 else Log::Error("window: cannot write the screenshot {}", options.screenshot);
             }
+            const Uint64 drawn = SDL_GetPerformanceCounter();
             window->Swap();
             if (!drawnOnce) {
                 drawnOnce = true;
                 Log::Debug("start-up: first frame drawn at {:.1f} ms", MillisecondsSinceStart());
                 if (options.onFirstFrame) options.onFirstFrame();
             }
+            // A long frame is named (MATCHWEEK_LOG=debug), the wait for the swap left out.
+            const double logicMs = 1e3 * static_cast<double>(ran - now) / freq;
+            const double drawMs = 1e3 * static_cast<double>(drawn - ran) / freq;
+            if (logicMs + drawMs > 50.0)
+                Log::Debug("window: frame {} took {:.1f} ms ({:.1f} logic, {:.1f} drawing) in scene {}", frames,
+                           logicMs + drawMs, logicMs, drawMs, SceneManager::activeSceneName());
         }
         // A picture that just changed may be an animation driven from Update (a bar filling):
         // it keeps the full rate until a frame changes nothing.

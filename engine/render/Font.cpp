@@ -224,7 +224,7 @@ struct Font::Impl {
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
                         img.SetPixel(page.x + x, page.y + y, Color(1, 1, 1, alphaAt(x0 + x, y0 + y) / 255.0f));
-                page.texture->MarkDirty();
+                page.texture->MarkDirtyRows(page.y, page.y + h);  // just the glyph's rows are uploaded again
                 g.blank = false;
                 g.page = static_cast<int>(pages.size()) - 1;
                 // The surface starts at the pen, or left of it for letters that overhang.

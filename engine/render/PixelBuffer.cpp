@@ -188,12 +188,36 @@ void PixelBuffer::DrawLine(glm::vec2 a, glm::vec2 b, float thickness, const Colo
 void PixelBuffer::FillGradient(int x, int y, int w, int h, const Color& from, const Color& to, bool vertical) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
-    for (int yy = y0; yy < y1; ++yy)
-        for (int xx = x0; xx < x1; ++xx) {
-            const float t = vertical ? (h > 1 ? (yy - y) / static_cast<float>(h - 1) : 0.0f)
-                                     : (w > 1 ? (xx - x) / static_cast<float>(w - 1) : 0.0f);
-            BlendPixel(xx, yy, Lerp(from, to, t));
+    if (x0 >= x1 || y0 >= y1) return;
+    // The colour changes along one axis only: it is worked out once a row (or a column) in
+    // 8-bit channels, and each span is blended in integers.
+    struct Step {
+        uint8_t src[3];
+        int a;
+    };
+    auto at = [&](int i, int n) {
+        const Color c = Lerp(from, to, n > 1 ? i / static_cast<float>(n - 1) : 0.0f);
+        return Step{{ToByte(c.r), ToByte(c.g), ToByte(c.b)}, ToByte(c.a)};
+    };
+    if (vertical) {
+        for (int yy = y0; yy < y1; ++yy) {
+            const Step s = at(yy - y, h);
+            if (s.a <= 0) continue;
+            uint8_t* row = &pixels_[(static_cast<size_t>(yy) * width_ + x0) * 4];
+            for (int xx = x0; xx < x1; ++xx, row += 4) Blend(row, s.src, s.a);
         }
+        return;
+    }
+    std::vector<Step> columns;
+    columns.reserve(static_cast<size_t>(x1 - x0));
+    for (int xx = x0; xx < x1; ++xx) columns.push_back(at(xx - x, w));
+    for (int yy = y0; yy < y1; ++yy) {
+        uint8_t* row = &pixels_[(static_cast<size_t>(yy) * width_ + x0) * 4];
+        for (const Step& s : columns) {
+            if (s.a > 0) Blend(row, s.src, s.a);
+            row += 4;
+        }
+    }
 }
 
 void PixelBuffer::Blit(const PixelBuffer& src, int x, int y) {

@@ -338,6 +338,16 @@ void Renderer::Render() {
 
     glViewport(0, 0, w, h);
     drawn_.clear();
+    // Every picture of the lists is painted before the first of them is drawn: painting a
+    // picture may add letters to the glyph atlas, and changing a texture already drawn from in
+    // this frame makes the driver wait for those draws (or upload it twice).
+    auto prepare = [](const DrawList2D& list) {
+        for (const DrawList2D::Batch& b : list.batches())
+            if (b.texture && b.indexCount > 0) b.texture->PrepareToDraw();
+    };
+    for (const Overlay& o : overlays_) prepare(*o.list);
+    if (submittedFrame_ == Time::frameCount())
+        for (const DrawList2D* l : submitted_) prepare(*l);
     for (const Overlay& o : overlays_) DrawOverlay(*o.list);
     if (submittedFrame_ == Time::frameCount())
         for (const DrawList2D* l : submitted_) DrawOverlay(*l);

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace mw {
 
@@ -20,6 +21,35 @@ void EndContext() { current = 0; }
 
 namespace {
 size_t Bytes(const PixelBuffer& image) { return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4; }
+// The smaller levels of a mipmapped picture, each the 2 × 2 average of the one above in
+// integers (an odd last row or column is left out). Made here rather than by glGenerateMipmap:
+// the cost is small and known, where a driver may first compile a program for it (software GL
+// took about 100 ms in the frame that first showed a mipmapped picture).
+void UploadSmallerLevels(const PixelBuffer& top) {
+    int w = top.width(), h = top.height(), level = 0;
+    std::vector<uint8_t> above(top.data(), top.data() + Bytes(top)), below;
+    while (w > 1 || h > 1) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        below.resize(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4);
+        for (int y = 0; y < nh; ++y) {
+            const uint8_t* r0 = &above[static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4];
+            const uint8_t* r1 = &above[static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4];
+            uint8_t* out = &below[static_cast<size_t>(y) * nw * 4];
+            for (int x = 0; x < nw; ++x) {
+                const size_t a = static_cast<size_t>(std::min(2 * x, w - 1)) * 4;
+                const size_t b = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
+                for (size_t k = 0; k < 4; ++k)
+                    out[x * 4 + k] = static_cast<uint8_t>((r0[a + k] + r0[b + k] + r1[a + k] + r1[b + k] + 2) / 4);
+            }
+        }
+        ++level;
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        w = nw, h = nh;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+}
+
 }  // namespace
 
 Texture::Texture(PixelBuffer image, TextureFilter filter, TextureWrap wrap)
@@ -44,6 +74,7 @@ void Texture::SetImage(PixelBuffer image) const {
     if (hasImage_) cpuBytes_ -= Bytes(image_);
     image_ = std::move(image);
     hasImage_ = true;
+    wholeDirty_ = true;
     cpuBytes_ += Bytes(image_);
 }
 
@@ -59,6 +90,10 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+void Texture::PrepareToDraw() const {
+    if (glContext_ != gl::CurrentContext() || glVersion_ != version_) Paint();
+}
+
 unsigned Texture::Bind() const {
     const uint64_t ctx = gl::CurrentContext();
     if (ctx == 0) return 0;
@@ -71,7 +106,18 @@ unsigned Texture::Bind() const {
     }
     glBindTexture(GL_TEXTURE_2D, glName_);
     if (glVersion_ != version_) Paint();
-    if (glVersion_ != version_ && !image_.empty()) {
+    const bool rowsOnly = !wholeDirty_ && glVersion_ != 0 && filter_ != TextureFilter::Mipmapped &&
+                          glWidth_ == image_.width() && glHeight_ == image_.height();
+    if (glVersion_ != version_ && !image_.empty() && rowsOnly) {
+        // Only some rows changed since the last upload (or none: a change marked then undone).
+        if (dirtyBottom_ > dirtyTop_) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyTop_, image_.width(), dirtyBottom_ - dirtyTop_, GL_RGBA,
+                            GL_UNSIGNED_BYTE, image_.data() + static_cast<size_t>(dirtyTop_) * image_.width() * 4);
+        }
+        glVersion_ = version_;
+        dirtyTop_ = dirtyBottom_ = 0;
+    } else if (glVersion_ != version_ && !image_.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width(), image_.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image_.data());
@@ -82,7 +128,7 @@ unsigned Texture::Bind() const {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         } else if (filter_ == TextureFilter::Mipmapped) {
-            glGenerateMipmap(GL_TEXTURE_2D);
+            UploadSmallerLevels(image_);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         } else {
@@ -90,6 +136,9 @@ unsigned Texture::Bind() const {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         }
         glVersion_ = version_;
+        glWidth_ = image_.width(), glHeight_ = image_.height();
+        wholeDirty_ = false;
+        dirtyTop_ = dirtyBottom_ = 0;
         // Mipmaps add a third.
         const size_t bytes = filter_ == TextureFilter::Mipmapped ? Bytes(image_) * 4 / 3 : Bytes(image_);
         gpuBytes_ += bytes;

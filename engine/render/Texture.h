@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/PixelBuffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +63,17 @@ public:
     void MarkDirty() {
         ++version_;
         ++changes_;
+        wholeDirty_ = true;
+    }
+    // Only rows [top, bottom) changed: the GPU copy takes just those rows (a glyph added to an
+    // atlas page costs its own rows, not the whole page). Mipmapped pictures upload whole.
+    void MarkDirtyRows(int top, int bottom) {
+        ++version_;
+        ++changes_;
+        top = std::max(top, 0), bottom = std::min(bottom, height_);
+        if (top >= bottom) return;
+        if (dirtyBottom_ <= dirtyTop_) dirtyTop_ = top, dirtyBottom_ = bottom;
+        else dirtyTop_ = std::min(dirtyTop_, top), dirtyBottom_ = std::max(dirtyBottom_, bottom);
     }
     // Counts MarkDirty calls of every texture: a changed picture on screen needs a new frame.
     static uint64_t changes() { return changes_; }
@@ -75,6 +87,11 @@ public:
 
     // Renderer side: the GL name for the current context, uploading first if needed.
     unsigned Bind() const;
+    // Renderer side: paints the picture if Bind would have to (its GPU copy is missing or out
+    // of date), without touching GL. The renderer does this for every picture of a frame before
+    // its first draw call, so painting one (a crest's letters go through the glyph atlas) never
+    // changes a texture that this frame has drawn already.
+    void PrepareToDraw() const;
 
 private:
     void Paint() const {
@@ -95,6 +112,10 @@ private:
     mutable uint64_t glVersion_ = 0;
     mutable uint64_t glContext_ = 0;
     mutable size_t glBytes_ = 0;
+    mutable int glWidth_ = 0, glHeight_ = 0;  // the size of the GPU copy
+    // What changed since the GPU copy was made: everything, or rows [dirtyTop_, dirtyBottom_).
+    mutable bool wholeDirty_ = true;
+    mutable int dirtyTop_ = 0, dirtyBottom_ = 0;
     static inline uint64_t changes_ = 0;
     static inline size_t cpuBytes_ = 0;
     static inline size_t gpuBytes_ = 0;

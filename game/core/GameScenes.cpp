@@ -1,5 +1,6 @@
 #include "game/core/GameScenes.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/BackControl.h"
@@ -15,10 +16,26 @@
 #include "game/scenes/SkillScenePractice.h"
 #include "game/scenes/dribbling/DribblingScene.h"
 #include "game/scenes/finish/FinishScenes.h"
+#include "game/scenes/kick/KickRig.h"
 #include "game/scenes/kick/KickScenes.h"
 
 #include <algorithm>
 #include <array>
+
+namespace {
+
+// A career is under way: the pass and shot scenes' big pictures are painted on workers while
+// the player is on the hub, rather than in the opening frame of the first of those scenes.
+// Started on the hub's second frame, so the workers do not compete with its opening one.
+class PaintKickPicturesAhead : public mw::Behaviour {
+public:
+    void Update() override {
+        PaintKickRigPicturesAhead();
+        mw::Destroy(gameObject());
+    }
+};
+
+}  // namespace
 
 namespace GameScenes {
 
@@ -71,7 +88,10 @@ void RegisterAll() {
     RegisterDribblingScene();
     RegisterKickScenes();
     RegisterFinishScenes();
-    SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] { BuildMainMenuScene(); });
+    SceneManager::Register(static_cast<int>(SceneNameEnum::MainMenu), "MainMenu", [] {
+        BuildMainMenuScene();
+        mw::GameObject::Create("PaintAhead").AddComponent<PaintKickPicturesAhead>();
+    });
 }
 
 }  // namespace GameScenes

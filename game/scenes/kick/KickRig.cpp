@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PendingPicture.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -63,9 +64,29 @@ struct Panels {
     }
     // 0 white panel, 1 black panel, 2 seam.
     int At(const glm::vec3& d) const {
+        // Within a kind the angle grows as the dot product falls, so the two nearest centres
+        // overall are among the two nearest pentagons and the two nearest hexagons: only those
+        // four angles are worked out (the slow part of painting a ball).
+        std::array<size_t, 4> near{};
+        auto nearestTwo = [&](size_t from, size_t to, size_t* out) {
+            float first = -2.0f, second = -2.0f;
+            out[0] = out[1] = from;
+            for (size_t i = from; i < to; ++i) {
+                const float dot = glm::dot(d, centre[i]);
+                if (dot > first) {
+                    second = first, out[1] = out[0];
+                    first = dot, out[0] = i;
+                } else if (dot > second) {
+                    second = dot, out[1] = i;
+                }
+            }
+            if (out[1] < out[0]) std::swap(out[0], out[1]);  // in index order, as ties are settled
+        };
+        nearestTwo(0, 12, &near[0]);
+        nearestTwo(12, centre.size(), &near[2]);
         float best = 1e9f, second = 1e9f;
         size_t bestIndex = 0;
-        for (size_t i = 0; i < centre.size(); ++i) {
+        for (size_t i : near) {
             // Pentagons are smaller than hexagons: their distances count a little longer.
             const float angle = std::acos(std::clamp(glm::dot(d, centre[i]), -1.0f, 1.0f)) + (i < 12 ? 0.06f : 0.0f);
             if (angle < best) {
@@ -94,22 +115,47 @@ mw::Color PanelColor(int kind) {
     }
 }
 
+// The pictures a rig shows, painted on a worker by PaintKickRigPicturesAhead() or else when the
+// first rig is built; each painter uses only its own values and BallPanels(), made beforehand.
+struct AheadPictures {
+    bool started = false;  // painted ahead, or a rig was built already: nothing more to start
+    std::shared_ptr<mw::PendingPicture> ball, spinBall, ring, chevron, mark, hand, background;
+    glm::vec2 backMin{0.0f}, backMax{0.0f};  // the arena the background was painted for
+};
+
+AheadPictures& Ahead() {
+    static AheadPictures ahead;
+    return ahead;
+}
+
+// The picture painted ahead when there is one (waiting for its worker if it is still at it),
+// else painted now.
+mw::PixelBuffer TakeOrPaint(std::shared_ptr<mw::PendingPicture>& ahead, mw::PixelBuffer (*paint)()) {
+    if (!ahead) return paint();
+    mw::PixelBuffer img = ahead->Take();
+    ahead.reset();
+    return img;
+}
+
 // The ball's skin, wrapped round the sphere by longitude (across) and latitude (down).
-const std::shared_ptr<mw::Texture>& BallTexture() {
-    static const std::shared_ptr<mw::Texture> tex = [] {
-        constexpr int w = 512, h = 256;
-        mw::PixelBuffer img(w, h);
-        const Panels& panels = BallPanels();
-        for (int y = 0; y < h; ++y) {
-            const float lat = kPi * 0.5f - (static_cast<float>(y) + 0.5f) / h * kPi;
-            for (int x = 0; x < w; ++x) {
-                const float lon = (static_cast<float>(x) + 0.5f) / w * 2.0f * kPi - kPi;
-                const glm::vec3 d(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
-                img.SetPixel(x, y, PanelColor(panels.At(d)));
-            }
+mw::PixelBuffer PaintBallSkin() {
+    constexpr int w = 512, h = 256;
+    mw::PixelBuffer img(w, h);
+    const Panels& panels = BallPanels();
+    for (int y = 0; y < h; ++y) {
+        const float lat = kPi * 0.5f - (static_cast<float>(y) + 0.5f) / h * kPi;
+        for (int x = 0; x < w; ++x) {
+            const float lon = (static_cast<float>(x) + 0.5f) / w * 2.0f * kPi - kPi;
+            const glm::vec3 d(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
+            img.SetPixel(x, y, PanelColor(panels.At(d)));
         }
-        return mw::Texture::Create(std::move(img), mw::TextureFilter::Mipmapped, mw::TextureWrap::Repeat);
-    }();
+    }
+    return img;
+}
+
+const std::shared_ptr<mw::Texture>& BallTexture() {
+    static const std::shared_ptr<mw::Texture> tex = mw::Texture::Create(
+        TakeOrPaint(Ahead().ball, PaintBallSkin), mw::TextureFilter::Mipmapped, mw::TextureWrap::Repeat);
     return tex;
 }
 
@@ -175,8 +221,8 @@ const std::shared_ptr<mw::Mesh>& ArrowMesh() {
 }
 
 // A shaded football seen from the front, for the spin stage.
-const std::shared_ptr<mw::Sprite>& SpinBallSprite(float ppu) {
-    static const std::shared_ptr<mw::Texture> tex = [] {
+mw::PixelBuffer PaintSpinBall() {
+    {
         constexpr int size = 128;
         constexpr float r = 60.0f, c = size * 0.5f;
         mw::PixelBuffer img(size, size);
@@ -202,16 +248,20 @@ const std::shared_ptr<mw::Sprite>& SpinBallSprite(float ppu) {
                 col = {ch(col.r), ch(col.g), ch(col.b), 1.0f};
                 img.BlendPixel(x, y, col, edge);
             }
-        return mw::Texture::Create(std::move(img));
-    }();
+        return img;
+    }
+}
+
+const std::shared_ptr<mw::Sprite>& SpinBallSprite(float ppu) {
+    static const std::shared_ptr<mw::Texture> tex = mw::Texture::Create(TakeOrPaint(Ahead().spinBall, PaintSpinBall));
     static std::shared_ptr<mw::Sprite> sprite;
     if (!sprite || sprite->pixelsPerUnit != ppu) sprite = mw::Sprite::Create(tex, ppu, "SpinBall");
     return sprite;
 }
 
 // A soft ring (the hints), white so a renderer can tint it.
-const std::shared_ptr<mw::Texture>& RingTexture() {
-    static const std::shared_ptr<mw::Texture> tex = [] {
+mw::PixelBuffer PaintRing() {
+    {
         constexpr int size = 128;
         mw::PixelBuffer img(size, size);
         for (int y = 0; y < size; ++y)
@@ -220,25 +270,31 @@ const std::shared_ptr<mw::Texture>& RingTexture() {
                 const float a = std::clamp(1.0f - std::abs(d - 56.0f) / 6.0f, 0.0f, 1.0f);
                 if (a > 0) img.SetPixel(x, y, mw::Color(1, 1, 1, a * a * (3 - 2 * a)));
             }
-        return mw::Texture::Create(std::move(img));
-    }();
+        return img;
+    }
+}
+
+const std::shared_ptr<mw::Texture>& RingTexture() {
+    static const std::shared_ptr<mw::Texture> tex = mw::Texture::Create(TakeOrPaint(Ahead().ring, PaintRing));
     return tex;
 }
 
 // A chevron pointing down its picture (towards −y), for the pull-back hint.
+mw::PixelBuffer PaintChevron() {
+    mw::PixelBuffer img(64, 64);
+    img.DrawLine({10, 18}, {32, 44}, 9, mw::Color::White());
+    img.DrawLine({32, 44}, {54, 18}, 9, mw::Color::White());
+    return img;
+}
+
 const std::shared_ptr<mw::Texture>& ChevronTexture() {
-    static const std::shared_ptr<mw::Texture> tex = [] {
-        mw::PixelBuffer img(64, 64);
-        img.DrawLine({10, 18}, {32, 44}, 9, mw::Color::White());
-        img.DrawLine({32, 44}, {54, 18}, 9, mw::Color::White());
-        return mw::Texture::Create(std::move(img));
-    }();
+    static const std::shared_ptr<mw::Texture> tex = mw::Texture::Create(TakeOrPaint(Ahead().chevron, PaintChevron));
     return tex;
 }
 
 // The tap mark: a bright ring with eight rays, like the spark of a strike.
-const std::shared_ptr<mw::Texture>& MarkTexture() {
-    static const std::shared_ptr<mw::Texture> tex = [] {
+mw::PixelBuffer PaintMark() {
+    {
         constexpr int size = 128;
         mw::PixelBuffer img(size, size);
         const glm::vec2 c(64, 64);
@@ -256,8 +312,12 @@ const std::shared_ptr<mw::Texture>& MarkTexture() {
                 const float dot = std::clamp(7.0f - d, 0.0f, 1.0f);
                 if (dot > 0) img.BlendPixel(x, y, glow, dot);
             }
-        return mw::Texture::Create(std::move(img));
-    }();
+        return img;
+    }
+}
+
+const std::shared_ptr<mw::Texture>& MarkTexture() {
+    static const std::shared_ptr<mw::Texture> tex = mw::Texture::Create(TakeOrPaint(Ahead().mark, PaintMark));
     return tex;
 }
 
@@ -290,23 +350,20 @@ void DrawArc(mw::PixelBuffer& img, glm::vec2 centre, float radius, float from, f
 
 // The hand of the aim hint, with a soft shadow so it reads on grass; pivot at the fingertip.
 constexpr int kHandW = 128, kHandH = 160;
+mw::PixelBuffer PaintHand() {
+    mw::PixelBuffer img(kHandW, kHandH);
+    const glm::vec2 c(64, 80);
+    DrawHand(img, c + glm::vec2(4, 5), mw::Color(0, 0, 0, 0.35f));
+    DrawHand(img, c, mw::Color(1, 1, 1, 1));
+    return img;
+}
+
 const std::shared_ptr<mw::Texture>& HandTexture() {
-    static const std::shared_ptr<mw::Texture> tex = [] {
-        mw::PixelBuffer img(kHandW, kHandH);
-        const glm::vec2 c(64, 80);
-        DrawHand(img, c + glm::vec2(4, 5), mw::Color(0, 0, 0, 0.35f));
-        DrawHand(img, c, mw::Color(1, 1, 1, 1));
-        return mw::Texture::Create(std::move(img));
-    }();
+    static const std::shared_ptr<mw::Texture> tex = mw::Texture::Create(TakeOrPaint(Ahead().hand, PaintHand));
     return tex;
 }
 
-const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::vec2 arenaMax) {
-    static glm::vec2 madeMin{0.0f}, madeMax{0.0f};
-    static std::shared_ptr<mw::Texture> tex;
-    if (tex && madeMin == arenaMin && madeMax == arenaMax) return tex;
-    madeMin = arenaMin;
-    madeMax = arenaMax;
+mw::PixelBuffer PaintBackground(glm::vec2 arenaMin, glm::vec2 arenaMax) {
     mw::PixelBuffer img(kBackW, kBackH);
     img.FillGradient(0, 0, kBackW, kBackH, mw::Color::Hex(0x0B1730), mw::Color::Hex(0x0B3B2C));
     const glm::vec2 a = BackPixel({arenaMin.x, arenaMax.y}), b = BackPixel({arenaMax.x, arenaMin.y});
@@ -316,20 +373,23 @@ const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::v
     for (int i = 0; i < 10; i += 2)
         pitch.FillRect(0, static_cast<int>(h * i / 10), static_cast<int>(w), static_cast<int>(h / 10) + 1,
                        mw::Color::Hex(0x248A45));
+    // Rounded corners: only pixels in the four corner squares can be less than wholly covered.
     const float radius = 34.0f;
-    mw::PixelBuffer rounded(pitch.width(), pitch.height());
-    for (int y = 0; y < pitch.height(); ++y)
+    for (int y = 0; y < pitch.height(); ++y) {
+        const float py = y + 0.5f;
+        if (py >= radius && py <= h - radius) continue;
         for (int x = 0; x < pitch.width(); ++x) {
-            const float cx = std::clamp(x + 0.5f, radius, w - radius), cy = std::clamp(y + 0.5f, radius, h - radius);
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            const float px = x + 0.5f;
+            if (px >= radius && px <= w - radius) continue;
+            const float cx = std::clamp(px, radius, w - radius), cy = std::clamp(py, radius, h - radius);
+            const float d = std::hypot(px - cx, py - cy);
             const float cover = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-            if (cover > 0) {
-                mw::Color px = pitch.GetPixel(x, y);
-                px.a = cover;
-                rounded.SetPixel(x, y, px);
-            }
+            mw::Color c = cover > 0 ? pitch.GetPixel(x, y) : mw::Color::Clear();
+            if (cover > 0) c.a = cover;
+            pitch.SetPixel(x, y, c);
         }
-    img.Blit(rounded, static_cast<int>(a.x), static_cast<int>(a.y));
+    }
+    img.Blit(pitch, static_cast<int>(a.x), static_cast<int>(a.y));
     const mw::Color line(1, 1, 1, 0.55f);
     const glm::vec2 mid = (a + b) * 0.5f;
     img.DrawLine({a.x + 18, mid.y}, {b.x - 18, mid.y}, 4, line);
@@ -364,6 +424,25 @@ const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::v
     const glm::vec2 tipPoint = c + glm::vec2(-6.0f, -58.0f);
     for (float radius : {24.0f, 40.0f}) DrawArc(img, tipPoint, radius, 1.1f * kPi, 1.9f * kPi, 16, 5.0f, ripple);
     DrawHand(img, c, hand);
+    return img;
+}
+
+const std::shared_ptr<mw::Texture>& BackgroundTexture(glm::vec2 arenaMin, glm::vec2 arenaMax) {
+    static glm::vec2 madeMin{0.0f}, madeMax{0.0f};
+    static std::shared_ptr<mw::Texture> tex;
+    if (tex && madeMin == arenaMin && madeMax == arenaMax) return tex;
+    AheadPictures& ahead = Ahead();
+    mw::PixelBuffer img;
+    if (ahead.background) {
+        // Painted ahead for the authored arena; another arena is painted now.
+        img = ahead.background->Take();
+        if (ahead.backMin != arenaMin || ahead.backMax != arenaMax) img = PaintBackground(arenaMin, arenaMax);
+        ahead.background.reset();
+    } else {
+        img = PaintBackground(arenaMin, arenaMax);
+    }
+    madeMin = arenaMin;
+    madeMax = arenaMax;
     tex = mw::Texture::Create(std::move(img));
     return tex;
 }
@@ -421,7 +500,29 @@ float KickMassForPullBackSpeed(const mw::Camera& camera, const KickRigTuning& tu
     return tuning.ballSpeed * horizontal * mw::Time::fixedDeltaTime() / std::max(speed, 0.01f);
 }
 
+void PaintKickRigPicturesAhead() {
+    AheadPictures& ahead = Ahead();
+    if (ahead.started) return;
+    ahead.started = true;
+    BallPanels();  // made here, so the workers only read it
+    const KickRigTuning authored;
+    ahead.backMin = authored.arenaMin;
+    ahead.backMax = authored.arenaMax;
+    // The two big ones on workers of their own, the small ones after the ball's.
+    auto balls = mw::PendingPicture::PaintInBackground({PaintBallSkin, PaintSpinBall, PaintRing, PaintChevron, PaintMark, PaintHand});
+    ahead.ball = balls[0];
+    ahead.spinBall = balls[1];
+    ahead.ring = balls[2];
+    ahead.chevron = balls[3];
+    ahead.mark = balls[4];
+    ahead.hand = balls[5];
+    ahead.background = mw::PendingPicture::PaintInBackground(
+        {[min = authored.arenaMin, max = authored.arenaMax] { return PaintBackground(min, max); }})[0];
+}
+
 KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning, mw::Transform* parent) {
+    // From now on the pictures are made (or being taken from the workers): none to start.
+    Ahead().started = true;
     // The ball and the small ball are pressed through the pointer routing, canvas or not.
     mw::ui::EventSystem::Ensure();
     // Everything is wired before anything wakes.

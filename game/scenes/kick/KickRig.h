@@ -121,6 +121,12 @@ struct KickRig {
 // `parent`. The ball's origin is its ground contact point; the ground is expected at y = 0.
 KickRig BuildKickRig(mw::Camera& mainCamera, const KickRigTuning& tuning = {}, mw::Transform* parent = nullptr);
 
+// Starts painting the rig's pictures (the ball's skin, the spin stage's backdrop and ball, the
+// hints) on worker threads, so the first pass or shot scene of a run does not paint them in
+// its opening frame; the first rig built takes them, waiting for a worker still at it. Does
+// nothing once started or once a rig was built. Main thread.
+void PaintKickRigPicturesAhead();
+
 // The mass at which a full pull straight back towards `camera` (whose view axis looks down at
 // some angle) leaves the ground at `speed`: only the horizontal part of the pull is kicked.
 float KickMassForPullBackSpeed(const mw::Camera& camera, const KickRigTuning& tuning, float speed);
