@@ -18,10 +18,10 @@ namespace mw::detail {
 
 namespace {
 
+#if MW_POOL_BLOCKS
 constexpr std::size_t kStep = 64;
 constexpr std::size_t kClasses = 32;  // up to 2 KB
 
-#if MW_POOL_BLOCKS
 struct Pool {
     std::array<std::vector<void*>, kClasses> free;
     ~Pool();
@@ -37,11 +37,13 @@ Pool::~Pool() {
     for (auto& list : free)
         for (void* block : list) ::operator delete(block);
 }
-#endif
 
 std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kStep; }
+#endif
 
 }  // namespace
+
+bool PoolKeepsBlocks() { return MW_POOL_BLOCKS != 0; }
 
 void* PoolAllocate(std::size_t bytes) {
 #if MW_POOL_BLOCKS
@@ -59,7 +61,7 @@ void* PoolAllocate(std::size_t bytes) {
     return ::operator new(bytes);
 }
 
-void PoolFree(void* block, std::size_t bytes) noexcept {
+void PoolFree(void* block, [[maybe_unused]] std::size_t bytes) noexcept {
     if (!block) return;
 #if MW_POOL_BLOCKS
     const std::size_t c = ClassOf(bytes);

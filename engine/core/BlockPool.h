@@ -12,6 +12,8 @@ namespace mw::detail {
 // sanitizer every request goes to the heap, so it still sees each block's lifetime.
 void* PoolAllocate(std::size_t bytes);
 void PoolFree(void* block, std::size_t bytes) noexcept;
+// False when every request goes to the heap (address-sanitised builds).
+bool PoolKeepsBlocks();
 
 // For std::allocate_shared and the like.
 template <class T>
