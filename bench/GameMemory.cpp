@@ -5,6 +5,7 @@
 // and uploaded), with its parts; then after the hubs of careers in every league (each with its
 // transfer list, table and tactics opened) have been visited and left for the first menu, with
 // how many pictures the art cache holds then. The timed part is a drawn frame of the hub.
+#include "bench/BenchGame.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -57,21 +58,6 @@ void Frames(mw::Engine& engine, int n) {
 }
 
 // A new career in the league and team given, as the new-career panel starts it.
-void StartCareer(int leagueId, int teamId) {
-    ContentStore& content = Content();
-    CareerDataScriptable& career = content.CareerData();
-    LeagueScriptable& league = *content.AllLeagues().leagues[static_cast<size_t>(leagueId)];
-    career.careerNumber = 0;
-    career.leagueId = leagueId;
-    career.league = &league;
-    career.teamId = teamId;
-    career.team = league.teams[static_cast<size_t>(teamId)].get();
-    career.playerName = "Ali";
-    if (JsonData* data = JsonData::Instance()) data->InitLeague();
-    MatchRecord().team1 = nullptr;
-    MatchRecord().team2 = nullptr;
-}
-
 MainMenuUiController* HubPanels() {
     mw::GameObject* canvas = mw::GameObject::Find("MainMenuCanvas");
     return canvas ? canvas->GetComponentInChildren<MainMenuUiController>(true) : nullptr;
@@ -88,15 +74,9 @@ void BM_HubMemory(benchmark::State& state) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
-    mw::Log::SetLevel(mw::LogLevel::Error);
-    mw::Audio::SetHeadless(true);
-    const fs::path dir = fs::temp_directory_path() / ("mw-bench-memory-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    mw::SetPersistentDataPath(dir);
-    mw::Prefs::Reload();
     const double heapAtStart = HeapMegabytes();
     std::string error;
-    if (!GameScenes::LoadContent(DefaultContentDir(), error)) {
+    if (!benchgame::LoadGame("mw-bench-memory", error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -116,7 +96,7 @@ void BM_HubMemory(benchmark::State& state) {
 
     mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::StartMenu));
     Frames(*engine, 2);
-    StartCareer(3, 4);
+    benchgame::StartCareer(3, 4);
     // The longest frame of a start: the one that opens the hub and draws it first (its
     // pictures painted and uploaded).
     // Its parts: building the scene, the frame's logic, and drawing it (pictures painted and
@@ -145,7 +125,7 @@ void BM_HubMemory(benchmark::State& state) {
     // list (faces), table (crests) and tactics opened and closed again; then the first menu.
     const size_t leagues = Content().AllLeagues().leagues.size();
     for (size_t k = 0; k < leagues; ++k) {
-        StartCareer(static_cast<int>(k), 1);
+        benchgame::StartCareer(static_cast<int>(k), 1);
         mw::SceneManager::LoadSceneNow(static_cast<int>(SceneNameEnum::MainMenu));
         Frames(*engine, 2);
         if (MainMenuUiController* ui = HubPanels()) {

@@ -5,6 +5,7 @@
 // clock). Heap allocations per frame are counted over every timed frame. Headless: no window,
 // no sound device.
 #include "bench/AllocationCounter.h"
+#include "bench/BenchGame.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -57,14 +58,8 @@ void Boot() {
     static bool booted = false;
     if (booted) return;
     booted = true;
-    mw::Log::SetLevel(mw::LogLevel::Error);
-    mw::Audio::SetHeadless(true);
-    const fs::path dir = fs::temp_directory_path() / ("mw-bench-screens-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    mw::SetPersistentDataPath(dir);
-    mw::Prefs::Reload();
     std::string error;
-    if (!GameScenes::LoadContent(DefaultContentDir(), error)) std::fprintf(stderr, "content: %s\n", error.c_str());
+    if (!benchgame::LoadGame("mw-bench-screens", error)) std::fprintf(stderr, "content: %s\n", error.c_str());
 }
 
 // A fresh engine with the game's scenes; the first menu open.
@@ -83,18 +78,7 @@ struct Game {
     void OpenHub() {
         mw::SceneManager::LoadSceneNow(kStartMenu);
         Frames(2);
-        ContentStore& content = Content();
-        CareerDataScriptable& career = content.CareerData();
-        LeagueScriptable& league = *content.AllLeagues().leagues[3];
-        career.careerNumber = 0;
-        career.leagueId = 3;
-        career.league = &league;
-        career.teamId = 4;
-        career.team = league.teams[4].get();
-        career.playerName = "Ali";
-        if (JsonData* data = JsonData::Instance()) data->InitLeague();
-        MatchRecord().team1 = nullptr;
-        MatchRecord().team2 = nullptr;
+        benchgame::StartCareer(3, 4);
         mw::SceneManager::LoadSceneNow(kHub);
     }
 };
