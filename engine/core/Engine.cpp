@@ -72,7 +72,8 @@ void Engine::Frame(double realSeconds) {
     world_.FlushDestroyed();
     // A scene swapped in starts before its first picture is made, so no screen is ever drawn
     // with the texts its Start has yet to fill.
-    if (SwapScenes()) world_.RunStarts();
+    sceneSwapped_ = SwapScenes();
+    if (sceneSwapped_) world_.RunStarts();
     for (EngineSystem* s : Snapshot()) s->EndOfFrame();
     Input::EndFrame();
 }

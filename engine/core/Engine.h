@@ -60,6 +60,8 @@ public:
     // Ends the run: every component gets OnApplicationQuit. The loop stops afterwards.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // Whether the last Frame swapped scenes (built the new one and ran its Starts).
+    bool sceneSwappedInLastFrame() const { return sceneSwapped_; }
     // The platform's wish to end the run (the window closed): Quit, unless a component's
     // OnApplicationWantsToQuit keeps the game running for now. True when the run ends.
     bool RequestQuit();
@@ -132,6 +134,7 @@ private:
     std::string activeSceneName_;
     int nextSceneId_ = 1;
     bool quitRequested_ = false;
+    bool sceneSwapped_ = false;
     bool focused_ = true;
 };
 

@@ -309,7 +309,11 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         const bool shoot = lastFrame && !options.screenshot.empty();
         // A frame that changed nothing on screen is not drawn: the window keeps the last picture.
         const bool changed = renderer.PictureChanged();
-        const bool draw = exposed || shoot || changed;
+        // A frame that built a scene leaves its first picture to the next pass: the build and
+        // the driver's first draw of the new scene (its programs and textures) would otherwise
+        // add up to one long frame. The window shows the last picture for one pass longer.
+        const bool drawLater = engine.sceneSwappedInLastFrame() && !shoot;
+        const bool draw = (exposed || shoot || changed) && !drawLater;
         if (draw) {
             engine.Render();
             exposed = false;
@@ -335,7 +339,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         }
         // A picture that just changed may be an animation driven from Update (a bar filling):
         // it keeps the full rate until a frame changes nothing.
-        busy = changed || engine.WantsFrames();
+        busy = changed || drawLater || engine.WantsFrames();
         // Without vertical sync, or without a swap to wait on, the loop paces itself to 60
         // frames a second; an event cuts the wait short.
         if (!vsync || !draw) {

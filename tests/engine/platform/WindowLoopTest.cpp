@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/UiFactory.h"
@@ -133,6 +134,37 @@ TEST_F(WindowLoopTest, MouseClicksReachTheUiAndTheLastFrameIsSaved) {
     EXPECT_EQ(script->quits, 1);  // running out of frames leaves the same way
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
+// Notes the frame number of every picture the loop draws.
+class DrawnFrames : public EngineSystem {
+public:
+    std::vector<int> frames;
+    void Render() override { frames.push_back(Time::frameCount()); }
+};
+
+TEST_F(WindowLoopTest, AFrameThatBuiltASceneIsDrawnOnTheNextPass) {
+    // The build and the first draw of a new scene never fall in one frame: the window keeps
+    // the old picture for one pass, then draws the new scene.
+    int swapFrame = 0;
+    SceneManager::Register(1, "Next", [] { ui::CreateCanvas(); });
+    WindowOptions options;
+    options.frames = 12;
+    options.onOpen = [&] {
+        engine.GetSystem<DrawnFrames>();
+        MakeScript().step = [&](int frame) {
+            if (frame == 5) {
+                SceneManager::LoadScene(1);
+                swapFrame = Time::frameCount();
+            }
+        };
+    };
+    ASSERT_EQ(RunWindowed(engine, options), 0);
+    SceneManager::ClearRegistry();
+    const std::vector<int>& drawn = engine.GetSystem<DrawnFrames>().frames;
+    ASSERT_GT(swapFrame, 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), swapFrame), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), swapFrame + 1), 1);
 }
 
 TEST_F(WindowLoopTest, TheWindowsFocusReachesTheEngine) {
