@@ -330,7 +330,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
                 Log::Debug("start-up: first frame drawn at {:.1f} ms", MillisecondsSinceStart());
                 if (options.onFirstFrame) options.onFirstFrame();
             }
-            // A long frame is named (MATCHWEEK_LOG=debug), the wait for the swap left out.
+            // A long frame is named in the debug log, the wait for the swap left out.
             const double logicMs = 1e3 * static_cast<double>(ran - now) / freq;
             const double drawMs = 1e3 * static_cast<double>(drawn - ran) / freq;
             if (logicMs + drawMs > 50.0)
