@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/FootballerArt.h"
 
@@ -175,5 +176,40 @@ void BM_WholeFrame(benchmark::State& state) {
     Report(state, allocations);
 }
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole frame in which one text changes, as the match clock's minute does: what goes to the
+// GPU of the overlay list (only the edited vertices) against the list's whole size.
+void BM_ClockTickFrame(benchmark::State& state) {
+    Fixture f;
+    if (!f.Open(state)) return;
+    ui::Text& clock = ui::CreateText(&GameObject::Find("HUD")->transform(), "10'", 36.0f);
+    clock.rectTransform().Place({0, 0}, {900, 40}, {120, 56});
+    f.engine->Frame(1.0 / 60.0);
+    f.engine->Render();
+    long long allocations = 0;
+    size_t uploaded = 0;
+    int minute = 0;
+    std::string shown;
+    for (auto _ : state) {
+        const long long before = benchalloc::Allocations();
+        shown.clear();
+        shown += static_cast<char>('1' + minute / 10 % 8);  // always two digits: the counts stay
+        shown += static_cast<char>('0' + minute % 10);
+        shown += '\'';
+        ++minute;
+        clock.SetText(shown);
+        f.engine->Frame(1.0 / 60.0);
+        f.engine->Render();
+        allocations += benchalloc::Allocations() - before;
+        uploaded += Renderer::Get().stats().uiBytesUploaded;
+        glFinish();
+    }
+    Report(state, allocations);
+    const DrawList2D& list = Engine::Get().GetSystem<ui::CanvasSystem>().drawList();
+    state.counters["ui_bytes_sent/frame"] = static_cast<double>(uploaded) / static_cast<double>(state.iterations());
+    state.counters["ui_list_bytes"] =
+        static_cast<double>(list.vertices().size() * sizeof(Vertex2D) + list.indices().size() * sizeof(uint32_t));
+}
+BENCHMARK(BM_ClockTickFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

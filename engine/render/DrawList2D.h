@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace mw {
@@ -58,6 +59,7 @@ public:
         clips_.clear();
         newRun_ = false;
         version_ = ++lastVersion_;
+        Changed(0, kToTheEnd, 0, kToTheEnd);
     }
 
     // Brackets the shapes of one segment: Begin before the first, End after the last.
@@ -79,6 +81,8 @@ public:
     // they were added anew: the same list as making them again, for the cost of a copy.
     void AppendSegment(const DrawList2D& from, const Segment& s) {
         const uint32_t base = static_cast<uint32_t>(vertices_.size());
+        Changed(base, base + s.vertexCount, static_cast<uint32_t>(indices_.size()),
+                static_cast<uint32_t>(indices_.size()) + s.indexCount);
         vertices_.insert(vertices_.end(), from.vertices_.begin() + s.firstVertex,
                          from.vertices_.begin() + s.firstVertex + s.vertexCount);
         const uint32_t* idx = from.indices_.data() + s.firstIndex;
@@ -116,8 +120,11 @@ public:
         version_ = ++lastVersion_;
         if (sameCounts) {
             std::copy(with.vertices_.begin(), with.vertices_.end(), vertices_.begin() + s.firstVertex);
+            Changed(s.firstVertex, s.firstVertex + s.vertexCount, 0, 0);
             return true;
         }
+        // Everything from the segment on moves: its vertices, and every later index with them.
+        Changed(s.firstVertex, kToTheEnd, s.firstIndex, kToTheEnd);
         const uint32_t newVertices = static_cast<uint32_t>(with.vertices_.size());
         const uint32_t newIndices = static_cast<uint32_t>(with.indices_.size());
         const uint32_t oldEnd = s.firstIndex + s.indexCount;
@@ -162,6 +169,7 @@ public:
     void AddQuad(const Rect& r, const Color& color, const Texture* texture = nullptr,
                  glm::vec4 uv = {0, 0, 1, 1}) {
         const uint32_t base = BeginShape(texture);
+        Changed(base, base + 4, static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(indices_.size()) + 6);
         if (!texture) uv = {kPlainUv, kPlainUv};
         vertices_.push_back({{r.x, r.y}, {uv.x, uv.y}, color});
         vertices_.push_back({{r.x + r.w, r.y}, {uv.z, uv.y}, color});
@@ -175,6 +183,8 @@ public:
     void AddTriangles(const Vertex2D* verts, uint32_t vertexCount, const uint32_t* idx, uint32_t indexCount,
                       const Texture* texture = nullptr) {
         const uint32_t base = BeginShape(texture);
+        Changed(base, base + vertexCount, static_cast<uint32_t>(indices_.size()),
+                static_cast<uint32_t>(indices_.size()) + indexCount);
         vertices_.insert(vertices_.end(), verts, verts + vertexCount);
         if (!texture)
             for (size_t i = base; i < vertices_.size(); ++i) vertices_[i].uv = kPlainUv;
@@ -201,6 +211,19 @@ public:
         if (clips_.empty()) return true;
         const Rect& c = clips_.back();
         return r.x < c.right() && r.right() > c.x && r.y < c.bottom() && r.bottom() > c.y;
+    }
+
+    // The vertices and indices edited since the last call, as two ranges [begin, end) (empty
+    // when begin >= end; an end may lie past the list's size). A GPU copy of the list that took
+    // every earlier change brings itself up to date with these. A new list is all changed.
+    struct Changes {
+        uint32_t vertexBegin = 0, vertexEnd = 0;
+        uint32_t indexBegin = 0, indexEnd = 0;
+    };
+    Changes TakeChanges() const {
+        const Changes c = changes_;
+        changes_ = {kToTheEnd, 0, kToTheEnd, 0};
+        return c;
     }
 
     const std::vector<Vertex2D>& vertices() const { return vertices_; }
@@ -239,6 +262,19 @@ private:
         runs_.back().indexCount += indexCount;
     }
 
+    static constexpr uint32_t kToTheEnd = std::numeric_limits<uint32_t>::max();
+    // Widens the ranges of edits not yet taken; an empty range leaves its side alone.
+    void Changed(uint32_t vertexBegin, uint32_t vertexEnd, uint32_t indexBegin, uint32_t indexEnd) const {
+        if (vertexBegin < vertexEnd) {
+            changes_.vertexBegin = std::min(changes_.vertexBegin, vertexBegin);
+            changes_.vertexEnd = std::max(changes_.vertexEnd, vertexEnd);
+        }
+        if (indexBegin < indexEnd) {
+            changes_.indexBegin = std::min(changes_.indexBegin, indexBegin);
+            changes_.indexEnd = std::max(changes_.indexEnd, indexEnd);
+        }
+    }
+
     std::vector<Vertex2D> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
@@ -247,6 +283,8 @@ private:
     bool newRun_ = false;
     static inline uint64_t lastVersion_ = 0;
     uint64_t version_ = ++lastVersion_;
+    // Edits the renderer has not taken yet (it keeps a copy of the list on the GPU).
+    mutable Changes changes_{0, kToTheEnd, 0, kToTheEnd};
 };
 
 }  // namespace mw

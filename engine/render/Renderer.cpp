@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 namespace mw {
@@ -160,14 +161,22 @@ std::unique_ptr<Texture> MakeSoftDot() {
 }
 
 // Puts `bytes` of data into the bound buffer: into its storage when they fit, else into new
-// storage of twice the size (so a growing list settles after a few frames).
-void Upload(GLenum target, size_t& capacity, const void* data, size_t bytes) {
-    if (bytes == 0) return;
+// storage of twice the size (so a growing list settles after a few frames). With a range of
+// bytes [from, to) given, only that part is sent when the storage is kept (the rest of the
+// buffer already holds the same data). The bytes sent.
+size_t Upload(GLenum target, size_t& capacity, const void* data, size_t bytes, size_t from = 0,
+              size_t to = SIZE_MAX) {
+    if (bytes == 0) return 0;
     if (bytes > capacity) {
         capacity = std::max<size_t>(bytes, capacity * 2);
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+        from = 0, to = bytes;
     }
-    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    to = std::min(to, bytes);
+    if (from >= to) return 0;
+    glBufferSubData(target, static_cast<GLintptr>(from), static_cast<GLsizeiptr>(to - from),
+                    static_cast<const char*>(data) + from);
+    return to - from;
 }
 
 // Points vertex attribute `index` at `size` floats, `offset` bytes into each `stride`-byte
@@ -694,12 +703,20 @@ void Renderer::DrawOverlay(const DrawList2D& list) {
     glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.uiIbo);
     // The buffers hold the last list uploaded; the same list unchanged is drawn from them as
-    // they are, and a changed one goes into the storage already there when it fits.
+    // they are, a changed one sends only what was edited since (a clock's digits, a new feed
+    // row), and another list goes in whole. All into the storage already there when it fits.
     if (g.uiList != &list || g.uiVersion != list.version()) {
+        const DrawList2D::Changes c = list.TakeChanges();
+        const bool whole = g.uiList != &list;
         g.uiList = &list;
         g.uiVersion = list.version();
-        Upload(GL_ARRAY_BUFFER, g.uiVboBytes, list.vertices().data(), list.vertices().size() * sizeof(Vertex2D));
-        Upload(GL_ELEMENT_ARRAY_BUFFER, g.uiIboBytes, list.indices().data(), list.indices().size() * sizeof(uint32_t));
+        const size_t v = sizeof(Vertex2D), i = sizeof(uint32_t);
+        stats_.uiBytesUploaded +=
+            Upload(GL_ARRAY_BUFFER, g.uiVboBytes, list.vertices().data(), list.vertices().size() * v,
+                   whole ? 0 : size_t{c.vertexBegin} * v, whole ? SIZE_MAX : size_t{c.vertexEnd} * v);
+        stats_.uiBytesUploaded +=
+            Upload(GL_ELEMENT_ARRAY_BUFFER, g.uiIboBytes, list.indices().data(), list.indices().size() * i,
+                   whole ? 0 : size_t{c.indexBegin} * i, whole ? SIZE_MAX : size_t{c.indexEnd} * i);
     }
     for (const DrawList2D::Batch& b : list.batches()) {
         if (b.indexCount == 0) continue;

@@ -70,6 +70,7 @@ public:
         int triangles = 0;
         int cameras = 0;
         int meshesDrawn = 0;  // mesh renderers that passed the frustum test
+        size_t uiBytesUploaded = 0;  // overlay vertices and indices sent to the GPU
     };
     const Stats& stats() const { return stats_; }
 
