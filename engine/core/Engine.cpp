@@ -67,6 +67,7 @@ void Engine::Frame(double realSeconds) {
     world_.RunUpdate();
     world_.RunTasks();
     world_.RunLateUpdate();
+    if (finishBackgroundWorkEachFrame_) FinishBackgroundWork();
     for (EngineSystem* s : Snapshot()) s->LateFrame();
 
     world_.FlushDestroyed();
@@ -83,6 +84,10 @@ const std::vector<EngineSystem*>& Engine::Snapshot() {
     // copy reuses its storage, so steady frames allocate nothing.
     snapshot_ = systemOrder_;
     return snapshot_;
+}
+
+void Engine::FinishBackgroundWork() {
+    for (EngineSystem* s : Snapshot()) s->FinishBackgroundWork();
 }
 
 void Engine::Render() {
