@@ -132,7 +132,11 @@ protected:
     }
     JsonData& Data() { return *JsonData::Instance(); }
 
-    std::string SlotText(int slot) { return mw::Files::ReadAllText(JsonData::SlotPath(slot)).value_or(""); }
+    // The file as it is once the saves on their way have landed.
+    std::string SlotText(int slot) {
+        JsonData::WaitForSaves();
+        return mw::Files::ReadAllText(JsonData::SlotPath(slot)).value_or("");
+    }
     ordered_json SlotJson(int slot) { return ordered_json::parse(SlotText(slot)); }
 
     // Plays `weeks` weeks: every pairing simulated, the career team's scores written into its
