@@ -100,6 +100,13 @@ void JsonData::CopyMirroredArrays(const CareerDataScriptable& career) {
 }
 
 bool JsonData::InitLeague() {
+    std::optional<bool> written;
+    if (!InitLeague([&written](bool saved) { written = saved; })) return false;
+    FinishSaves();  // the callback does not outlive this call
+    return written.value_or(false);
+}
+
+bool JsonData::InitLeague(SaveDone done) {
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
     if (!Records(career, allLeagues)) return false;
@@ -158,7 +165,7 @@ bool JsonData::InitLeague() {
     gameData = std::move(fresh);
 
     mw::Prefs::SetString(SlotLabelKey(career->careerNumber), SlotLabel(career->playerName, team.teamName));
-    return SaveData();
+    return SaveWith(nullptr, std::move(done));
 }
 
 bool JsonData::SaveLeague(SaveDone done) {

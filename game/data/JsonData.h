@@ -66,6 +66,9 @@ public:
     // and writes its file, waiting for the disk. False (logged) when the records are missing or
     // the file could not be written.
     bool InitLeague();
+    // The same without waiting: true when the file is on its way, and `done` hears whether it
+    // reached the disk; false (done never called) when the records are missing.
+    bool InitLeague(SaveDone done);
     // The saves of the hub. Each copies what it is for into the record at once and hands the
     // file's text to the engine's background writer, so the frame does not wait for the disk.
     // True when the save is on its way: `done` then hears whether it reached the disk. False,
