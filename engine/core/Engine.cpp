@@ -87,7 +87,9 @@ const std::vector<EngineSystem*>& Engine::Snapshot() {
 }
 
 void Engine::FinishBackgroundWork() {
-    for (EngineSystem* s : Snapshot()) s->FinishBackgroundWork();
+    // A copy of its own: it may be asked for from inside a phase.
+    const std::vector<EngineSystem*> systems = systemOrder_;
+    for (EngineSystem* s : systems) s->FinishBackgroundWork();
 }
 
 void Engine::Render() {
