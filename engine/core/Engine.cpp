@@ -87,9 +87,9 @@ const std::vector<EngineSystem*>& Engine::Snapshot() {
 }
 
 void Engine::FinishBackgroundWork() {
-    // A copy of its own: it may be asked for from inside a phase.
-    const std::vector<EngineSystem*> systems = systemOrder_;
-    for (EngineSystem* s : systems) s->FinishBackgroundWork();
+    // By index, without a copy: it may be asked for from inside a phase (whose copy it must
+    // not overwrite), a system may be made meanwhile, and a steady frame allocates nothing.
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FinishBackgroundWork();
 }
 
 void Engine::Render() {
