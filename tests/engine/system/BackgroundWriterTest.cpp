@@ -10,6 +10,7 @@
 namespace mw {
 namespace {
 
+using test::LogCapture;
 using test::TempDataFolder;
 
 // Holds the worker inside its first write, just before the rename, until released; records
@@ -107,6 +108,7 @@ TEST(BackgroundWriter, AFailureIsHeardOnTheAskingThreadWhenDelivered) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDataFolder dir;
+        LogCapture log;  // written to from the worker
         dir.Plant("slot.json", "old");
         Files::detail::SetInterruptBeforeRename(c.interrupt);
         BackgroundWriter writer;
@@ -125,6 +127,7 @@ TEST(BackgroundWriter, AFailureIsHeardOnTheAskingThreadWhenDelivered) {
         EXPECT_EQ(heardOn, std::this_thread::get_id());
         EXPECT_FALSE(writer.HasUndelivered());
         EXPECT_EQ(Files::ReadAllText(dir / "slot.json"), c.written ? "new" : "old");
+        EXPECT_EQ(log.Has(LogLevel::Error, "slot.json") || log.Has(LogLevel::Warn, "slot.json"), !c.written);
         Files::detail::SetInterruptBeforeRename(false);
     }
 }
