@@ -6,16 +6,9 @@
 
 namespace mw {
 
-BackgroundWriter::BackgroundWriter() : worker_([this] { Work(); }) {}
+BackgroundWriter::BackgroundWriter() = default;
 
-BackgroundWriter::~BackgroundWriter() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_one();
-    worker_.join();  // the worker empties the queue before it ends
-}
+BackgroundWriter::~BackgroundWriter() { EndWorker(); }  // the worker empties the queue first
 
 void BackgroundWriter::Write(const std::filesystem::path& path, std::string text, Done done) {
     const uint64_t ticket = ++nextTicket_;
@@ -31,12 +24,31 @@ void BackgroundWriter::Write(const std::filesystem::path& path, std::string text
             waiting_.push_back(Job{path, std::move(text), {ticket}});
         }
     }
-    wake_.notify_one();
+    if (!worker_.joinable()) {
+        worker_ = std::thread([this] { Work(); });
+    } else {
+        wake_.notify_one();
+    }
 }
 
 void BackgroundWriter::WaitForWrites() {
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    }
+    EndWorker();
+}
+
+void BackgroundWriter::EndWorker() {
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
 }
 
 void BackgroundWriter::Deliver() {

@@ -29,6 +29,9 @@ namespace mw {
 // Deliver before each frame's Update; WaitForWrites waits for the disk. The destructor finishes
 // every write still queued (a queued file is never dropped) but calls no callback.
 //
+// The worker thread is started by a write and ends once the writes are waited for, so between
+// a wait and the next write no thread runs (and a process forked then makes its own).
+//
 // As an engine system, made on first use: Engine::Get().GetSystem<BackgroundWriter>().
 class BackgroundWriter : public EngineSystem {
 public:
@@ -45,8 +48,8 @@ public:
     // outcome.
     void Write(const std::filesystem::path& path, std::string text, Done done = {});
 
-    // Returns once every write queued so far is on the disk or has failed. Callbacks are not
-    // run here (Deliver does).
+    // Returns once every write queued so far is on the disk or has failed, the worker ended.
+    // Callbacks are not run here (Deliver does).
     void WaitForWrites();
 
     // Runs the callbacks of the writes that have finished, in the order they finished.
@@ -72,6 +75,8 @@ private:
     };
 
     void Work();
+    // Lets the worker finish the queue, then joins it.
+    void EndWorker();
 
     // Shared with the worker, under mutex_.
     std::mutex mutex_;
@@ -86,7 +91,7 @@ private:
     uint64_t nextTicket_ = 0;
     std::map<uint64_t, Done> callbacks_;
 
-    std::thread worker_;  // last: started once everything above is made
+    std::thread worker_;  // the main thread's: started by Write, joined by EndWorker
 };
 
 }  // namespace mw

@@ -676,6 +676,7 @@ TEST_F(SaveFiles, KilledWhileSavingTheSlotAlwaysLoadsAsTheOldOrTheNewCareer) {
         ASSERT_TRUE(live_.career.week == 5 || live_.career.week == 9);
     }
     ASSERT_TRUE(Data().SaveLeague());
+    JsonData::WaitForSaves();  // the write sweeps once it is done
     std::set<std::string> entries;
     for (const auto& e : fs::directory_iterator(dir_)) entries.insert(e.path().filename().string());
     EXPECT_EQ(entries, (std::set<std::string>{"careerOne.json", "prefs.json"})) << "every leftover swept";
