@@ -154,6 +154,8 @@ std::optional<Options> Parse(int argc, char** argv) {
 
 int RunHeadless(mw::Engine& engine, const Options& o) {
     constexpr double kFrame = 1.0 / 60.0;
+    // Frame for frame the same run for the same seed, however fast the disk answers.
+    engine.SetFinishBackgroundWorkEachFrame(true);
     for (long f = 0; (o.frames == 0 || f < o.frames) && !engine.quitRequested(); ++f) engine.Frame(kFrame);
     engine.Quit();
     return 0;

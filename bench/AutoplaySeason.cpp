@@ -2,7 +2,8 @@
 // matches and skill scenes: the wall time, the frames, the longest frame and the 99th
 // percentile, and the CPU time of a frame (logic and physics; nothing is drawn headless) for
 // each scene the frames were spent in. Run: build-rel/bench/bench_AutoplaySeason
-// (AUTOPLAY_SKILL=careless|average|careful, AUTOPLAY_SEED=N). Each frame over 50 ms is named
+// (AUTOPLAY_SKILL=careless|average|careful, AUTOPLAY_SEED=N; AUTOPLAY_SLOW_DISK_MS=N makes every
+// file write take N ms more before its rename, as a slow shared disk's sync does). Each frame over 50 ms is named
 // with its scene and its CPU time: one long on the wall but short on the CPU was waiting (for
 // the disk, or for a core on a busy machine), not working.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/system/DataFolder.h"
+#include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameScenes.h"
@@ -69,6 +72,10 @@ void BM_AutoplaySeason(benchmark::State& state) {
     const char* skillName = std::getenv("AUTOPLAY_SKILL");
     const char* seedText = std::getenv("AUTOPLAY_SEED");
     const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 2026;
+    const char* slowDiskText = std::getenv("AUTOPLAY_SLOW_DISK_MS");
+    const long slowDiskMs = slowDiskText ? std::strtol(slowDiskText, nullptr, 10) : 0;
+    if (slowDiskMs > 0)
+        mw::Files::detail::SetBeforeRename([slowDiskMs] { std::this_thread::sleep_for(std::chrono::milliseconds(slowDiskMs)); });
     for (auto _ : state) {
         const auto folder =
             std::filesystem::temp_directory_path() / ("mw-bench-autoplay-" + std::to_string(::getpid()));
@@ -150,6 +157,7 @@ void BM_AutoplaySeason(benchmark::State& state) {
                         1e3 * s.longest, s.over50ms);
         std::fflush(stdout);
     }
+    mw::Files::detail::SetBeforeRename({});
 }
 
 }  // namespace

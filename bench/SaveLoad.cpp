@@ -94,16 +94,29 @@ bool Ready(benchmark::State& state) {
     return true;
 }
 
-// The hub's save after a match: copy the table into the record and rewrite the slot file
-// (temporary file, sync, rename).
+// The hub's save after a match, as the frame that books the week pays for it: copy the table
+// into the record, write its text and hand it to the background writer. A text still waiting
+// there is replaced by the next one, so the disk does not hold the loop back.
 void BM_SaveLeague(benchmark::State& state) {
     if (!Ready(state)) return;
     for (auto _ : state) {
         if (!TheCareer().data->SaveLeague()) state.SkipWithError("save failed");
     }
+    mw::Engine::Get().FinishBackgroundWork();
     state.counters["bytes"] = static_cast<double>(fs::file_size(JsonData::SlotPath(0)));
 }
 BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMicrosecond);
+
+// The same save waited for until it is on the disk (temporary file, sync, rename): what the
+// worker thread spends on each one.
+void BM_SaveLeagueToDisk(benchmark::State& state) {
+    if (!Ready(state)) return;
+    for (auto _ : state) {
+        if (!TheCareer().data->SaveLeague()) state.SkipWithError("save failed");
+        mw::Engine::Get().FinishBackgroundWork();
+    }
+}
+BENCHMARK(BM_SaveLeagueToDisk)->Unit(benchmark::kMicrosecond);
 
 // The slot screen's load: read, parse, check against the league, put into the live records.
 void BM_LoadLeague(benchmark::State& state) {

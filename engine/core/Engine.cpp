@@ -67,6 +67,7 @@ void Engine::Frame(double realSeconds) {
     world_.RunUpdate();
     world_.RunTasks();
     world_.RunLateUpdate();
+    if (finishBackgroundWorkEachFrame_) FinishBackgroundWork();
     for (EngineSystem* s : Snapshot()) s->LateFrame();
 
     world_.FlushDestroyed();
@@ -84,6 +85,12 @@ const std::vector<EngineSystem*>& Engine::Snapshot() {
     // copy reuses its storage, so steady frames allocate nothing.
     snapshot_ = systemOrder_;
     return snapshot_;
+}
+
+void Engine::FinishBackgroundWork() {
+    // By index, without a copy: it may be asked for from inside a phase (whose copy it must
+    // not overwrite), a system may be made meanwhile, and a steady frame allocates nothing.
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FinishBackgroundWork();
 }
 
 void Engine::Render() {

@@ -39,6 +39,9 @@ public:
     // waits on frames (a tween, a 3D view, a sound about to start). The window loop sleeps
     // until the next event otherwise.
     virtual bool WantsFrames() const { return false; }
+    // Waits for what the system handed to other threads (a file on its way to the disk) and
+    // delivers its outcome; see Engine::SetFinishBackgroundWorkEachFrame.
+    virtual void FinishBackgroundWork() {}
 };
 
 // The engine: the world of objects, time, scenes and systems, and one frame of the loop.
@@ -111,6 +114,14 @@ public:
     void Render();
     // Whether anything asks for the next frame soon: a running task or a system that does.
     bool WantsFrames() const;
+    // Every system's FinishBackgroundWork.
+    void FinishBackgroundWork();
+    // With this on, every frame runs FinishBackgroundWork after LateUpdate, before the systems'
+    // LateFrame (tweens, layout): what the frame started has landed and its outcome is known
+    // (a banner it shows already fading in) before the frame ends, so a run does the same on
+    // the same frame however fast the disk and the cores are. The headless driver turns it on
+    // and also finishes what was started later in a frame; the windowed game leaves it off.
+    void SetFinishBackgroundWorkEachFrame(bool on) { finishBackgroundWorkEachFrame_ = on; }
 
 private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
@@ -136,6 +147,7 @@ private:
     bool quitRequested_ = false;
     bool sceneSwapped_ = false;
     bool focused_ = true;
+    bool finishBackgroundWorkEachFrame_ = false;
 };
 
 template <class T>

@@ -4,10 +4,15 @@
 
 namespace mw {
 
-HeadlessDriver::HeadlessDriver(Engine& engine, double frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {}
+HeadlessDriver::HeadlessDriver(Engine& engine, double frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {
+    engine_.SetFinishBackgroundWorkEachFrame(true);
+}
 
 void HeadlessDriver::Step(int frames) {
-    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) engine_.Frame(frameSeconds_);
+    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
+        engine_.Frame(frameSeconds_);
+        engine_.FinishBackgroundWork();
+    }
 }
 
 void HeadlessDriver::RunFor(double seconds) {
@@ -20,6 +25,7 @@ bool HeadlessDriver::RunUntil(const std::function<bool()>& pred, int maxFrames) 
         if (pred()) return true;
         if (engine_.quitRequested()) return false;
         engine_.Frame(frameSeconds_);
+        engine_.FinishBackgroundWork();
     }
     return pred();
 }

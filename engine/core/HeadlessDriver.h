@@ -11,6 +11,9 @@ class Engine;
 
 // Runs the engine's frame loop with a fixed frame time and no window or audio device, and
 // injects input between frames. Scene tests and whole-game runs play the real scenes with it.
+// Every frame finishes the systems' background work (Engine::SetFinishBackgroundWorkEachFrame),
+// and so does the driver after it: a file queued in a frame is on the disk, and its outcome
+// delivered, before the next one.
 class HeadlessDriver {
 public:
     explicit HeadlessDriver(Engine& engine, double frameSeconds = 1.0 / 60.0);

@@ -1,14 +1,25 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace mw::Log {
 namespace {
 
-LogLevel& CurrentLevel() {
-    static LogLevel level = LogLevel::Info;
+// Lines come from worker threads too (a background write that failed): the level and whether
+// there is a sink are read atomically, and a line is passed on whole, one at a time. Recursive,
+// so a sink may log.
+std::atomic<LogLevel>& CurrentLevel() {
+    static std::atomic<LogLevel> level{LogLevel::Info};
     return level;
 }
+
+std::recursive_mutex& SinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+std::atomic<bool> hasSink{false};
 
 Sink& CurrentSink() {
     static Sink sink;
@@ -38,9 +49,10 @@ LogLevel ParseLevel(std::string_view name) {
     return LogLevel::Info;
 }
 LogLevel Level() { return CurrentLevel(); }
-bool Enabled(LogLevel level) { return CurrentSink() || level >= CurrentLevel(); }
+bool Enabled(LogLevel level) { return hasSink.load() || level >= CurrentLevel(); }
 
 void Write(LogLevel level, std::string_view message) {
+    std::lock_guard lock(SinkMutex());
     if (auto& sink = CurrentSink()) {
         sink(level, message);
         return;
@@ -49,6 +61,10 @@ void Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(message.size()), message.data());
 }
 
-void SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void SetSink(Sink sink) {
+    std::lock_guard lock(SinkMutex());
+    CurrentSink() = std::move(sink);
+    hasSink = static_cast<bool>(CurrentSink());
+}
 
 }  // namespace mw::Log

@@ -19,7 +19,8 @@ LogLevel Level();
 bool Enabled(LogLevel level);
 void Write(LogLevel level, std::string_view message);
 
-// Tests capture log lines through a sink; pass an empty function to restore stderr.
+// Tests capture log lines through a sink; pass an empty function to restore stderr. Any thread
+// may log; the sink gets one line at a time.
 using Sink = std::function<void(LogLevel, std::string_view)>;
 void SetSink(Sink sink);
 

@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
@@ -16,10 +18,17 @@
 namespace mw::Files {
 namespace {
 
-bool interruptBeforeRename = false;
+// Writes run on the main thread and on the background writer's, so the test hooks are read
+// under a lock (or atomically) and the temporary counter is shared safely.
+std::atomic<bool> interruptBeforeRename{false};
+std::mutex beforeRenameMutex;
 std::function<void()>& BeforeRename() {
     static std::function<void()> hook;
     return hook;
+}
+std::function<void()> BeforeRenameHook() {
+    std::lock_guard lock(beforeRenameMutex);
+    return BeforeRename();
 }
 
 std::string ErrorText(int err) { return std::generic_category().message(err); }
@@ -52,7 +61,9 @@ std::optional<long> TempWriter(const std::string& entry, const std::string& pref
 
 // Whether a temporary may still be on its way to a rename by another running process.
 bool BeingWritten(long pid, const std::filesystem::path& temp) {
-    if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;  // ours: this process writes one at a time
+    // Ours: this process never writes one file from two threads at once (a file's writes
+    // all go through the background writer, or all through the main thread).
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;  // no such process
     struct stat st {};
     if (::stat(temp.c_str(), &st) != 0) return false;
@@ -61,7 +72,7 @@ bool BeingWritten(long pid, const std::filesystem::path& temp) {
 
 // Opens a temporary file that did not exist before (O_EXCL), so two writes never share one.
 int OpenUniqueTemp(const std::filesystem::path& target, std::filesystem::path& temp) {
-    static unsigned long counter = 0;
+    static std::atomic<unsigned long> counter{0};
     const auto folder = target.parent_path();
     const std::string prefix = TempPrefix(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -185,8 +196,8 @@ bool WriteAllText(const std::filesystem::path& path, std::string_view text) {
     }
     if (::close(fd) != 0) return failAndClean("close", errno);
 
-    if (BeforeRename()) BeforeRename()();
-    if (interruptBeforeRename) {
+    if (const auto hook = BeforeRenameHook()) hook();
+    if (interruptBeforeRename.load()) {
         Log::Warn("Write of {} interrupted before the rename (test hook)", path.string());
         return false;
     }
@@ -213,8 +224,11 @@ std::string Combine(const std::filesystem::path& folder, const std::filesystem::
 }
 
 namespace detail {
-void SetInterruptBeforeRename(bool interrupt) { interruptBeforeRename = interrupt; }
-void SetBeforeRename(std::function<void()> hook) { BeforeRename() = std::move(hook); }
+void SetInterruptBeforeRename(bool interrupt) { interruptBeforeRename.store(interrupt); }
+void SetBeforeRename(std::function<void()> hook) {
+    std::lock_guard lock(beforeRenameMutex);
+    BeforeRename() = std::move(hook);
+}
 }  // namespace detail
 
 }  // namespace mw::Files

@@ -40,7 +40,8 @@ namespace detail {
 // returns false.
 void SetInterruptBeforeRename(bool interrupt);
 // For tests: called by WriteAllText once the temporary file is written and synced, just before
-// the rename (another writer can be made to act at that moment). Empty to remove.
+// the rename (another writer can be made to act at that moment), on the thread that writes
+// (the background writer's own for the saves). Empty to remove.
 void SetBeforeRename(std::function<void()> hook);
 // A temporary of a live process counts as being written for this long after its last change;
 // an older one is left over (its process id taken by an unrelated process) and swept.

@@ -1,6 +1,8 @@
 #include "engine/system/Prefs.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/system/BackgroundWriter.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 
@@ -23,7 +25,13 @@ Store& TheStore() {
     return store;
 }
 
+// The engine's background writer, when there is an engine to run it.
+BackgroundWriter* Writer() { return Engine::Exists() ? &Engine::Get().GetSystem<BackgroundWriter>() : nullptr; }
+
 void Load(Store& s) {
+    // A change still on its way to the file lands before the file is read.
+    if (Engine::Exists())
+        if (BackgroundWriter* writer = Engine::Get().FindSystem<BackgroundWriter>()) writer->WaitForWrites();
     s.loaded = true;
     s.file = PersistentDataPath() / "prefs.json";
     s.values = nlohmann::json::object();
@@ -59,10 +67,20 @@ Store& Loaded() {
     return s;
 }
 
-bool Write(const Store& s) {
+std::string Text(const Store& s) {
     // Replace bad UTF-8 (a typed name, say) rather than let the writer throw.
-    const std::string text = s.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    return Files::WriteAllText(s.file, text);
+    return s.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// A change made while the engine runs (a button, a new career's label) goes to its background
+// writer, so the frame does not wait for the disk; a failure is logged by the write. Without
+// an engine the file is written now. All writes of the file take one road or the other.
+void Write(const Store& s) {
+    if (BackgroundWriter* writer = Writer()) {
+        writer->Write(s.file, Text(s));
+        return;
+    }
+    Files::WriteAllText(s.file, Text(s));
 }
 
 const nlohmann::json* Find(std::string_view key) {
@@ -122,7 +140,16 @@ void DeleteAll() {
     Write(s);
 }
 
-bool Save() { return Write(Loaded()); }
+bool Save() {
+    Store& s = Loaded();
+    BackgroundWriter* writer = Writer();
+    if (!writer) return Files::WriteAllText(s.file, Text(s));
+    bool written = false;
+    writer->Write(s.file, Text(s), [&written](bool ok) { written = ok; });
+    writer->WaitForWrites();
+    writer->Deliver();  // the callback above does not outlive this call
+    return written;
+}
 
 void Reload() { TheStore().loaded = false; }
 

@@ -7,7 +7,8 @@
 
 // The key-value preference store (language, sound, slot labels), kept as prefs.json in the
 // persistent data folder. It is read on first use and written, safely, on every change, so
-// nothing is lost if the game is killed. A missing or broken file starts an empty store and is
+// nothing is lost if the game is killed. While an engine runs the write goes to its background
+// writer (a frame never waits for the disk), and a read of the file waits for it. A missing or broken file starts an empty store and is
 // logged; it never stops the game. So does a file past kLimits (far larger or more deeply
 // nested than any the game writes): it is refused before it is parsed. A getter whose key
 // holds a value of another type gives its default.
@@ -27,8 +28,9 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the store now. Every change already writes, so this only matters after a failed
-// write; false (logged) when the file could not be written.
+// Writes the store now and waits for the disk. Every change already writes (while an engine
+// runs, through its background writer), so this only matters after a failed write; false
+// (logged) when the file could not be written.
 bool Save();
 
 // Drops what is in memory; the next use reads prefs.json from the current persistent data

@@ -8,11 +8,13 @@
 #include <fmt/format.h>
 
 #include "engine/ads/HouseAdCard.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/system/AdService.h"
+#include "engine/system/BackgroundWriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -197,6 +199,10 @@ void AutoPlayer::Observe() {
     const CareerDataScriptable* career = manager_ ? manager_->careerData : nullptr;
     mark_ = {scene, panels, career ? career->season : 0, career ? career->week : 0, minute, outcomes_, state,
              matchesPlayed_ * 4 + static_cast<int>(career ? career->budget : 0.0f) % 4};
+    // A save on its way to the disk is waited for, not a screen that is stuck: frames without a
+    // window come far faster than a slow disk answers.
+    const mw::BackgroundWriter* writer = mw::Engine::Get().FindSystem<mw::BackgroundWriter>();
+    if (writer && writer->HasUndelivered()) watch_ = ProgressWatch(kStuckSeconds);
     if (watch_.Observe(mark_, mw::Time::time())) {
         stuckScreen_ = ScreenName();
         if (PassSceneLevelManager* kick = PassSceneLevelManager::Instance()) {

@@ -160,6 +160,8 @@ std::string CareerButtonController::DeleteQuestionDetails() const {
 void CareerButtonController::DeleteCareer() {
     // The click was the confirming press.
     mw::Log::Info("Path Of Career: {}", pathOfCareer);
+    // A save still on its way would bring the file back after the delete.
+    JsonData::WaitForSaves();
     if (!mw::Files::Delete(pathOfCareer)) {
         // The file is still there, so the slot keeps showing it (the refresh below reads the
         // folder), and the label stays with it.

@@ -21,6 +21,8 @@ void CareerController::AdjustHasOrNotCareer() {
     const auto folder = mw::PersistentDataPath();
     for (size_t i = 0; i < paths.size(); ++i) paths[i] = mw::Files::Combine(folder, careerPaths[i]);
     if (jsonData) jsonData->SetPaths({paths.begin(), paths.end()});
+    // Whether a slot holds a career is read from the folder: a save on its way lands first.
+    JsonData::WaitForSaves();
     for (size_t i = 0; i < careeerButton.size(); ++i) {
         CareerButtonController* slot = careeerButton[i].get();
         if (!slot) continue;

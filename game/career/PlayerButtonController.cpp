@@ -94,8 +94,12 @@ void PlayerButtonController::TransferButton() {
     SaveNotice::ShowLine([name, line, price](const LanguageSystem& l) { return PurchaseLine(l, name, line, price); },
                          SaveNotice::Tone::Success);
     // The purchase stands in the live records even when the file cannot be written; the next
-    // save writes it. That news matters more than the purchase's banner, so it replaces it.
-    if (!json || !json->SaveTransfer()) SaveNotice::ShowSaveFailed();
+    // save writes it. That news matters more than the purchase's banner, so it replaces it
+    // (a frame or so later: the file is written in the background).
+    const auto told = [](bool saved) {
+        if (!saved) SaveNotice::ShowSaveFailed();
+    };
+    if (!json || !json->SaveTransfer(told)) told(false);
 }
 
 void PlayerButtonController::RefusedTransfer() {

@@ -19,8 +19,12 @@ void TacticButtonController::SelectTactic() {
     career->tacticNumbers[static_cast<size_t>(whichTacticGroup)] = tacticNumber;
     JsonData* json = JsonData::Instance();
     if (!json) mw::Log::Warn("json is null");
-    // The choice stands in the career record either way; the next save writes it.
-    if (!json || !json->SaveTactic()) SaveNotice::ShowSaveFailed();
+    // The choice stands in the career record either way; the next save writes it. The file is
+    // written in the background; a failure is told a frame or so later.
+    const auto told = [](bool saved) {
+        if (!saved) SaveNotice::ShowSaveFailed();
+    };
+    if (!json || !json->SaveTactic(told)) told(false);
 }
 
 void TacticButtonController::AdjustUI() {

@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/system/BackgroundWriter.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
@@ -98,6 +100,13 @@ void JsonData::CopyMirroredArrays(const CareerDataScriptable& career) {
 }
 
 bool JsonData::InitLeague() {
+    std::optional<bool> written;
+    if (!InitLeague([&written](bool saved) { written = saved; })) return false;
+    FinishSaves();  // the callback does not outlive this call
+    return written.value_or(false);
+}
+
+bool JsonData::InitLeague(SaveDone done) {
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
     if (!Records(career, allLeagues)) return false;
@@ -156,10 +165,10 @@ bool JsonData::InitLeague() {
     gameData = std::move(fresh);
 
     mw::Prefs::SetString(SlotLabelKey(career->careerNumber), SlotLabel(career->playerName, team.teamName));
-    return SaveData();
+    return SaveWith(nullptr, std::move(done));
 }
 
-bool JsonData::SaveLeague() {
+bool JsonData::SaveLeague(SaveDone done) {
     return SaveWith([this](const CareerDataScriptable& career) {
         if (leagueScriptable == nullptr) {
             mw::Log::Error("JsonData: no career started or loaded; nothing to save");
@@ -171,42 +180,78 @@ bool JsonData::SaveLeague() {
         gameData.budget = career.budget;
         gameData.season = career.season;
         return true;
-    });
+    }, std::move(done));
 }
 
-bool JsonData::SaveTransfer() {
+bool JsonData::SaveTransfer(SaveDone done) {
     return SaveWith([this](const CareerDataScriptable& career) {
         gameData.defPower = career.defPower;
         gameData.midPower = career.midPower;
         gameData.atackPower = career.attackPower;
         gameData.budget = career.budget;
         return true;
-    });
+    }, std::move(done));
 }
 
-bool JsonData::SaveTactic() {
+bool JsonData::SaveTactic(SaveDone done) {
     return SaveWith([this](const CareerDataScriptable& career) {
         gameData.tacticNumbers = career.tacticNumbers;
         return true;
-    });
+    }, std::move(done));
 }
 
-bool JsonData::SaveData() { return SaveWith(nullptr); }
+bool JsonData::SaveData() {
+    std::optional<bool> written;
+    if (!SaveWith(nullptr, [&written](bool saved) { written = saved; })) return false;
+    // Delivered here: the callback does not outlive this call.
+    FinishSaves();
+    return written.value_or(false);
+}
 
-bool JsonData::SaveWith(const std::function<bool(const CareerDataScriptable&)>& take) {
+bool JsonData::SaveWith(const std::function<bool(const CareerDataScriptable&)>& take, SaveDone done) {
     CareerDataScriptable* career = CareerRecord();
     if (career == nullptr || (take && !take(*career))) return false;
     const std::string file = CurrentPath(*career);
     if (file.empty()) return false;
     CopyMirroredArrays(*career);
+    // The live records are the main thread's: the text is made here, only its bytes go to the
+    // writer. It writes a temporary file and renames it over the slot, so a crash mid-save
+    // leaves the previous save whole. Outcomes arrive in the order the writes were made, so
+    // the last one tells whether the file holds the record.
     JsonWrapper wrapper{gameData};
-    // Files writes a temporary file and renames it over the slot, so a crash mid-save leaves
-    // the previous save whole.
-    unsavedChanges = !mw::Files::WriteAllText(file, savefile::Serialize(wrapper));
-    return !unsavedChanges;
+    mw::Engine::Get().GetSystem<mw::BackgroundWriter>().Write(
+        file, savefile::Serialize(wrapper), mw::TiedTo(*this, [this, done = std::move(done)](bool saved) {
+            unsavedChanges = !saved;
+            if (done) done(saved);
+        }));
+    return true;
+}
+
+bool JsonData::hasUnsavedChanges() {
+    FinishSaves();
+    return unsavedChanges;
+}
+
+void JsonData::WaitForSaves() {
+    if (!mw::Engine::Exists()) return;
+    if (mw::BackgroundWriter* writer = mw::Engine::Get().FindSystem<mw::BackgroundWriter>()) writer->WaitForWrites();
+}
+
+void JsonData::FinishSaves() {
+    if (!mw::Engine::Exists()) return;
+    if (mw::BackgroundWriter* writer = mw::Engine::Get().FindSystem<mw::BackgroundWriter>()) {
+        writer->WaitForWrites();
+        writer->Deliver();
+    }
+}
+
+void JsonData::OnApplicationQuit() {
+    WaitForSaves();
+    PersistentSingleton<JsonData>::OnApplicationQuit();
 }
 
 bool JsonData::ReadData() {
+    WaitForSaves();
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
     if (!Records(career, allLeagues)) return false;
@@ -216,6 +261,7 @@ bool JsonData::ReadData() {
 }
 
 std::optional<SlotCardInfo> JsonData::ReadSlotSummary(int careerNumber) const {
+    WaitForSaves();
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
     if (!ValidSlot(careerNumber) || !Records(career, allLeagues)) return std::nullopt;
@@ -296,6 +342,7 @@ bool JsonData::ReadSlotFile(const std::string& file, const AllLeaguesScriptable&
 }
 
 std::optional<JsonData::SlotSummary> JsonData::PeekSlot(int careerNumber) const {
+    WaitForSaves();
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
     if (!ValidSlot(careerNumber) || !Records(career, allLeagues)) return std::nullopt;
@@ -320,6 +367,7 @@ std::optional<JsonData::SlotSummary> JsonData::PeekSlot(int careerNumber) const 
 }
 
 bool JsonData::LoadLeague() {
+    WaitForSaves();
     CareerDataScriptable* career = nullptr;
     AllLeaguesScriptable* allLeagues = nullptr;
     if (!Records(career, allLeagues)) return false;

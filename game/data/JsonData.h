@@ -58,21 +58,37 @@ public:
     // shared records is used; the schedule only depends on the team list.
     CareerSceneManager* careerSceneManager = nullptr;
 
+    // What the caller of a save hears once the file is written or its write failed, on the main
+    // thread, a frame or so after the save was asked for.
+    using SaveDone = std::function<void(bool saved)>;
+
     // Starts a new career for the slot, league, team and player already in the career record,
-    // and writes its file. False (logged) when the records are missing or the file could not be
-    // written.
+    // and writes its file, waiting for the disk. False (logged) when the records are missing or
+    // the file could not be written.
     bool InitLeague();
+    // The same without waiting: true when the file is on its way, and `done` hears whether it
+    // reached the disk; false (done never called) when the records are missing.
+    bool InitLeague(SaveDone done);
+    // The saves of the hub. Each copies what it is for into the record at once and hands the
+    // file's text to the engine's background writer, so the frame does not wait for the disk.
+    // True when the save is on its way: `done` then hears whether it reached the disk. False,
+    // with `done` never called, when there was nothing to save (no career, no slot).
     // After a booked match: the table, week, per-week scores, budget and season.
-    bool SaveLeague();
+    bool SaveLeague(SaveDone done = {});
     // After a transfer: the three powers and the budget.
-    bool SaveTransfer();
+    bool SaveTransfer(SaveDone done = {});
     // After a tactic choice: the tactic numbers.
-    bool SaveTactic();
-    // Writes the record to the slot file (a temporary file renamed over it).
+    bool SaveTactic(SaveDone done = {});
+    // Writes the record to the slot file (a temporary file renamed over it) and waits for the
+    // disk: true once it is there.
     bool SaveData();
     // True after a save failed and until one succeeds: the record holds a change the slot file
-    // has not got yet, and leaving the career now would lose it.
-    bool hasUnsavedChanges() const { return unsavedChanges; }
+    // has not got, and leaving the career now would lose it. Waits for the saves on their way
+    // first, so the answer is the disk's.
+    bool hasUnsavedChanges();
+    // Waits until every save handed to the background writer is on the disk or has failed;
+    // whatever reads, lists or deletes a slot file calls it first.
+    static void WaitForSaves();
     // Reads the slot file into the record. False, with the reason logged and the record
     // untouched, when the file is missing, unreadable, not a save, or does not fit the league.
     bool ReadData();
@@ -100,6 +116,10 @@ public:
     const std::string& lastLoadedPath() const { return path; }
     const LeagueScriptable* league() const { return leagueScriptable; }
 
+protected:
+    // Quitting waits for the saves on their way.
+    void OnApplicationQuit() override;
+
 private:
     bool unsavedChanges = false;
 
@@ -118,8 +138,11 @@ private:
     static bool ReadSlotFile(const std::string& file, const AllLeaguesScriptable& allLeagues, size_t tacticGroups,
                              JsonWrapper& out, std::string& error);
     // Lets `take` copy what a save is for from the career record into the record (false: there
-    // is nothing to save), then writes the slot file.
-    bool SaveWith(const std::function<bool(const CareerDataScriptable&)>& take);
+    // is nothing to save), then hands the slot file's text to the background writer; `done`
+    // hears the outcome.
+    bool SaveWith(const std::function<bool(const CareerDataScriptable&)>& take, SaveDone done);
+    // Waits for the saves on their way and delivers their outcomes.
+    static void FinishSaves();
     // The live arrays that the record mirrors since the career was started or loaded.
     void CopyMirroredArrays(const CareerDataScriptable& career);
 };

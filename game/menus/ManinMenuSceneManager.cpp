@@ -109,14 +109,19 @@ void ManinMenuSceneManager::BookMatch() {
     career.budget = std::min(career.budget + match->matchRevune, SaveRanges::kMaxBudget);
 
     // The booked week stays in the live records either way; a save that fails here is made
-    // good by the next one, which writes the whole file. The player must know it is not on disk.
+    // good by the next one, which writes the whole file. The player must know it is not on disk:
+    // the file is written in the background, and he is told a frame or so later if it failed.
     JsonData* saves = JsonData::Instance();
+    const auto told = [](bool saved) {
+        if (saved) return;
+        mw::Log::Error("Main menu: the week could not be saved");
+        SaveNotice::ShowSaveFailed();
+    };
     if (!saves) {
         mw::Log::Error("Main menu: no save service; the week is not saved");
         SaveNotice::ShowSaveFailed();
-    } else if (!saves->SaveLeague()) {
-        mw::Log::Error("Main menu: the week could not be saved");
-        SaveNotice::ShowSaveFailed();
+    } else if (!saves->SaveLeague(told)) {
+        told(false);
     }
 }
 

@@ -160,7 +160,7 @@ void MenuController::BackToNewCareerMenu() {
 }
 
 void MenuController::OnStartButton() {
-    if (careerStarted_) return;
+    if (careerStarted_ || startPending_) return;
     SoundManager::Play(Sounds::Click);
     JsonData* save = JsonData::Instance();
     if (!save) {
@@ -173,9 +173,18 @@ void MenuController::OnStartButton() {
     if (startLeagueButton) startLeagueButton->SetInteractable(false);
     mw::ui::Graphic* look = startLeagueButton ? startLeagueButton->targetGraphic() : nullptr;
     if (look && startFailed_) look->SetColor(startColor_);
-    if (!save->InitLeague()) {
+    startPending_ = true;
+    // The file is written in the background; the hub opens once it is on the disk, a frame or
+    // so later, and not at all when it could not be written.
+    if (!save->InitLeague(mw::TiedTo(*this, [this](bool saved) { OnCareerSaved(saved); }))) OnCareerSaved(false);
+}
+
+void MenuController::OnCareerSaved(bool saved) {
+    startPending_ = false;
+    if (!saved) {
         mw::Log::Error("Career scene: the new career could not be saved; staying on the new-career panel");
         // The control turns red and can be pressed again: nothing was saved, so nothing starts.
+        mw::ui::Graphic* look = startLeagueButton ? startLeagueButton->targetGraphic() : nullptr;
         if (look && !startFailed_) startColor_ = look->color();
         if (look) look->SetColor(kStartFailedColor);
         startFailed_ = true;

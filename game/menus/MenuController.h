@@ -60,8 +60,8 @@ public:
     void OnLeaguePicked(const LeagueScriptable* previousLeague);
     // Back from the league or team list to the new-career panel, with its texts refreshed.
     void BackToNewCareerMenu();
-    // The start control: saves the new career into the chosen slot and opens the hub. A
-    // second press does nothing; a career that could not be saved stays here.
+    // The start control: saves the new career into the chosen slot and opens the hub once it
+    // is on the disk. A second press does nothing; a career that could not be saved stays here.
     void OnStartButton();
 
     bool careerStarted() const { return careerStarted_; }
@@ -70,7 +70,11 @@ public:
     static constexpr mw::Color kStartFailedColor = mw::Color::Hex(0xd8493f);
 
 private:
+    // The new career's file was written (or not).
+    void OnCareerSaved(bool saved);
+
     bool careerStarted_ = false;
+    bool startPending_ = false;  // its file is on the way to the disk
     bool startFailed_ = false;
     mw::Color startColor_;
 };

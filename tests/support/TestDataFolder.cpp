@@ -43,6 +43,7 @@ fs::path TestDataFolder::SlotFile(int slot) const {
 }
 
 std::string TestDataFolder::SlotText(int slot) const {
+    JsonData::WaitForSaves();  // a save on its way lands first
     std::ifstream in(SlotFile(slot), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -50,6 +51,7 @@ std::string TestDataFolder::SlotText(int slot) const {
 }
 
 void TestDataFolder::PlantSlot(int slot, const std::string& bytes) const {
+    JsonData::WaitForSaves();  // else a save on its way would land over the planted bytes
     std::ofstream(SlotFile(slot), std::ios::binary | std::ios::trunc) << bytes;
 }
 

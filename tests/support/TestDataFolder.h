@@ -32,6 +32,7 @@ public:
 
     // The file of career slot `slot` (0 to 2) in this folder; its bytes, empty when there is
     // none; and bytes written straight into it, as another program or a broken write left them.
+    // Both wait for the game's saves on their way first.
     std::filesystem::path SlotFile(int slot) const;
     std::string SlotText(int slot) const;
     void PlantSlot(int slot, const std::string& bytes) const;

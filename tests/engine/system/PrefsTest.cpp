@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/system/BackgroundWriter.h"
+
 #include <climits>
 #include <optional>
 #include <string>
@@ -163,6 +166,31 @@ TEST(Prefs, InterruptedWriteKeepsTheOldFileAndSaveRetries) {
     EXPECT_TRUE(Prefs::Save());
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+    EXPECT_EQ(dir.Entries(), std::set<std::string>{"prefs.json"});
+}
+
+// While an engine runs a change goes to its background writer: a reload reads it back (the
+// read waits for the write), Save waits and says whether the file was written, and what is
+// still queued when the engine ends reaches the disk.
+TEST(Prefs, WithAnEngineChangesAreWrittenInTheBackgroundAndReadBack) {
+    TempDataFolder dir;
+    {
+        Engine engine;
+        Prefs::SetInt("Sound", 1);
+        Prefs::SetString("career0", "Ali - Lions");
+        EXPECT_NE(engine.FindSystem<BackgroundWriter>(), nullptr) << "the change went to the writer";
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+        EXPECT_EQ(Prefs::GetString("career0"), "Ali - Lions");
+
+        Files::detail::SetInterruptBeforeRename(true);
+        Prefs::SetInt("Sound", 0);
+        EXPECT_FALSE(Prefs::Save());
+        Files::detail::SetInterruptBeforeRename(false);
+        EXPECT_EQ(FileOnDisk(dir), (nlohmann::json{{"Sound", 1}, {"career0", "Ali - Lions"}}));
+        Prefs::SetInt("Language", 4);
+    }
+    EXPECT_EQ(FileOnDisk(dir), (nlohmann::json{{"Language", 4}, {"Sound", 0}, {"career0", "Ali - Lions"}}));
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"prefs.json"});
 }
 

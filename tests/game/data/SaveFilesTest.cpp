@@ -132,7 +132,11 @@ protected:
     }
     JsonData& Data() { return *JsonData::Instance(); }
 
-    std::string SlotText(int slot) { return mw::Files::ReadAllText(JsonData::SlotPath(slot)).value_or(""); }
+    // The file as it is once the saves on their way have landed.
+    std::string SlotText(int slot) {
+        JsonData::WaitForSaves();
+        return mw::Files::ReadAllText(JsonData::SlotPath(slot)).value_or("");
+    }
     ordered_json SlotJson(int slot) { return ordered_json::parse(SlotText(slot)); }
 
     // Plays `weeks` weeks: every pairing simulated, the career team's scores written into its
@@ -672,6 +676,7 @@ TEST_F(SaveFiles, KilledWhileSavingTheSlotAlwaysLoadsAsTheOldOrTheNewCareer) {
         ASSERT_TRUE(live_.career.week == 5 || live_.career.week == 9);
     }
     ASSERT_TRUE(Data().SaveLeague());
+    JsonData::WaitForSaves();  // the write sweeps once it is done
     std::set<std::string> entries;
     for (const auto& e : fs::directory_iterator(dir_)) entries.insert(e.path().filename().string());
     EXPECT_EQ(entries, (std::set<std::string>{"careerOne.json", "prefs.json"})) << "every leftover swept";

@@ -2,7 +2,9 @@
 // a tactic chosen. The player is told in his language by a banner that fades away, the slot
 // file keeps its last good contents, the live records keep the new state, and the next save
 // that works writes all of it.
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,52 @@ TEST_F(SaveFailureHub, EveryFailureShowsTheBannerAgainUntilASaveWorks) {
     EXPECT_EQ(saved["concededGoal"][1], 2);
     EXPECT_EQ(saved["tacticNumbers"][0], 1);
     EXPECT_TRUE(SaveNotice::Current() == nullptr || !SaveNotice::Current()->shown());
+}
+
+// The windowed game's frames do not wait for the disk: the frame that books the week hands the
+// file to the background writer and ends while the write is still held before its rename.
+// Only once the write has failed does a later frame tell the player, and the career keeps the
+// change its file has not got.
+TEST_F(SaveFailureHub, AWeekSavedInTheBackgroundIsToldInALaterFrameWhenItFails) {
+    StartRichCareer();
+    const std::string good = data.SlotText(0);
+    engine.SetFinishBackgroundWorkEachFrame(false);
+    mw::Files::detail::SetInterruptBeforeRename(true);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool heldTooLong = false;
+    mw::Files::detail::SetBeforeRename([released, &heldTooLong] {
+        // Only a frame that waited for the disk would keep the release from coming.
+        heldTooLong = released.wait_for(std::chrono::seconds(20)) != std::future_status::ready;
+    });
+    const auto frame = [this] { engine.Frame(driver.frameSeconds()); };
+
+    mw::SceneManager::LoadSceneNow(kMatch);
+    frame();
+    Match().team1Score = 2;
+    Match().team2Score = 1;
+    Match().matchRevune = 3.0f;
+    Manager().SetEndOfMatch(true);
+    mw::SceneManager::LoadSceneNow(kHub);
+    frame();  // the booking
+    EXPECT_EQ(Career().week, 1);
+    EXPECT_EQ(Ours().point, 3);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(SaveNotice::Current() == nullptr || !SaveNotice::Current()->shown())
+        << "nothing is told while the write is under way";
+
+    release.set_value();
+    JsonData::WaitForSaves();
+    mw::Files::detail::SetBeforeRename({});
+    mw::Files::detail::SetInterruptBeforeRename(false);
+    EXPECT_FALSE(heldTooLong);
+    frame();
+    frame();
+    ASSERT_NE(SaveNotice::Current(), nullptr);
+    EXPECT_TRUE(SaveNotice::Current()->shown());
+    EXPECT_EQ(SaveNotice::Current()->text(), Language().saveFailed);
+    EXPECT_TRUE(JsonData::Instance()->hasUnsavedChanges());
+    EXPECT_EQ(data.SlotText(0), good) << "the last good save is intact";
 }
 
 // Leaving the hub with a failed save pending: exit tries the save again. While it still fails
