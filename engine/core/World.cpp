@@ -71,8 +71,13 @@ void World::NotifyDisable(Component& c, bool deactivated) {
 
 void World::OnActivationChanged(GameObject& root) {
     // First settle every flag of the subtree, then notify, so OnEnable sees a consistent tree.
-    std::vector<GameObject*> changed;
-    std::vector<GameObject*> stack{&root};
+    if (activationChanged_.size() <= activationDepth_)
+        activationChanged_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& changed = *activationChanged_[activationDepth_];
+    changed.clear();
+    std::vector<GameObject*>& stack = activationWalk_;
+    stack.clear();
+    stack.push_back(&root);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -84,10 +89,15 @@ void World::OnActivationChanged(GameObject& root) {
         const auto& kids = g->transform().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
-    for (GameObject* g : changed) {
+    // The list lives at this call's level; a nested call (from an OnEnable) uses the next.
+    ++activationDepth_;
+    for (size_t k = 0; k < changed.size(); ++k) {
+        GameObject* g = changed[k];
         Ref<GameObject> alive(g);
         for (size_t i = 0; alive && i < g->components_.size(); ++i) Refresh(*g->components_[i]);
     }
+    --activationDepth_;
+    changed.clear();
 }
 
 void World::BeginBuild() { ++buildDepth_; }

@@ -100,6 +100,12 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pending_;
 
+    // Scratch of OnActivationChanged, kept between calls: the walk of the subtree, and the
+    // objects whose state changed per nesting level (an OnEnable may switch other objects).
+    std::vector<GameObject*> activationWalk_;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> activationChanged_;
+    size_t activationDepth_ = 0;
+
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
 
