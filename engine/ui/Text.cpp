@@ -12,6 +12,9 @@ bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y &&
 
 void Text::SetText(std::string_view s) {
     if (s == text_) return;
+    // With room to spare, so a text that changes in play (a feed row, a caption) settles into
+    // its storage after its first few strings.
+    if (text_.capacity() < s.size()) text_.reserve(std::max<size_t>(2 * s.size(), 48));
     text_.assign(s);
     stale_ = true;
     MarkDirty();
@@ -34,7 +37,7 @@ void Text::Relayout(const Rect& rect, float pixelScale) {
     style.lineSpacing = lineSpacing_;
     // Room for a glyph a byte and a few lines at once, so a text that changes (a feed row, a
     // clock) settles into its storage instead of growing it step by step.
-    if (layout_.quads.capacity() < text_.size()) layout_.quads.reserve(std::max<size_t>(text_.size(), 32));
+    if (layout_.quads.capacity() < text_.size()) layout_.quads.reserve(std::max<size_t>(2 * text_.size(), 48));
     if (layout_.lines.capacity() < 4) layout_.lines.reserve(4);
     font().Layout(text_, rect, style, layout_);
     box_ = rect;

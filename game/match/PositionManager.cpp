@@ -41,6 +41,7 @@ void ActivateBoost() {
 }  // namespace
 
 void PositionManager::ResetPositionManager() {
+    currentMessage.reserve(128);  // room for the longest feed line, so new lines reuse it
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->matchData) {
         mw::Log::Warn("PositionManager: no game manager with a match record");
