@@ -20,6 +20,12 @@ void Text::SetText(std::string_view s) {
     MarkDirty();
 }
 
+void Text::Reserve(size_t letters) {
+    text_.reserve(letters);
+    layout_.quads.reserve(letters);
+    layout_.lines.reserve(4);
+}
+
 const Font& Text::font() const { return Font::Get(bold_ ? FontStyle::Bold : FontStyle::Regular); }
 
 glm::vec2 Text::PreferredSize() const { return font().Measure(text_, fontSize_); }
