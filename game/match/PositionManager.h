@@ -1,10 +1,16 @@
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Task.h"
 #include "game/core/LanguageSystem.h"
 #include "game/core/StaticInstance.h"
+
+namespace mw {
+class Texture;
+}
 
 class MatchData;
 
@@ -67,6 +73,7 @@ private:
     mw::Color color1;
     mw::Color color2;
     std::string currentMessage;
+    std::array<std::shared_ptr<const mw::Texture>, 2> feedCrests;  // both teams' crests at the feed's size
     int succededPos = 0;
     int failedPos = 0;
     MatchData* matchData = nullptr;
