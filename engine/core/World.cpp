@@ -8,7 +8,9 @@
 
 namespace mw {
 
-World::World() = default;
+// Room for the tasks a busy scene runs at once (a match's chances, a scene's waits), so
+// starting one in play does not grow the list.
+World::World() { tasks_.reserve(256); }
 
 World::~World() {
     DestroyAll();
