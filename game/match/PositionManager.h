@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/Task.h"
@@ -42,7 +43,7 @@ public:
     void IncreasePowers();
     void ChangeInWaitTime(bool change) { inWaitTime = change; }
     const std::string& CurrentMessage() const { return currentMessage; }
-    void SetCurrentMessage(std::string message) { currentMessage = std::move(message); }
+    void SetCurrentMessage(std::string_view message) { currentMessage.assign(message); }  // into its kept storage
 
     // Read-only views of the match state, for the screens.
     bool InWaitTime() const { return inWaitTime; }
