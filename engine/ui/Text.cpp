@@ -16,6 +16,9 @@ void Text::SetText(std::string_view s) {
     // its storage after its first few strings.
     if (text_.capacity() < s.size()) text_.reserve(std::max<size_t>(2 * s.size(), 48));
     text_.assign(s);
+    // Its layout's room too, now rather than when it is first drawn (a caption shown in play).
+    if (layout_.quads.capacity() < text_.size()) layout_.quads.reserve(std::max<size_t>(2 * text_.size(), 48));
+    if (layout_.lines.capacity() < 4) layout_.lines.reserve(4);
     stale_ = true;
     MarkDirty();
 }
