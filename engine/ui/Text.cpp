@@ -11,14 +11,15 @@ bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y &&
 }  // namespace
 
 void Text::SetText(std::string_view s) {
-    if (s == text_) return;
-    // With room to spare, so a text that changes in play (a feed row, a caption) settles into
-    // its storage after its first few strings.
-    if (text_.capacity() < s.size()) text_.reserve(std::max<size_t>(2 * s.size(), 48));
-    text_.assign(s);
-    // Its layout's room too, now rather than when it is first drawn (a caption shown in play).
-    if (layout_.quads.capacity() < text_.size()) layout_.quads.reserve(std::max<size_t>(2 * text_.size(), 48));
+    // Room to spare for the string and its layout, made when a string is first set (as the
+    // screen is built) rather than when it changes or is first drawn in play (a feed row, a
+    // result panel's names, a caption).
+    constexpr size_t kRoom = 48;
+    if (text_.capacity() < std::max(s.size(), kRoom)) text_.reserve(std::max(2 * s.size(), kRoom));
+    if (layout_.quads.capacity() < std::max(s.size(), kRoom)) layout_.quads.reserve(std::max(2 * s.size(), kRoom));
     if (layout_.lines.capacity() < 4) layout_.lines.reserve(4);
+    if (s == text_) return;
+    text_.assign(s);
     stale_ = true;
     MarkDirty();
 }
