@@ -356,10 +356,25 @@ void World::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) const 
 void World::RunDestroyHooks(GameObject& go) {
     // OnDisable for the whole subtree first, then OnDestroy, parents before children. Hooks
     // may add objects under the dying tree; loop until every member has had its hooks.
+    // The lists are kept per nesting level (a hook may destroy another object at once).
+    if (destroyLists_.size() <= destroyDepth_) destroyLists_.push_back(std::make_unique<DestroyLists>());
+    DestroyLists& lists = *destroyLists_[destroyDepth_];
+    ++destroyDepth_;
+    struct Leave {
+        World& world;
+        DestroyLists& lists;
+        ~Leave() {
+            lists.tree.clear();
+            lists.fresh.clear();
+            --world.destroyDepth_;
+        }
+    } leave{*this, lists};
     for (;;) {
-        std::vector<GameObject*> tree;
+        std::vector<GameObject*>& tree = lists.tree;
+        tree.clear();
         CollectSubtree(go, tree);
-        std::vector<Ref<GameObject>> fresh;
+        std::vector<Ref<GameObject>>& fresh = lists.fresh;
+        fresh.clear();
         for (GameObject* g : tree)
             if (!g->destroying_) fresh.emplace_back(g);
         if (fresh.empty()) return;
