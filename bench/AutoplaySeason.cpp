@@ -6,6 +6,13 @@
 // file write take N ms more before its rename, as a slow shared disk's sync does). Each frame over 50 ms is named
 // with its scene and its CPU time: one long on the wall but short on the CPU was waiting (for
 // the disk, or for a core on a busy machine), not working.
+// Heap allocations are counted over every frame of the season, the bot's own (its look at the
+// screen and its plan, made before the pointer is routed) taken out: per scene, over its frames
+// away from a scene change (the frame that swaps scenes and the ones either side of it build or
+// free a scene), with the most in one such frame. Every press, panel, feed line and outcome of
+// the season is in them.
+#include "bench/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +47,19 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
+
+// The bot's share of the count: the allocations made between the two marks that stand either
+// side of its turn in the frame (it runs at order -500, before the pointer is routed).
+long long botAllocations = 0;
+long long botMark = 0;
+struct BeforeBot final : mw::EngineSystem {
+    void PreUpdate() override { botMark = benchalloc::Allocations(); }
+    int order() const override { return -501; }
+};
+struct AfterBot final : mw::EngineSystem {
+    void PreUpdate() override { botAllocations += benchalloc::Allocations() - botMark; }
+    int order() const override { return -499; }
+};
 
 const char* SceneName(int index, bool matchScreenUp) {
     if (matchScreenUp) return "match screen";
@@ -93,13 +113,22 @@ void BM_AutoplaySeason(benchmark::State& state) {
         };
         std::map<std::string, Spent> perScene;
         std::vector<double> frameSeconds;
-        frameSeconds.reserve(200000);
+        frameSeconds.reserve(400000);
+        struct FrameAllocs {
+            long long allocations;  // the game's, the bot's taken out
+            const char* scene;
+        };
+        std::vector<FrameAllocs> frameAllocs;
+        frameAllocs.reserve(400000);
+        botAllocations = 0;
         AutoPlayer::Status status;
         const auto began = std::chrono::steady_clock::now();
         {
             mw::Engine engine;
             GameScenes::RegisterAll();
             AutoPlayer& bot = engine.GetSystem<AutoPlayer>();
+            engine.GetSystem<BeforeBot>();
+            engine.GetSystem<AfterBot>();
             bot.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
             AutoPlayer::Options options;
             options.seed = seed;
@@ -111,7 +140,9 @@ void BM_AutoplaySeason(benchmark::State& state) {
                 const int sceneBefore = mw::SceneManager::activeSceneIndex();
                 const double cpu = ThreadCpuSeconds();
                 const auto wall = std::chrono::steady_clock::now();
+                const long long allocsBefore = benchalloc::Allocations(), botBefore = botAllocations;
                 engine.Frame(1.0 / 60.0);
+                const long long allocs = benchalloc::Allocations() - allocsBefore - (botAllocations - botBefore);
                 const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
                 frameSeconds.push_back(took);
                 // The match screen stays up over the first frame of a skill scene (it is hidden
@@ -121,6 +152,7 @@ void BM_AutoplaySeason(benchmark::State& state) {
                 const bool matchUp = sceneAfter == sceneBefore && screen && screen->MatchMenuUi &&
                                      screen->MatchMenuUi->activeInHierarchy();
                 const char* sceneName = SceneName(sceneAfter, matchUp);
+                frameAllocs.push_back({allocs, sceneName});
                 Spent& s = perScene[sceneName];
                 s.cpu += ThreadCpuSeconds() - cpu;
                 ++s.frames;
@@ -155,6 +187,28 @@ void BM_AutoplaySeason(benchmark::State& state) {
             std::printf("  %-13s %8ld frames  %7.1f us CPU a frame (logic and physics), longest %.1f ms, %ld over 50 ms\n",
                         name.c_str(), s.frames, 1e6 * s.cpu / static_cast<double>(std::max(1L, s.frames)),
                         1e3 * s.longest, s.over50ms);
+        struct Steady {
+            long long frames = 0, allocations = 0, most = 0;
+        };
+        std::map<std::string, Steady> steady;
+        for (size_t i = 2; i + 1 < frameAllocs.size(); ++i) {
+            const char* scene = frameAllocs[i].scene;
+            if (frameAllocs[i - 2].scene != scene || frameAllocs[i - 1].scene != scene || frameAllocs[i + 1].scene != scene)
+                continue;
+            Steady& s = steady[scene];
+            ++s.frames;
+            s.allocations += frameAllocs[i].allocations;
+            s.most = std::max(s.most, frameAllocs[i].allocations);
+        }
+        std::printf("heap allocations away from scene changes (the bot's own, %lld, left out):\n", botAllocations);
+        long long steadyAllocations = 0;
+        for (const auto& [name, s] : steady) {
+            steadyAllocations += s.allocations;
+            std::printf("  %-13s %8lld frames  %6lld allocations  %.4f a frame, at most %lld in one\n", name.c_str(),
+                        s.frames, s.allocations, static_cast<double>(s.allocations) / static_cast<double>(s.frames),
+                        s.most);
+        }
+        state.counters["steady_allocs"] = static_cast<double>(steadyAllocations);
         std::fflush(stdout);
     }
     mw::Files::detail::SetBeforeRename({});

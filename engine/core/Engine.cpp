@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -133,7 +134,8 @@ void Engine::Quit() {
 }
 
 std::shared_ptr<AsyncOperation> Engine::RequestLoad(int buildIndex, bool thisFrame) {
-    auto op = std::make_shared<AsyncOperation>(buildIndex);
+    // From the block pool: a scene opened in play (a chance's skill scene) reuses the last one's.
+    auto op = std::allocate_shared<AsyncOperation>(detail::PoolAllocator<AsyncOperation>(), buildIndex);
     if (!scenes_.count(buildIndex)) {
         Log::Error("Scene {} is not registered; the load is ignored", buildIndex);
         op->failed_ = true;

@@ -50,9 +50,26 @@ public:
         return n;
     }
 
+    // The handlers as they were when it was called: one added or removed by a handler takes
+    // effect from the next call. The copy goes into a list taken from spares kept per thread
+    // (one per nesting level in use), so a call reuses their storage; the list is the call's
+    // own, so a handler may even destroy the event.
     void Invoke(Args... args) const {
         if (handlers_.empty()) return;
-        const std::vector<Entry> snapshot = handlers_;
+        std::vector<std::vector<Entry>>& spares = Spares();
+        std::vector<Entry> snapshot;
+        if (!spares.empty()) {
+            snapshot = std::move(spares.back());
+            spares.pop_back();
+        }
+        snapshot.assign(handlers_.begin(), handlers_.end());
+        struct GiveBack {
+            std::vector<Entry>& list;
+            ~GiveBack() {
+                list.clear();  // handlers (and their owners' anchors) are not kept alive
+                Spares().push_back(std::move(list));
+            }
+        } giveBack{snapshot};
         for (const Entry& e : snapshot)
             if (e.Live()) (*e.fn)(args...);
     }
@@ -71,6 +88,11 @@ private:
         std::erase_if(handlers_, [](const Entry& e) { return !e.Live(); });
         handlers_.push_back({nextId_, std::make_shared<Handler>(std::move(fn)), std::move(owner)});
         return nextId_++;
+    }
+
+    static std::vector<std::vector<Entry>>& Spares() {
+        thread_local std::vector<std::vector<Entry>> spares;
+        return spares;
     }
 
     std::vector<Entry> handlers_;

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iterator>
 #include <string_view>
 
 namespace mw {
@@ -24,21 +25,32 @@ void Write(LogLevel level, std::string_view message);
 using Sink = std::function<void(LogLevel, std::string_view)>;
 void SetSink(Sink sink);
 
+namespace detail {
+// A line is formatted on the stack (longer ones spill to the heap), so a line logged in play
+// costs no allocation.
+template <class... A>
+void Format(LogLevel level, fmt::format_string<A...> f, A&&... a) {
+    fmt::basic_memory_buffer<char, 512> line;
+    fmt::format_to(std::back_inserter(line), f, std::forward<A>(a)...);
+    Write(level, std::string_view(line.data(), line.size()));
+}
+}  // namespace detail
+
 template <class... A>
 void Debug(fmt::format_string<A...> f, A&&... a) {
-    if (Enabled(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    if (Enabled(LogLevel::Debug)) detail::Format(LogLevel::Debug, f, std::forward<A>(a)...);
 }
 template <class... A>
 void Info(fmt::format_string<A...> f, A&&... a) {
-    if (Enabled(LogLevel::Info)) Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    if (Enabled(LogLevel::Info)) detail::Format(LogLevel::Info, f, std::forward<A>(a)...);
 }
 template <class... A>
 void Warn(fmt::format_string<A...> f, A&&... a) {
-    if (Enabled(LogLevel::Warn)) Write(LogLevel::Warn, fmt::format(f, std::forward<A>(a)...));
+    if (Enabled(LogLevel::Warn)) detail::Format(LogLevel::Warn, f, std::forward<A>(a)...);
 }
 template <class... A>
 void Error(fmt::format_string<A...> f, A&&... a) {
-    if (Enabled(LogLevel::Error)) Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    if (Enabled(LogLevel::Error)) detail::Format(LogLevel::Error, f, std::forward<A>(a)...);
 }
 
 }  // namespace Log

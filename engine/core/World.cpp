@@ -8,7 +8,9 @@
 
 namespace mw {
 
-World::World() = default;
+// Room for the tasks a busy scene runs at once (a match's chances, a scene's waits), so
+// starting one in play does not grow the list.
+World::World() { tasks_.reserve(256); }
 
 World::~World() {
     DestroyAll();
@@ -71,8 +73,13 @@ void World::NotifyDisable(Component& c, bool deactivated) {
 
 void World::OnActivationChanged(GameObject& root) {
     // First settle every flag of the subtree, then notify, so OnEnable sees a consistent tree.
-    std::vector<GameObject*> changed;
-    std::vector<GameObject*> stack{&root};
+    if (activationChanged_.size() <= activationDepth_)
+        activationChanged_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& changed = *activationChanged_[activationDepth_];
+    changed.clear();
+    std::vector<GameObject*>& stack = activationWalk_;
+    stack.clear();
+    stack.push_back(&root);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -84,10 +91,15 @@ void World::OnActivationChanged(GameObject& root) {
         const auto& kids = g->transform().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
-    for (GameObject* g : changed) {
+    // The list lives at this call's level; a nested call (from an OnEnable) uses the next.
+    ++activationDepth_;
+    for (size_t k = 0; k < changed.size(); ++k) {
+        GameObject* g = changed[k];
         Ref<GameObject> alive(g);
         for (size_t i = 0; alive && i < g->components_.size(); ++i) Refresh(*g->components_[i]);
     }
+    --activationDepth_;
+    changed.clear();
 }
 
 void World::BeginBuild() { ++buildDepth_; }
@@ -344,10 +356,25 @@ void World::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) const 
 void World::RunDestroyHooks(GameObject& go) {
     // OnDisable for the whole subtree first, then OnDestroy, parents before children. Hooks
     // may add objects under the dying tree; loop until every member has had its hooks.
+    // The lists are kept per nesting level (a hook may destroy another object at once).
+    if (destroyLists_.size() <= destroyDepth_) destroyLists_.push_back(std::make_unique<DestroyLists>());
+    DestroyLists& lists = *destroyLists_[destroyDepth_];
+    ++destroyDepth_;
+    struct Leave {
+        World& world;
+        DestroyLists& lists;
+        ~Leave() {
+            lists.tree.clear();
+            lists.fresh.clear();
+            --world.destroyDepth_;
+        }
+    } leave{*this, lists};
     for (;;) {
-        std::vector<GameObject*> tree;
+        std::vector<GameObject*>& tree = lists.tree;
+        tree.clear();
         CollectSubtree(go, tree);
-        std::vector<Ref<GameObject>> fresh;
+        std::vector<Ref<GameObject>>& fresh = lists.fresh;
+        fresh.clear();
         for (GameObject* g : tree)
             if (!g->destroying_) fresh.emplace_back(g);
         if (fresh.empty()) return;

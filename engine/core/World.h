@@ -100,6 +100,20 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pending_;
 
+    // Scratch of OnActivationChanged, kept between calls: the walk of the subtree, and the
+    // objects whose state changed per nesting level (an OnEnable may switch other objects).
+    std::vector<GameObject*> activationWalk_;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> activationChanged_;
+    size_t activationDepth_ = 0;
+    // Scratch of RunDestroyHooks per nesting level: the dying subtree and its members not yet
+    // told.
+    struct DestroyLists {
+        std::vector<GameObject*> tree;
+        std::vector<Ref<GameObject>> fresh;
+    };
+    std::vector<std::unique_ptr<DestroyLists>> destroyLists_;
+    size_t destroyDepth_ = 0;
+
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
 

@@ -127,6 +127,7 @@ struct BodyState {
 };
 
 struct Collider2DState {
+    Collider2DState() { fixtures.reserve(4); }  // rebuilt in play without the heap
     Box2DLink link;  // of every fixture
     uint64_t id = 0;
     bool registered = false;

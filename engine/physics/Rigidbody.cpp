@@ -22,6 +22,7 @@ detail::BodyState::BodyState() {
     body->setGravity(btVector3(0, 0, 0));
     body->forceActivationState(DISABLE_DEACTIVATION);
     body->setUserPointer(&link);
+    children.reserve(8);  // rebuilt in play (a volume switched on) without the heap
 }
 
 Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) { state_->link.body = this; }

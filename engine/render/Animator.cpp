@@ -133,6 +133,7 @@ void Animator::Bind() {
     out_.Reset(&bound_->bones);
     loopEnd_.Reset(&bound_->bones);
     pending_.clear();
+    pending_.reserve(8);  // the events of a frame or two, collected in play without the heap
     Enter(std::max(0, StateIndex(*bound_, bound_->defaultState)), 0);
 }
 
@@ -287,13 +288,13 @@ void Animator::CollectEvents(int state, float from, float to) {
     for (const AnimationEvent& e : s.clip->events) {
         if (!s.clip->loop || d <= 0) {
             // Once: when the time first reaches it (an event at 0 fires on the first frame).
-            if (from <= e.time && e.time < to) pending_.push_back({s.name, e});
+            if (from <= e.time && e.time < to) pending_.push_back({controller, &s.name, &e});
             continue;
         }
         // Every lap: the event's times e + k·d that fall in [from, to).
         const float at = std::fmod(std::clamp(e.time, 0.0f, d), d);
         for (float k = std::ceil((from - at) / d); at + k * d < to; ++k)
-            if (at + k * d >= from) pending_.push_back({s.name, e});
+            if (at + k * d >= from) pending_.push_back({controller, &s.name, &e});
     }
 }
 
@@ -304,7 +305,7 @@ void Animator::FireEvents() {
     firing.swap(pending_);
     const Ref<Animator> self(this);
     for (const Pending& p : firing) {
-        onClipEvent.Invoke(p.state, p.event);
+        onClipEvent.Invoke(*p.state, *p.event);
         if (!self) return;
     }
     firing.clear();

@@ -184,9 +184,12 @@ private:
     int current_ = -1, next_ = -1;
     float time_ = 0, nextTime_ = 0, fade_ = 0, fadeDuration_ = 0;
     Pose a_, b_, out_, loopEnd_;
+    // An event due, pointing into the controller it came from (held, so a handler that swaps
+    // the controller cannot free it under the rest): collecting one copies no strings.
     struct Pending {
-        std::string state;
-        AnimationEvent event;
+        std::shared_ptr<const AnimatorController> controller;
+        const std::string* state = nullptr;
+        const AnimationEvent* event = nullptr;
     };
     std::vector<Pending> pending_;
     glm::vec3 rootA_{0.0f}, rootB_{0.0f};  // root displacement last sampled, per playing state

@@ -18,14 +18,26 @@ void Camera::OnEnable() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    if (!Engine::Exists()) return {};
-    Renderer* r = Engine::Get().FindSystem<Renderer>();
-    if (!r) return {};
-    std::vector<Camera*> out = r->cameras();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
-        return a->depth != b->depth ? a->depth < b->depth : a->order_ < b->order_;
-    });
+    std::vector<Camera*> out;
+    AllCamerasInto(out);
     return out;
+}
+
+void Camera::AllCamerasInto(std::vector<Camera*>& out) {
+    out.clear();
+    if (!Engine::Exists()) return;
+    Renderer* r = Engine::Get().FindSystem<Renderer>();
+    if (!r) return;
+    out.assign(r->cameras().begin(), r->cameras().end());
+    // Insertion sort: stable, and no scratch storage (a handful of cameras).
+    for (size_t i = 1; i < out.size(); ++i) {
+        Camera* c = out[i];
+        size_t j = i;
+        for (; j > 0 && (out[j - 1]->depth != c->depth ? c->depth < out[j - 1]->depth : c->order_ < out[j - 1]->order_);
+             --j)
+            out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 Camera* Camera::main() {

@@ -49,6 +49,8 @@ public:
     static Camera* main();
     // Every enabled camera, in draw order (depth, then creation).
     static std::vector<Camera*> allCameras();
+    // The same into `out`, reusing its storage.
+    static void AllCamerasInto(std::vector<Camera*>& out);
 
     float aspect() const;
     Rect pixelRect() const;  // viewport in window pixels

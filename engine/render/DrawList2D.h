@@ -51,6 +51,14 @@ public:
         uint32_t firstRun = 0, runCount = 0;
     };
 
+    // Room for this many vertices, indices and shapes (batches, runs) before any storage grows.
+    void Reserve(size_t vertices, size_t indices, size_t shapes) {
+        vertices_.reserve(vertices);
+        indices_.reserve(indices);
+        batches_.reserve(shapes);
+        runs_.reserve(shapes);
+    }
+
     void Clear() {
         vertices_.clear();
         indices_.clear();

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <unordered_map>
+#include <array>
 
 namespace mw {
 
@@ -151,34 +151,86 @@ struct Font::Impl {
         size_t begin, end;
     };
 
+    // The glyphs of every size met, in an open-addressed table made ahead with room for some
+    // thousands (the game's texts at the sizes its screens fit them to), so new text on a
+    // running screen finds a free slot without reaching the heap; it doubles, rarely, when more
+    // than half full. Key 0 marks a free slot (a real key carries a size of 4 or more).
+    struct GlyphSlot {
+        uint64_t key = 0;
+        Glyph glyph;
+    };
+    static constexpr size_t kFirstGlyphSlots = 8192;
+
     std::vector<unsigned char> bytes;
-    mutable std::unordered_map<int, TTF_Font*> faces;
-    mutable std::unordered_map<uint64_t, Glyph> glyphs;
+    // A face per whole pixel size, opened on first use; null when it cannot be opened.
+    mutable std::array<TTF_Font*, kMaxPixelSize + 1> faces{};
+    mutable std::array<bool, kMaxPixelSize + 1> faceTried{};
+    mutable std::vector<GlyphSlot> glyphs = std::vector<GlyphSlot>(kFirstGlyphSlots);
+    mutable size_t glyphCount = 0;
     mutable std::vector<Page> pages;
     mutable std::u32string scratch;              // decoded text, reused
     mutable std::vector<LineRange> scratchLines;  // line breaks, reused
     mutable bool brokeWord = false;               // the last BreakLines split a word between letters
 
     ~Impl() {
-        for (auto& [size, face] : faces) TTF_CloseFont(face);
+        for (TTF_Font* face : faces)
+            if (face) TTF_CloseFont(face);
     }
 
     TTF_Font* Face(int size) const {
-        auto it = faces.find(size);
-        if (it != faces.end()) return it->second;
-        TTF_Font* face = nullptr;
+        const size_t at = static_cast<size_t>(std::clamp(size, 0, kMaxPixelSize));
+        if (faceTried[at]) return faces[at];
+        faceTried[at] = true;
         if (!bytes.empty() && EnsureTtf()) {
             SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-            face = TTF_OpenFontRW(rw, 1, size);
+            TTF_Font* face = TTF_OpenFontRW(rw, 1, size);
             if (face) TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+            faces[at] = face;
         }
-        faces.emplace(size, face);
-        return face;
+        return faces[at];
     }
 
+    static size_t SlotOf(uint64_t key, size_t mask) {
+        key ^= key >> 29;
+        key *= 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(key >> 20) & mask;
+    }
+
+    // The slot of `key`, taken for it if it is new (`made` says so).
+    GlyphSlot& FindSlot(uint64_t key, bool& made) const {
+        if (2 * (glyphCount + 1) > glyphs.size()) Grow();
+        const size_t mask = glyphs.size() - 1;
+        for (size_t i = SlotOf(key, mask);; i = (i + 1) & mask) {
+            GlyphSlot& slot = glyphs[i];
+            if (slot.key == key) {
+                made = false;
+                return slot;
+            }
+            if (slot.key == 0) {
+                slot.key = key;
+                ++glyphCount;
+                made = true;
+                return slot;
+            }
+        }
+    }
+
+    void Grow() const {
+        std::vector<GlyphSlot> old(glyphs.size() * 2);
+        old.swap(glyphs);
+        const size_t mask = glyphs.size() - 1;
+        for (const GlyphSlot& slot : old) {
+            if (slot.key == 0) continue;
+            size_t i = SlotOf(slot.key, mask);
+            while (glyphs[i].key != 0) i = (i + 1) & mask;
+            glyphs[i] = slot;
+        }
+    }
+
+    // A glyph's entry; valid until the next new glyph is met (the table may grow then).
     Glyph& Metrics(int size, char32_t cp) const {
-        auto [it, made] = glyphs.try_emplace(GlyphKey(size, cp));
-        Glyph& g = it->second;
+        bool made = false;
+        Glyph& g = FindSlot(GlyphKey(size, cp), made).glyph;
         if (made) {
             int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
             if (TTF_Font* f = Face(size); f && TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) == 0)

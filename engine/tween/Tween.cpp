@@ -33,38 +33,42 @@ TweenHandle RotationTween(Transform& t, TweenProperty property, const glm::quat&
     return h;
 }
 
-TweenHandle ValueTween(Object& target, std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set,
-                       const glm::vec4& to, bool relative, float duration) {
-    TweenSystem& sys = Sys();
-    TweenHandle h = sys.NewTween(TweenProperty::Value, &target, nullptr, duration);
-    TweenRecord* r = sys.Find(h);
-    r->get = std::move(get);
-    r->set = std::move(set);
-    r->to = to;
-    r->relative = relative;
-    return h;
-}
-
 bool Usable(bool hasGet, bool hasSet) {
     if (hasGet && hasSet) return true;
     Log::Error("tween: a value tween needs both a getter and a setter");
     return false;
 }
 
+// A value tween whose getter and setter are set by the caller, by type.
+TweenRecord& TypedValueTween(Object& target, const glm::vec4& to, bool relative, float duration, TweenHandle& h) {
+    TweenSystem& sys = Sys();
+    h = sys.NewTween(TweenProperty::Value, &target, nullptr, duration);
+    TweenRecord* r = sys.Find(h);
+    r->to = to;
+    r->relative = relative;
+    return *r;
+}
+
 TweenHandle FloatTween(Object& target, std::function<float()> get, std::function<void(float)> set, float to,
                        bool relative, float duration) {
     if (!Usable(bool(get), bool(set))) return {};
-    return ValueTween(
-        target, [g = std::move(get)] { return glm::vec4(g(), 0, 0, 0); },
-        [s = std::move(set)](const glm::vec4& v) { s(v.x); }, glm::vec4(to, 0, 0, 0), relative, duration);
+    TweenHandle h;
+    TweenRecord& r = TypedValueTween(target, glm::vec4(to, 0, 0, 0), relative, duration, h);
+    r.valueType = TweenRecord::ValueType::Float;
+    r.getFloat = std::move(get);
+    r.setFloat = std::move(set);
+    return h;
 }
 
 TweenHandle VectorTween(Object& target, std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
                         const glm::vec3& to, bool relative, float duration) {
     if (!Usable(bool(get), bool(set))) return {};
-    return ValueTween(
-        target, [g = std::move(get)] { return glm::vec4(g(), 0); },
-        [s = std::move(set)](const glm::vec4& v) { s(glm::vec3(v)); }, glm::vec4(to, 0), relative, duration);
+    TweenHandle h;
+    TweenRecord& r = TypedValueTween(target, glm::vec4(to, 0), relative, duration, h);
+    r.valueType = TweenRecord::ValueType::Vec3;
+    r.getVec3 = std::move(get);
+    r.setVec3 = std::move(set);
+    return h;
 }
 
 }  // namespace
@@ -127,14 +131,12 @@ TweenHandle Vector3By(Object& target, std::function<glm::vec3()> get, std::funct
 TweenHandle ColorTo(Object& target, std::function<Color()> get, std::function<void(const Color&)> set, const Color& to,
                     float duration) {
     if (!Usable(bool(get), bool(set))) return {};
-    return ValueTween(
-        target,
-        [g = std::move(get)] {
-            const Color c = g();
-            return glm::vec4(c.r, c.g, c.b, c.a);
-        },
-        [s = std::move(set)](const glm::vec4& v) { s(Color(v.x, v.y, v.z, v.w)); }, glm::vec4(to.r, to.g, to.b, to.a),
-        false, duration);
+    TweenHandle h;
+    TweenRecord& r = TypedValueTween(target, glm::vec4(to.r, to.g, to.b, to.a), false, duration, h);
+    r.valueType = TweenRecord::ValueType::Color;
+    r.getColor = std::move(get);
+    r.setColor = std::move(set);
+    return h;
 }
 
 SequenceHandle Sequence() { return Sys().NewSequence(); }

@@ -114,6 +114,25 @@ void TweenSystem::Release(uint32_t index) {
     if (busy_ == 0) FlushReleases();
 }
 
+glm::vec4 TweenRecord::GetValue() const {
+    switch (valueType) {
+        case ValueType::Float: return glm::vec4(getFloat(), 0, 0, 0);
+        case ValueType::Vec3: return glm::vec4(getVec3(), 0);
+        case ValueType::Color: break;
+    }
+    const Color c = getColor();
+    return glm::vec4(c.r, c.g, c.b, c.a);
+}
+
+void TweenRecord::SetValue(const glm::vec4& v) const {
+    switch (valueType) {
+        case ValueType::Float: setFloat(v.x); return;
+        case ValueType::Vec3: setVec3(glm::vec3(v)); return;
+        case ValueType::Color: break;
+    }
+    setColor(Color(v.x, v.y, v.z, v.w));
+}
+
 void TweenSystem::Free(uint32_t index) {
     TweenRecord& r = Rec(index);
     const uint32_t generation = r.generation;
@@ -309,7 +328,7 @@ void TweenSystem::Begin(TweenRecord& r) {
         case TweenProperty::LocalRotation: r.fromRotation = r.owner->transform().localRotation(); break;
         case TweenProperty::LocalScale: r.from = glm::vec4(r.owner->transform().localScale(), 0.0f); break;
         case TweenProperty::RotationBy: break;
-        case TweenProperty::Value: r.from = r.get(); break;
+        case TweenProperty::Value: r.from = r.GetValue(); break;
     }
 }
 
@@ -345,7 +364,7 @@ void TweenSystem::Apply(TweenRecord& r, float eased) {
             t.SetLocalScale(r.relative ? t.localScale() + by * change : glm::vec3(Mix(r.from, r.to, eased)));
             break;
         }
-        case TweenProperty::Value: r.set(r.relative ? r.get() + r.to * change : Mix(r.from, r.to, eased)); break;
+        case TweenProperty::Value: r.SetValue(r.relative ? r.GetValue() + r.to * change : Mix(r.from, r.to, eased)); break;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Color.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -64,8 +65,19 @@ struct TweenRecord {
     glm::vec4 from{0.0f}, to{0.0f};  // end value, or the amount for relative tweens
     glm::quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};
     float lastEase = 0;  // relative tweens apply the change since the last frame
-    std::function<glm::vec4()> get;
-    std::function<void(const glm::vec4&)> set;
+    // A value tween of one number, a vector or a colour keeps the getter and setter it was given
+    // as they are (one capturing a pointer fits std::function's own room), read and written as
+    // four numbers; wrapping them in functions of four numbers would put each on the heap.
+    enum class ValueType : uint8_t { Float, Vec3, Color };
+    ValueType valueType = ValueType::Float;
+    std::function<float()> getFloat;
+    std::function<void(float)> setFloat;
+    std::function<glm::vec3()> getVec3;
+    std::function<void(const glm::vec3&)> setVec3;
+    std::function<Color()> getColor;
+    std::function<void(const Color&)> setColor;
+    glm::vec4 GetValue() const;
+    void SetValue(const glm::vec4& v) const;
     std::function<void()> onComplete;
 
     // Sequences.

@@ -11,6 +11,17 @@
 
 namespace mw::ui {
 
+// Both lists start with room for a few times what the game's fullest screen draws (about a
+// thousand vertices for the hub or the match screen with its feed), and the scratch list a
+// graphic is drawn again into with room for a long text, so texts and rows coming and going in
+// play never grow them.
+CanvasSystem::CanvasSystem() {
+    constexpr size_t kVertices = 8192;
+    for (DrawList2D* list : {&list_, &previous_}) list->Reserve(kVertices, kVertices * 3 / 2, kVertices / 8);
+    scratch_.Reserve(1024, 1536, 64);  // one graphic's shapes: the longest feed line's glyphs
+    placed_.reserve(1024);
+}
+
 void CanvasSystem::Register(Canvas& c) {
     if (std::find(canvases_.begin(), canvases_.end(), &c) != canvases_.end()) return;
     canvases_.push_back(&c);

@@ -28,6 +28,7 @@ class RectTransform;
 // does not allocate.
 class CanvasSystem final : public EngineSystem {
 public:
+    CanvasSystem();
     void LateFrame() override;
     void EndOfFrame() override;
     int order() const override { return 100; }

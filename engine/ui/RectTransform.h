@@ -5,12 +5,41 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace mw::ui {
 
 class Canvas;
 class Graphic;
+
+// The graphics drawn on one object: almost always one or two, kept inline, so switching a
+// panel on (its objects' lists filled again) does not reach the heap; more spill to a vector.
+class DrawnGraphics {
+public:
+    void clear() {
+        count_ = 0;
+        more_.clear();
+    }
+    void push_back(Graphic* g) {
+        if (more_.empty() && count_ < inline_.size()) {
+            inline_[count_++] = g;
+            return;
+        }
+        if (more_.empty()) more_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(count_));
+        more_.push_back(g);
+    }
+    std::span<Graphic* const> view() const {
+        return more_.empty() ? std::span<Graphic* const>(inline_.data(), count_) : std::span<Graphic* const>(more_);
+    }
+
+private:
+    std::array<Graphic*, 4> inline_{};
+    size_t count_ = 0;
+    std::vector<Graphic*> more_;
+};
 
 // The layout rectangle of a UI object. Coordinates follow the window: x to the right, y down,
 // anchor (0, 0) is the parent's top-left corner and (1, 1) its bottom-right one. Distances
@@ -83,9 +112,9 @@ public:
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
     // The enabled graphics of its object in component order, and whether an enabled mask clips
     // its children, kept as graphics and masks are enabled and disabled (for the draw walk).
-    const std::vector<Graphic*>& drawnGraphics() {
+    std::span<Graphic* const> drawnGraphics() {
         if (!drawnKnown_) RefreshDrawnComponents();
-        return drawnGraphics_;
+        return drawnGraphics_.view();
     }
     bool masksChildren() {
         if (!drawnKnown_) RefreshDrawnComponents();
@@ -115,7 +144,7 @@ private:
     float unitScale_ = 1.0f;      // canvas pixels per reference unit
 
     std::vector<RectTransform*> rectChildren_;
-    std::vector<Graphic*> drawnGraphics_;
+    DrawnGraphics drawnGraphics_;
     bool masks_ = false;
     bool drawnKnown_ = false;  // a transform that replaced a plain one finds its components once
 

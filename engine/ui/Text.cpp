@@ -11,10 +11,23 @@ bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y &&
 }  // namespace
 
 void Text::SetText(std::string_view s) {
+    // Room to spare for the string and its layout, made when a string is first set (as the
+    // screen is built) rather than when it changes or is first drawn in play (a feed row, a
+    // result panel's names, a caption).
+    constexpr size_t kRoom = 48;
+    if (text_.capacity() < std::max(s.size(), kRoom)) text_.reserve(std::max(2 * s.size(), kRoom));
+    if (layout_.quads.capacity() < std::max(s.size(), kRoom)) layout_.quads.reserve(std::max(2 * s.size(), kRoom));
+    if (layout_.lines.capacity() < 4) layout_.lines.reserve(4);
     if (s == text_) return;
     text_.assign(s);
     stale_ = true;
     MarkDirty();
+}
+
+void Text::Reserve(size_t letters) {
+    text_.reserve(letters);
+    layout_.quads.reserve(letters);
+    layout_.lines.reserve(4);
 }
 
 const Font& Text::font() const { return Font::Get(bold_ ? FontStyle::Bold : FontStyle::Regular); }
@@ -34,7 +47,7 @@ void Text::Relayout(const Rect& rect, float pixelScale) {
     style.lineSpacing = lineSpacing_;
     // Room for a glyph a byte and a few lines at once, so a text that changes (a feed row, a
     // clock) settles into its storage instead of growing it step by step.
-    if (layout_.quads.capacity() < text_.size()) layout_.quads.reserve(std::max<size_t>(text_.size(), 32));
+    if (layout_.quads.capacity() < text_.size()) layout_.quads.reserve(std::max<size_t>(2 * text_.size(), 48));
     if (layout_.lines.capacity() < 4) layout_.lines.reserve(4);
     font().Layout(text_, rect, style, layout_);
     box_ = rect;

@@ -19,6 +19,9 @@ public:
     const std::string& text() const { return text_; }
     // Copied into the text's own string, whose storage is reused: a changing score allocates nothing.
     void SetText(std::string_view s);
+    // Room for strings of up to `letters` bytes and their glyphs, so a text that will show many
+    // (a feed row) never grows its storage in play.
+    void Reserve(size_t letters);
 
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { Change(fontSize_, size); }

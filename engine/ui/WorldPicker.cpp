@@ -21,7 +21,8 @@ GameObject* BodyObject(Body* body, const GameObject& volume) {
 }  // namespace
 
 bool PickWorld(glm::vec2 screen, WorldHit& out) {
-    const std::vector<Camera*> cams = Camera::allCameras();
+    static std::vector<Camera*> cams;  // reused: a press is picked on the main thread only
+    Camera::AllCamerasInto(cams);
     for (size_t i = cams.size(); i-- > 0;) {
         const Camera& cam = *cams[i];
         if (!cam.pixelRect().Contains(screen)) continue;

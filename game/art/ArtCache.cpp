@@ -5,6 +5,7 @@
 #include "game/art/FlagArt.h"
 #include "game/art/KitArt.h"
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasSystem.h"
 
@@ -70,7 +71,9 @@ private:
 std::shared_ptr<mw::Texture> Lease(Entry& e) {
     e.lastRequest = ++requests;
     if (auto held = e.lease.lock()) return held;
-    std::shared_ptr<mw::Texture> held(e.texture.get(), EndOfLease{e.texture});
+    // The lease's count comes from the engine's block pool: a crest leased again and again (feed
+    // rows) reuses the blocks of the leases that ended.
+    std::shared_ptr<mw::Texture> held(e.texture.get(), EndOfLease{e.texture}, mw::detail::PoolAllocator<mw::Texture>{});
     e.lease = held;
     // The engine of this run trims the cache; made here, as a lease is what can end.
     if (mw::Engine::Exists()) mw::Engine::Get().GetSystem<ArtCacheTrim>();

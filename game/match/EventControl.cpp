@@ -7,7 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/match/CrestPicture.h"
 
-void EventControl::Awake() { FindText(); }
+void EventControl::Awake() {
+    FindText();
+    // Rows are handed round the feed: each has room for the longest line it can be given.
+    if (text) text->Reserve(kLongestLine);
+}
 
 mw::Color EventControl::ReadableTextOn(const mw::Color& background) {
     // Relative brightness of the row colour: light team colours get dark text.

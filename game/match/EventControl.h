@@ -31,6 +31,8 @@ public:
     static constexpr float kGoalBlinkPass = 0.3f;
     static constexpr float kGoalBlinkDim = 0.35f;
     static constexpr int kCrestPixels = 96;
+    // Bytes of the longest line a row may show (a message of the language files, in UTF-8).
+    static constexpr size_t kLongestLine = 160;
 
     // Dark text on light row colours, white on the others.
     static mw::Color ReadableTextOn(const mw::Color& background);

@@ -1,6 +1,7 @@
 #include "game/match/MatchResultController.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/system/NumberFormat.h"
@@ -28,8 +29,8 @@ const LanguageSystem* Language() {
     return gm ? gm->currentLanguage : nullptr;
 }
 
-void SetTextOf(const mw::Ref<mw::ui::Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
+void SetTextOf(const mw::Ref<mw::ui::Text>& text, std::string_view value) {
+    if (text) text->SetText(value);
 }
 
 // Rounded to two decimals in double precision, ties to the even digit, and kept as a float.
@@ -87,7 +88,9 @@ void MatchResultController::InitMatchResultMenu() {
     FindMatchResult();
     ShowTeams();
     const LanguageSystem* language = Language();
-    auto word = [language](std::string LanguageSystem::*field) { return language ? language->*field : std::string(); };
+    auto word = [language](std::string LanguageSystem::*field) {
+        return language ? std::string_view(language->*field) : std::string_view();
+    };
     SetTextOf(matchRevenuesText, word(&LanguageSystem::matchRevenues));
 
     std::shared_ptr<const mw::Texture> sprite;
@@ -123,7 +126,7 @@ void MatchResultController::InitMatchResultMenu() {
     if (layoutOffer) layoutOffer(rewardedReady);
 }
 
-void MatchResultController::EditResultText(const std::string& result, const mw::Color& color) {
+void MatchResultController::EditResultText(std::string_view result, const mw::Color& color) {
     if (!resultText) return;
     resultText->SetText(result);
     resultText->SetColor(color);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -64,7 +65,7 @@ public:
 
     void FindMatchResult();
     void InitMatchResultMenu();
-    void EditResultText(const std::string& result, const mw::Color& color);
+    void EditResultText(std::string_view result, const mw::Color& color);
     void SetText();
     // The rewarded advert was watched: the revenue is doubled.
     void GiveReward();

@@ -4,11 +4,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/art/ArtCache.h"
 #include "game/core/GameManager.h"
 #include "game/core/LanguageSystem.h"
 #include "game/core/SceneNameEnum.h"
 #include "game/data/TeamsScriptable.h"
 #include "game/match/BoostScript.h"
+#include "game/match/EventControl.h"
 #include "game/match/MatchData.h"
 #include "game/match/MatchMenuController.h"
 #include "game/match/MatchSound.h"
@@ -41,6 +43,7 @@ void ActivateBoost() {
 }  // namespace
 
 void PositionManager::ResetPositionManager() {
+    currentMessage.reserve(128);  // room for the longest feed line, so new lines reuse it
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->matchData) {
         mw::Log::Warn("PositionManager: no game manager with a match record");
@@ -60,6 +63,10 @@ void PositionManager::ResetPositionManager() {
     // Read after the kit clash rule, so a clashing opponent's events show its second colour.
     color1 = datas->team1->teamColor;
     color2 = datas->team2->teamColor;
+    // The feed's crests, held for the match: a row showing one finds it made (painted when
+    // first drawn) rather than adding it to the art cache in play.
+    feedCrests[0] = ArtCache::Crest(datas->team1->logo, EventControl::kCrestPixels);
+    feedCrests[1] = ArtCache::Crest(datas->team2->logo, EventControl::kCrestPixels);
     ShowScore();
 }
 

@@ -1,10 +1,17 @@
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/Task.h"
 #include "game/core/LanguageSystem.h"
 #include "game/core/StaticInstance.h"
+
+namespace mw {
+class Texture;
+}
 
 class MatchData;
 
@@ -36,7 +43,7 @@ public:
     void IncreasePowers();
     void ChangeInWaitTime(bool change) { inWaitTime = change; }
     const std::string& CurrentMessage() const { return currentMessage; }
-    void SetCurrentMessage(std::string message) { currentMessage = std::move(message); }
+    void SetCurrentMessage(std::string_view message) { currentMessage.assign(message); }  // into its kept storage
 
     // Read-only views of the match state, for the screens.
     bool InWaitTime() const { return inWaitTime; }
@@ -67,6 +74,7 @@ private:
     mw::Color color1;
     mw::Color color2;
     std::string currentMessage;
+    std::array<std::shared_ptr<const mw::Texture>, 2> feedCrests;  // both teams' crests at the feed's size
     int succededPos = 0;
     int failedPos = 0;
     MatchData* matchData = nullptr;

@@ -8,7 +8,8 @@ namespace SceneOutcome {
 
 void GenerateMessage(MessageType messageType) {
     GameManager* gm = GameManager::Instance();
-    const std::string line = gm && gm->currentLanguage ? gm->currentLanguage->GenerateMessage(messageType) : std::string();
+    const std::string_view line = gm && gm->currentLanguage ? std::string_view(gm->currentLanguage->GenerateMessage(messageType))
+                                                             : std::string_view();
     if (PositionManager* chances = PositionManager::Instance()) {
         chances->SetCurrentMessage(line);
     } else {

@@ -1,5 +1,6 @@
 #include "game/scenes/dribbling/PoolSystem.h"
 
+#include "engine/render/Animator.h"
 #include "game/art/FootballerArt.h"
 #include "game/core/GameManager.h"
 #include "game/match/MatchData.h"
@@ -47,6 +48,9 @@ void PoolSystem::StartPooling() {
         made.gameObject().SetActive(false);
         opponentPool.Enqueue(&made);
         made.AdjustJersey(jerseyTexture.get() ? jerseyTexture : nullptr);
+        // Its figure's bones are looked up now, with the scene, rather than when it first runs
+        // on: a tackler sent out in play costs no lookups and no storage.
+        for (mw::Animator* animator : made.gameObject().GetComponentsInChildren<mw::Animator>(true)) animator->Rebind();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,29 @@ TEST_F(EventTest, ATiedFunctionRunsOnlyWhileItsOwnerLives) {
     DestroyImmediate(screen.gameObject());
     hook("second");  // would touch freed memory if it still called through
     EXPECT_EQ(calls, 1);
+}
+
+// A call runs the handlers as they were when it began, even when a handler calls the event
+// again (the nested call with its own list), adds a handler, or destroys the event itself.
+TEST_F(EventTest, ACallKeepsItsOwnHandlersThroughNestedCallsAndTheEventsEnd) {
+    std::vector<std::string> order;
+    Event<int> ping;
+    ping.AddListener([&](int depth) {
+        order.push_back("a" + std::to_string(depth));
+        if (depth == 0) {
+            ping.AddListener([&](int d) { order.push_back("late" + std::to_string(d)); });
+            ping.Invoke(1);
+        }
+    });
+    ping.AddListener([&](int depth) { order.push_back("b" + std::to_string(depth)); });
+    ping.Invoke(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"a0", "a1", "b1", "late1", "b0"}));
+
+    auto owned = std::make_unique<Event<>>();
+    int after = 0;
+    owned->AddListener([&] { owned.reset(); });
+    owned->AddListener([&] { ++after; });  // still called: the call's list is its own
+    owned->Invoke();
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(after, 1);
 }

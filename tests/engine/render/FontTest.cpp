@@ -187,6 +187,44 @@ TEST(FontTest, AlignmentPlacesTheLineInTheBox) {
     }
 }
 
+// The glyph table is made ahead with room for some thousands of glyphs and grows when more
+// than half full: a text laid out before the table has grown several times over (every letter of
+// the languages at fifty sizes) is laid out again with the same quads from the same atlas spots,
+// and no glyph is painted again.
+TEST(FontTest, ATextLaysOutTheSameAfterTheGlyphTableHasGrown) {
+    Font font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_TRUE(font.valid());
+    TextStyle style;
+    style.size = 24;
+    const char* text = "90+3' GOL! Çağrı Öztürk 2 - 1";
+    const Rect box{0, 0, 600, 60};
+    const TextLayout before = font.Layout(text, box, style);
+    ASSERT_FALSE(before.quads.empty());
+    const float advance = font.Advance(U'Ğ', 24);
+
+    std::string everyLetter;
+    for (char32_t cp = 0x20; cp < 0x180; ++cp) AppendUtf8(everyLetter, cp);
+    for (const LanguageLetters& l : kLetters) everyLetter += l.letters;
+    for (int size = 10; size < 60; ++size) font.Measure(everyLetter, static_cast<float>(size));  // ~17,000 glyphs
+    const int pages = font.atlasPageCount();
+
+    const TextLayout after = font.Layout(text, box, style);
+    EXPECT_EQ(font.atlasPageCount(), pages);  // nothing painted again
+    EXPECT_EQ(font.Advance(U'Ğ', 24), advance);
+    ASSERT_EQ(after.quads.size(), before.quads.size());
+    for (size_t i = 0; i < before.quads.size(); ++i) {
+        const GlyphQuad &a = before.quads[i], &b = after.quads[i];
+        EXPECT_EQ(a.texture, b.texture) << i;
+        EXPECT_EQ(a.uv, b.uv) << i;
+        EXPECT_EQ(a.rect.x, b.rect.x) << i;
+        EXPECT_EQ(a.rect.y, b.rect.y) << i;
+        EXPECT_EQ(a.rect.w, b.rect.w) << i;
+        EXPECT_EQ(a.rect.h, b.rect.h) << i;
+    }
+    // Glyphs met while the table was growing still have their own metrics.
+    EXPECT_GT(font.Advance(U'W', 59), font.Advance(U'W', 10));
+}
+
 TEST(FontTest, AppendToAddsOneQuadPerGlyphInOneBatch) {
     TextStyle style;
     style.size = 18;
