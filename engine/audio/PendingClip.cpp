@@ -2,36 +2,21 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 
 #include <cassert>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace mw {
 
 namespace {
 
-// A worker and what it works on. The entry, not the thread, owns the clips, and it is only
-// dropped on the main thread after the thread has been joined: so no clip can ever be
-// destroyed on a worker (a clip played on the device frees mixer memory as it goes).
-struct Worker {
-    std::vector<std::shared_ptr<PendingClip>> clips;
-    std::unique_ptr<std::atomic<bool>> done;
-    std::jthread thread;  // last, so it is joined before the rest goes
-};
-
-// Every worker started and not yet joined. A finished worker is joined when the next one is
-// started, so starting many over a run leaves no threads behind; the rest are joined by
-// WaitForAll, or at the latest when the process ends.
-struct Workers {
-    std::mutex mutex;
-    std::vector<Worker> running;
-};
-
-Workers& TheWorkers() {
-    static Workers w;
+// Workers own the clips they make until their thread has joined, and let go of them on the main
+// thread: so no clip is ever destroyed on a worker (a clip played on the device frees mixer
+// memory as it goes). Made before the first worker starts, so it is also the last to go when the
+// process ends, joining any worker still running.
+WorkerThreads& TheWorkers() {
+    static WorkerThreads w;
     return w;
 }
 
@@ -63,38 +48,25 @@ void Launch(std::vector<PendingClip::Maker> makers, const std::vector<std::share
         held.batches.emplace_back(std::move(makers), clips);
         return;
     }
-    // Made before the first worker starts, so it is also the last to go when the process ends,
-    // joining any worker still running.
-    Workers& w = TheWorkers();
-
-    Worker worker{clips, std::make_unique<std::atomic<bool>>(false), {}};
+    WorkerThreads& workers = TheWorkers();
     std::vector<PendingClip*> slots;
     for (const auto& c : clips) slots.push_back(c.get());
     // With a device open, the worker also converts each clip to its format, so that a long
     // clip's first play does not do that on the main thread. The format is read here, on the
     // main thread: the worker never asks the device anything.
     const int deviceRate = Audio::deviceRate(), deviceChannels = Audio::deviceChannels();
-    auto work = [makers = std::move(makers), slots = std::move(slots), done = worker.done.get(), deviceRate,
-                 deviceChannels] {
+    const auto work = [makers = std::move(makers), slots = std::move(slots), deviceRate, deviceChannels] {
         for (size_t i = 0; i < makers.size(); ++i) {
             std::shared_ptr<AudioClip> clip = makers[i]();
             if (clip && deviceRate > 0) clip->PrepareForDevice(deviceRate, deviceChannels);
             slots[i]->Publish(std::move(clip));
         }
-        done->store(true, std::memory_order_release);
     };
-    try {
-        worker.thread = std::jthread(work);  // a copy: `work` stays whole if no thread can be had
-    } catch (const std::system_error& e) {
+    if (!workers.Start(work, std::make_shared<const std::vector<std::shared_ptr<PendingClip>>>(clips))) {
         // No thread to be had: the clips are made here instead, late but not lost.
-        Log::Warn("audio: no worker thread ({}); making {} clips now", e.what(), clips.size());
+        Log::Warn("audio: no worker thread; making {} clips now", clips.size());
         work();
-        return;
     }
-
-    std::lock_guard lock(w.mutex);
-    std::erase_if(w.running, [](const Worker& r) { return r.done->load(std::memory_order_acquire); });  // joins them
-    w.running.push_back(std::move(worker));
 }
 
 }  // namespace
@@ -131,13 +103,7 @@ void PendingClip::WaitForAll() {
     for (auto& batch : held.batches)
         for (const auto& clip : batch.second) clip->Publish(nullptr);
     held.batches.clear();
-    std::vector<Worker> joining;
-    {
-        Workers& w = TheWorkers();
-        std::lock_guard lock(w.mutex);
-        joining.swap(w.running);
-    }
-    joining.clear();  // each jthread joins as it goes
+    TheWorkers().WaitForAll();
 }
 
 std::shared_ptr<PendingClip> PendingClip::OnDemand(Maker maker) {
