@@ -10,7 +10,11 @@
 void EventControl::Awake() {
     FindText();
     // Rows are handed round the feed: each has room for the longest line it can be given.
-    if (text) text->Reserve(kLongestLine);
+    if (text) {
+        text->Reserve(kLongestLine);
+        textLeftBesideCrest_ = static_cast<mw::ui::RectTransform&>(text->transform()).offsetMin().x;
+        textAlignBesideCrest_ = text->alignment();
+    }
 }
 
 mw::Color EventControl::ReadableTextOn(const mw::Color& background) {
@@ -34,18 +38,8 @@ void EventControl::AdjustEvent(const mw::Color& color, const std::string& eventT
         mw::Tween::KillAll(*image);
         image->SetColor(color);
     }
-    if (crest) {
-        if (logo) CrestPicture::Show(*logo, *crest, kCrestPixels);
-    } else {
-        if (logo) mw::DestroyImmediate(logo->gameObject());
-        if (logoBackImage) mw::DestroyImmediate(logoBackImage->gameObject());
-        // The referee's events (kick-off, final whistle) take the whole row, centred.
-        if (text) {
-            auto& rect = static_cast<mw::ui::RectTransform&>(text->transform());
-            rect.SetOffsetMin({rect.offsetMax().x < 0.0f ? -rect.offsetMax().x : 0.0f, rect.offsetMin().y});
-            text->SetAlignment(mw::TextAlign::Center, text->verticalAlignment());
-        }
-    }
+    ShowCrest(crest != nullptr);
+    if (crest && logo) CrestPicture::Show(*logo, *crest, kCrestPixels);
     if (isGoal && image) {
         mw::ui::Image* back = image.get();
         const mw::Color dim = color.WithAlpha(color.a - kGoalBlinkDim);
@@ -55,6 +49,21 @@ void EventControl::AdjustEvent(const mw::Color& color, const std::string& eventT
             kGoalBlinkPass)
             .SetLoops(4, mw::LoopType::Yoyo);
     }
+}
+
+void EventControl::ShowCrest(bool show) {
+    if (show == showsCrest_) return;
+    showsCrest_ = show;
+    // The crest's disc holds the crest: hiding the disc hides both, and keeps them for the
+    // next event with a crest (rows are handed round the feed).
+    if (logoBackImage) logoBackImage->gameObject().SetActive(show);
+    else if (logo) logo->gameObject().SetActive(show);
+    if (!text) return;
+    // The referee's events (kick-off, final whistle) take the whole row, centred.
+    auto& rect = static_cast<mw::ui::RectTransform&>(text->transform());
+    const float wholeRow = rect.offsetMax().x < 0.0f ? -rect.offsetMax().x : 0.0f;
+    rect.SetOffsetMin({show ? textLeftBesideCrest_ : wholeRow, rect.offsetMin().y});
+    text->SetAlignment(show ? textAlignBesideCrest_ : mw::TextAlign::Center, text->verticalAlignment());
 }
 
 void EventControl::DisableImage() {

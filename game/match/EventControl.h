@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
+#include "engine/render/Font.h"
 #include "game/data/ArtRecipes.h"
 
 namespace mw::ui {
@@ -21,7 +22,9 @@ public:
 
     void Awake() override;
 
-    // Without a logo the crest images go for good; a goal dims the row and back twice.
+    // Without a logo the crest is hidden and the message takes the whole row, centred; a row
+    // given a logo again shows its crest and left-aligned message as built. A goal dims the row
+    // and back twice.
     void AdjustEvent(const mw::Color& color, const std::string& eventText, bool isGoal, const CrestRecipe* logo);
     void DisableImage();
     void EnableImage();
@@ -37,6 +40,15 @@ public:
     // Dark text on light row colours, white on the others.
     static mw::Color ReadableTextOn(const mw::Color& background);
 
+    // Whether the row shows its crest (false after an event without one).
+    bool showsCrest() const { return showsCrest_; }
+
 private:
     void FindText();
+    void ShowCrest(bool show);
+
+    bool showsCrest_ = true;
+    // The message's left edge and alignment as built, beside the crest.
+    float textLeftBesideCrest_ = 0.0f;
+    mw::TextAlign textAlignBesideCrest_ = mw::TextAlign::Left;
 };

@@ -42,11 +42,8 @@ void EventManager::CreateNewEvent(const std::string& eventMessage, const mw::Col
 bool EventManager::Reuse(const std::string& eventMessage, const mw::Color& color, bool isGoal,
                          const CrestRecipe* logo) {
     // The oldest row becomes the newest: the feed scrolls without making or freeing a row.
-    // A row whose crest is gone for good (the kick-off) cannot show one again, so an event
-    // with a crest takes a new row in its place.
     if (events.empty() || !events[0]) return false;
     EventControl& row = *events[0];
-    if (logo && !row.logo) return false;
     row.transform().SetAsLastSibling();
     std::rotate(events.begin(), events.begin() + 1, events.end());
     row.AdjustEvent(color, eventMessage, isGoal, logo);

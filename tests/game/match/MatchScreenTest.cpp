@@ -110,9 +110,12 @@ TEST_F(MatchScreenTest, FeedFillsItsRowsThenScrolls) {
     EventManager& feed = *Screen().eventManager;
     const size_t rows = feed.events.size();
     ASSERT_GE(rows, 3u);
-    // The kick-off row has no crest; its crest images are gone for good.
-    EXPECT_EQ(feed.events[0]->logo, nullptr);
-    EXPECT_EQ(feed.events[0]->logoBackImage, nullptr);
+    // The kick-off row has no crest: its crest is hidden and the message centred on the row.
+    EventControl& kickOff = *feed.events[0];
+    EXPECT_FALSE(kickOff.showsCrest());
+    ASSERT_NE(kickOff.logoBackImage, nullptr);
+    EXPECT_FALSE(kickOff.logoBackImage->gameObject().activeInHierarchy());
+    EXPECT_EQ(kickOff.text->alignment(), mw::TextAlign::Center);
     // The blank rows show nothing.
     for (size_t i = 1; i < rows; ++i) EXPECT_FALSE(feed.events[i]->image->enabled());
 
@@ -157,29 +160,36 @@ TEST_F(MatchScreenTest, AFullFeedScrollsByReusingItsRows) {
     StartMatch();
     EventManager& feed = *Screen().eventManager;
     const size_t rows = feed.events.size();
-    for (size_t i = 1; i < rows; ++i) Screen().CreateEvent("event " + std::to_string(i), home.teamColor, false, &home.logo);
-    // The kick-off row has no crest to show, so the first event past the end takes a new row.
-    Screen().CreateEvent("first late", away.teamColor, false, &away.logo);
-    driver.Step();
     std::vector<const EventControl*> before;
     for (auto& row : feed.events) before.push_back(row.get());
     const size_t children = feed.transform().childCount();
+    const float besideCrest =
+        static_cast<mw::ui::RectTransform&>(feed.events[1]->text->transform()).offsetMin().x;
+    for (size_t i = 1; i < rows; ++i) Screen().CreateEvent("event " + std::to_string(i), home.teamColor, false, &home.logo);
     for (size_t k = 0; k < 2 * rows; ++k) {
         Screen().CreateEvent("later " + std::to_string(k), k % 2 ? home.teamColor : away.teamColor, k == 3,
                              k % 2 ? &home.logo : &away.logo);
         driver.Step();
-        // The same rows, turned by one each time: the oldest comes back as the newest.
-        EXPECT_EQ(feed.events.back().get(), before[k % rows]);
+        // The same rows, turned by one each time: the oldest comes back as the newest, the
+        // kick-off's row first, with its crest shown again and its message beside it.
+        const EventControl& newest = *feed.events.back();
+        EXPECT_EQ(&newest, before[k % rows]);
         EXPECT_EQ(feed.transform().childCount(), children);
-        ASSERT_NE(feed.events.back()->logo, nullptr);
-        EXPECT_NE(feed.events.back()->logo->sprite(), nullptr);
+        EXPECT_TRUE(newest.showsCrest());
+        ASSERT_NE(newest.logoBackImage, nullptr);
+        EXPECT_TRUE(newest.logoBackImage->gameObject().activeInHierarchy());
+        EXPECT_NE(newest.logo->sprite(), nullptr);
+        EXPECT_EQ(newest.text->alignment(), mw::TextAlign::Left);
+        EXPECT_EQ(static_cast<mw::ui::RectTransform&>(newest.text->transform()).offsetMin().x, besideCrest);
         EXPECT_EQ(FeedTexts().back(), "later " + std::to_string(k));
     }
-    // A referee's line reuses a row too and drops its crest.
+    // A referee's line reuses a row too and hides its crest.
     Screen().CreateEvent("Full time", mw::Color(0.5f, 0.5f, 0.5f, 1.0f), false, nullptr);
-    EXPECT_EQ(feed.events.back()->logo, nullptr);
+    EXPECT_FALSE(feed.events.back()->showsCrest());
+    EXPECT_FALSE(feed.events.back()->logoBackImage->gameObject().activeInHierarchy());
     EXPECT_EQ(FeedTexts().back(), "Full time");
     EXPECT_EQ(feed.events.size(), rows);
+    EXPECT_EQ(feed.transform().childCount(), children);
 }
 
 TEST_F(MatchScreenTest, GoalRowBlinksTwiceAndEndsInItsColour) {
