@@ -65,7 +65,7 @@ protected:
         std::ifstream in(DeviceFile(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Pcm pcm(bytes.size() / sizeof(int16_t));
-        std::memcpy(pcm.data(), bytes.data(), pcm.size() * sizeof(int16_t));
+        if (!pcm.empty()) std::memcpy(pcm.data(), bytes.data(), pcm.size() * sizeof(int16_t));
         return pcm;
     }
     // Waits, in real time, until what is written satisfies pred; false after five seconds.
