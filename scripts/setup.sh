@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev
   libglm-dev libbullet-dev libbox2d-dev nlohmann-json3-dev libfmt-dev libstb-dev
   fonts-dejavu-core libgtest-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri xdotool imagemagick x11-apps

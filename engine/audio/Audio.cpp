@@ -3,18 +3,19 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipChunk.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/PendingClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace mw {
 
@@ -27,6 +28,7 @@ struct Device {
     int rate = 0;
     int channels = 0;
     float volume = 1.0f;
+    MixerDevice mixer;
 };
 
 Device& TheDevice() {
@@ -36,7 +38,7 @@ Device& TheDevice() {
 
 void ApplyMasterVolume() {
     Device& d = TheDevice();
-    if (d.open) Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(d.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    d.mixer.SetMasterVolume(static_cast<int>(std::lround(std::clamp(d.volume, 0.0f, 1.0f) * Mixer::kMaxVolume)));
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ public:
     }
     ~SoundClock() override {
         // The next run starts with the sound on.
-        if (paused_ && TheDevice().open) Mix_Resume(-1);
+        if (paused_) TheDevice().mixer.ResumeAll();
     }
     void OnApplicationFocus(bool hasFocus) override {
         if (paused_ == !hasFocus) return;
@@ -63,8 +65,8 @@ public:
             pausedFor_ += now - pausedAt_;
         }
         if (TheDevice().open && !TheDevice().headless) {
-            if (paused_) Mix_Pause(-1);
-            else Mix_Resume(-1);
+            if (paused_) TheDevice().mixer.PauseAll();
+            else TheDevice().mixer.ResumeAll();
         }
     }
     bool paused() const { return paused_; }
@@ -77,15 +79,12 @@ private:
 
 SoundClock& TheSoundClock() { return Engine::Get().GetSystem<SoundClock>(); }
 
+MixerDevice& TheMixerDevice() { return TheDevice().mixer; }
+
 void ClipChunkDeleter::operator()(ClipChunk* c) const {
-    if (c->chunk) {
-        // Stop any channel still mixing it before its memory goes. (After Shutdown the mixer
-        // has no channels, and freeing the chunk is still safe.)
-        if (TheDevice().open)
-            for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch)
-                if (Mix_GetChunk(ch) == c->chunk) Mix_HaltChannel(ch);
-        Mix_FreeChunk(c->chunk);
-    }
+    // Every voice still mixing it is stopped, under the device's lock, before its memory goes.
+    // (After Shutdown the device is closed and nothing reads it.)
+    TheDevice().mixer.HaltAllOf(c->pcm.data());
     delete c;
 }
 
@@ -94,7 +93,7 @@ void ClipChunkDeleter::operator()(ClipChunk* c) const {
 void Audio::SetHeadless(bool headless) {
     Device& d = TheDevice();
     d.headless = headless;
-    if (headless && d.open) Mix_HaltChannel(-1);
+    if (headless) d.mixer.HaltAll();
 }
 
 bool Audio::headless() { return TheDevice().headless; }
@@ -112,26 +111,23 @@ bool Audio::EnsureDevice() {
         Log::Warn("audio: no audio system ({}), sound is silent", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        // The audio system is left up: quitting it joins its device watcher, which can take a
-        // tenth of a second, and a run without sound should not wait for that.
-        Log::Warn("audio: no device ({}), sound is silent", Mix_GetError());
-        return false;
+    std::string error;
+    switch (d.mixer.Open(44100, 2, 1024, 32, error)) {
+        case MixerDevice::Opened::Yes: break;
+        case MixerDevice::Opened::NoDevice:
+            // The audio system is left up: quitting it joins its device watcher, which can take
+            // a tenth of a second, and a run without sound should not wait for that.
+            Log::Warn("audio: no device ({}), sound is silent", error);
+            return false;
+        case MixerDevice::Opened::WrongFormat:
+            Log::Warn("audio: unexpected device format {}, sound is silent", error);
+            return false;
     }
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    if (format != AUDIO_S16SYS) {
-        Log::Warn("audio: unexpected device format {:#x}, sound is silent", format);
-        Mix_CloseAudio();
-        return false;
-    }
-    Mix_AllocateChannels(32);
     d.open = true;
-    d.rate = rate;
-    d.channels = channels;
+    d.rate = d.mixer.rate();
+    d.channels = d.mixer.channels();
     ApplyMasterVolume();
-    Log::Info("audio: device open, {} Hz, {} channels", rate, channels);
+    Log::Info("audio: device open, {} Hz, {} channels", d.rate, d.channels);
     return true;
 }
 
@@ -141,8 +137,7 @@ void Audio::Shutdown() {
     Device& d = TheDevice();
     d.tried = true;  // no reopening afterwards
     if (!d.open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    d.mixer.Close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     d.open = false;
     d.rate = d.channels = 0;
@@ -224,12 +219,7 @@ detail::ClipChunk* AudioClip::DeviceChunk() const {
     }
     prepared_ = {};
     if (made->pcm.empty()) return nullptr;
-    made->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made->pcm.data()),
-                                    static_cast<Uint32>(made->pcm.size() * sizeof(int16_t)));
-    if (!made->chunk) {
-        Log::Warn("audio: clip '{}' could not be loaded ({})", name_, Mix_GetError());
-        return nullptr;
-    }
+    made->frames = made->pcm.size() / static_cast<size_t>(d.channels);
     chunk_ = std::move(made);
     return chunk_.get();
 }

@@ -2,10 +2,9 @@
 #include "engine/audio/ClipChunk.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,9 +59,10 @@ void AudioSource::SetPendingClip(std::shared_ptr<PendingClip> clip) {
 
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    if (channel_ >= 0 && !Audio::silent())
-        Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (voice_ && !Audio::silent()) detail::TheMixerDevice().SetVolume(voice_, MixerVolume());
 }
+
+int AudioSource::MixerVolume() const { return static_cast<int>(std::lround(volume_ * Mixer::kMaxVolume)); }
 
 bool AudioSource::TakeReadyClip() {
     if (!pending_) return true;
@@ -101,10 +101,8 @@ void AudioSource::Play() {
 
 void AudioSource::StartChannel() {
     if (detail::ClipChunk* c = playingClip_->DeviceChunk()) {
-        channel_ = Mix_PlayChannel(-1, c->chunk, loop_ ? -1 : 0);
-        if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
         // A sound started while the sound is paused waits with the others.
-        if (channel_ >= 0 && Audio::paused()) Mix_Pause(channel_);
+        voice_ = detail::TheMixerDevice().Play(c->pcm.data(), c->frames, loop_, MixerVolume(), Audio::paused());
     }
 }
 
@@ -135,12 +133,10 @@ void AudioSource::Await(bool on) {
 }
 
 void AudioSource::HaltChannel() {
-    if (channel_ >= 0 && playingClip_ && !Audio::silent()) {
-        // Only if the channel still plays our clip: it may have been given to another sound.
-        if (detail::ClipChunk* c = playingClip_->DeviceChunk(); c && Mix_GetChunk(channel_) == c->chunk)
-            Mix_HaltChannel(channel_);
-    }
-    channel_ = -1;
+    // The handle names our sound only: once it has ended its voice may play another, and
+    // halting the handle leaves that one alone.
+    if (voice_ && !Audio::silent()) detail::TheMixerDevice().Halt(voice_);
+    voice_ = 0;
 }
 
 void AudioSource::Stop() {

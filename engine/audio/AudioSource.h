@@ -3,6 +3,7 @@
 #include "engine/audio/PendingClip.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace mw {
@@ -65,6 +66,7 @@ private:
     // Called every frame while the source waits for its clip: true once it waits no more.
     bool StartIfClipReady();
     void Await(bool on);
+    int MixerVolume() const;
 
     std::shared_ptr<AudioClip> clip_;
     std::shared_ptr<PendingClip> pending_;  // the clip in the making, until it is taken
@@ -76,7 +78,7 @@ private:
     bool awaiting_ = false;  // asked to play before the clip was made
     bool silentLoop_ = false;  // a loop playing on no device, its clip never made
     double startTime_ = 0;
-    int channel_ = -1;
+    uint32_t voice_ = 0;  // the mixer's handle of the sound playing (0: none)
 };
 
 }  // namespace mw
