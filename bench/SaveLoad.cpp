@@ -125,6 +125,7 @@ void BM_SaveLeague(benchmark::State& state) {
         MainThreadAllocations count(state);
         for (auto _ : state) {
             if (!TheCareer().data->SaveLeague()) state.SkipWithError("save failed");
+            mw::Engine::Get().GetSystem<mw::BackgroundWriter>().Deliver();  // as the next frame does
         }
     }
     mw::Engine::Get().FinishBackgroundWork();
@@ -184,12 +185,18 @@ void BM_LoadLeague(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLeague)->Unit(benchmark::kMicrosecond);
 
-// The same two without the disk: writing the text, and parsing and checking it.
+// The same two without the disk: writing the text (into a string kept from the last one, as a
+// save does), and parsing and checking it.
 void BM_SerializeRecord(benchmark::State& state) {
     if (!Ready(state)) return;
-    const JsonWrapper wrapper{TheCareer().data->record()};
+    const GameData& record = TheCareer().data->record();
+    std::string text;
+    savefile::WriteText(record, text);
     MainThreadAllocations count(state);
-    for (auto _ : state) benchmark::DoNotOptimize(savefile::Serialize(wrapper));
+    for (auto _ : state) {
+        savefile::WriteText(record, text);
+        benchmark::DoNotOptimize(text.data());
+    }
 }
 BENCHMARK(BM_SerializeRecord)->Unit(benchmark::kMicrosecond);
 
