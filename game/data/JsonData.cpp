@@ -222,7 +222,10 @@ bool JsonData::SaveWith(const std::function<bool(const CareerDataScriptable&)>& 
     // nothing.
     mw::BackgroundWriter& writer = mw::Engine::Get().GetSystem<mw::BackgroundWriter>();
     std::string text = writer.SpareText();
+    // A new string (the others are still on their way) is sized once, not grown in steps.
+    if (text.capacity() < lastSaveBytes) text.reserve(lastSaveBytes + lastSaveBytes / 4);
     savefile::WriteText(gameData, text);
+    lastSaveBytes = text.size();
     const uint64_t number = ++lastSaveNumber;
     savesOnTheirWay.emplace_back(number, std::move(done));
     writer.Write(*file, std::move(text), *this, [this, number](bool saved) { SaveFinished(number, saved); });

@@ -137,6 +137,7 @@ private:
     // carries the number only, so handing a save over allocates nothing.
     std::vector<std::pair<uint64_t, SaveDone>> savesOnTheirWay;
     uint64_t lastSaveNumber = 0;
+    size_t lastSaveBytes = 0;  // the last save's text
 
     // The records behind GameManager; false (logged) when either is missing.
     bool Records(CareerDataScriptable*& career, AllLeaguesScriptable*& allLeagues) const;
