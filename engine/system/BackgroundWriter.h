@@ -32,9 +32,11 @@ namespace mw {
 // The worker thread is started by a write and ends once the writes are waited for, so between
 // a wait and the next write no thread runs (and a process forked then makes its own).
 //
-// A write in steady play reaches the heap on neither side: the texts' strings go round between
-// the caller and the worker (SpareText hands back one whose write is done, its capacity kept),
-// and the queue, the callbacks and the outcomes live in lists kept from write to write.
+// A write in steady play allocates nothing on the main thread: the texts' strings go round
+// between the caller and the worker (SpareText hands back one whose write is done, its capacity
+// kept), and the queue, the callbacks and the outcomes live in lists kept from write to write.
+// The worker's own write builds its paths on its stack; only the system's directory listing of
+// the sweep takes memory there.
 //
 // As an engine system, made on first use: Engine::Get().GetSystem<BackgroundWriter>().
 class BackgroundWriter : public EngineSystem {
