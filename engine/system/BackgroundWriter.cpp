@@ -6,7 +6,7 @@
 
 namespace mw {
 
-BackgroundWriter::BackgroundWriter() = default;
+BackgroundWriter::BackgroundWriter() { spareTexts_.reserve(kMaxSpareTexts); }
 
 BackgroundWriter::~BackgroundWriter() { EndWorker(); }  // the worker empties the queue first
 
