@@ -8,8 +8,11 @@
 
 namespace benchalloc {
 inline std::atomic<long long> count{0};
-// Allocations made since the program started.
+inline thread_local long long threadCount = 0;
+// Allocations made since the program started, by every thread.
 inline long long Allocations() { return count.load(std::memory_order_relaxed); }
+// Those made by the calling thread since it started.
+inline long long ThreadAllocations() { return threadCount; }
 }  // namespace benchalloc
 
 // GCC mistakes the malloc/free pair inside them for a mismatch once they are inlined.
@@ -17,6 +20,7 @@ inline long long Allocations() { return count.load(std::memory_order_relaxed); }
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     benchalloc::count.fetch_add(1, std::memory_order_relaxed);
+    ++benchalloc::threadCount;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

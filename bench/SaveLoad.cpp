@@ -1,15 +1,20 @@
+#include "bench/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/system/BackgroundWriter.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Files.h"
 #include "game/core/GameManager.h"
@@ -94,27 +99,80 @@ bool Ready(benchmark::State& state) {
     return true;
 }
 
-// The hub's save after a match, as the frame that books the week pays for it: copy the table
-// into the record, write its text and hand it to the background writer. A text still waiting
-// there is replaced by the next one, so the disk does not hold the loop back.
+// The heap allocations of the main thread per iteration, counted after a few warm-up rounds
+// (the first saves size the kept buffers), as "allocs_per_save".
+class MainThreadAllocations {
+public:
+    explicit MainThreadAllocations(benchmark::State& state) : state_(state), before_(benchalloc::ThreadAllocations()) {}
+    ~MainThreadAllocations() {
+        const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(1, state_.iterations()));
+        state_.counters["allocs_per_save"] = static_cast<double>(benchalloc::ThreadAllocations() - before_) / iterations;
+    }
+
+private:
+    benchmark::State& state_;
+    long long before_;
+};
+
+// The hub's saves, as the frame that asks for one pays for it: copy what it is for into the
+// record, write its text and hand it to the background writer. A text still waiting there is
+// replaced by the next one, so the disk does not hold the loop back. A week's save after a
+// match, then a tactic choice (the hub's most frequent save).
 void BM_SaveLeague(benchmark::State& state) {
     if (!Ready(state)) return;
-    for (auto _ : state) {
-        if (!TheCareer().data->SaveLeague()) state.SkipWithError("save failed");
+    for (int i = 0; i < 3; ++i) TheCareer().data->SaveLeague();
+    {
+        MainThreadAllocations count(state);
+        for (auto _ : state) {
+            if (!TheCareer().data->SaveLeague()) state.SkipWithError("save failed");
+            mw::Engine::Get().GetSystem<mw::BackgroundWriter>().Deliver();  // as the next frame does
+        }
     }
     mw::Engine::Get().FinishBackgroundWork();
     state.counters["bytes"] = static_cast<double>(fs::file_size(JsonData::SlotPath(0)));
 }
 BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMicrosecond);
 
+void BM_SaveTactic(benchmark::State& state) {
+    if (!Ready(state)) return;
+    std::vector<int>& tactics = TheCareer().store.CareerData().tacticNumbers;
+    const auto told = [](bool) {};  // as the tactic button listens
+    for (int i = 0; i < 3; ++i) TheCareer().data->SaveTactic(told);
+    {
+        MainThreadAllocations count(state);
+        for (auto _ : state) {
+            if (!tactics.empty()) tactics[0] = 1 - tactics[0];
+            if (!TheCareer().data->SaveTactic(told)) state.SkipWithError("save failed");
+            mw::Engine::Get().GetSystem<mw::BackgroundWriter>().Deliver();  // as the next frame does
+        }
+    }
+    mw::Engine::Get().FinishBackgroundWork();
+}
+BENCHMARK(BM_SaveTactic)->Unit(benchmark::kMicrosecond);
+
 // The same save waited for until it is on the disk (temporary file, sync, rename): what the
 // worker thread spends on each one.
+// Its allocations count the main thread's only (the wait included); "worker_allocs_per_save" the
+// rest, the worker's write.
 void BM_SaveLeagueToDisk(benchmark::State& state) {
     if (!Ready(state)) return;
-    for (auto _ : state) {
-        if (!TheCareer().data->SaveLeague()) state.SkipWithError("save failed");
+    for (int i = 0; i < 3; ++i) {
+        TheCareer().data->SaveLeague();
         mw::Engine::Get().FinishBackgroundWork();
     }
+    const long long allBefore = benchalloc::Allocations();
+    const long long mainBefore = benchalloc::ThreadAllocations();
+    {
+        MainThreadAllocations count(state);
+        for (auto _ : state) {
+            if (!TheCareer().data->SaveLeague()) state.SkipWithError("save failed");
+            mw::Engine::Get().FinishBackgroundWork();
+        }
+    }
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["worker_allocs_per_save"] =
+        static_cast<double>((benchalloc::Allocations() - allBefore) - (benchalloc::ThreadAllocations() - mainBefore)) /
+        iterations;
 }
 BENCHMARK(BM_SaveLeagueToDisk)->Unit(benchmark::kMicrosecond);
 
@@ -127,11 +185,18 @@ void BM_LoadLeague(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLeague)->Unit(benchmark::kMicrosecond);
 
-// The same two without the disk: writing the text, and parsing and checking it.
+// The same two without the disk: writing the text (into a string kept from the last one, as a
+// save does), and parsing and checking it.
 void BM_SerializeRecord(benchmark::State& state) {
     if (!Ready(state)) return;
-    const JsonWrapper wrapper{TheCareer().data->record()};
-    for (auto _ : state) benchmark::DoNotOptimize(savefile::Serialize(wrapper));
+    const GameData& record = TheCareer().data->record();
+    std::string text;
+    savefile::WriteText(record, text);
+    MainThreadAllocations count(state);
+    for (auto _ : state) {
+        savefile::WriteText(record, text);
+        benchmark::DoNotOptimize(text.data());
+    }
 }
 BENCHMARK(BM_SerializeRecord)->Unit(benchmark::kMicrosecond);
 

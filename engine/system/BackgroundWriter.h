@@ -1,17 +1,17 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 
 namespace mw {
 
@@ -32,6 +32,12 @@ namespace mw {
 // The worker thread is started by a write and ends once the writes are waited for, so between
 // a wait and the next write no thread runs (and a process forked then makes its own).
 //
+// A write in steady play allocates nothing on the main thread: the texts' strings go round
+// between the caller and the worker (SpareText hands back one whose write is done, its capacity
+// kept), and the queue, the callbacks and the outcomes live in lists kept from write to write.
+// The worker's own write builds its paths on its stack; only the system's directory listing of
+// the sweep takes memory there.
+//
 // As an engine system, made on first use: Engine::Get().GetSystem<BackgroundWriter>().
 class BackgroundWriter : public EngineSystem {
 public:
@@ -47,6 +53,13 @@ public:
     // same path is still waiting, this one replaces it, and both callbacks get this write's
     // outcome.
     void Write(const std::filesystem::path& path, std::string text, Done done = {});
+    // The same, with `done` called only while `owner` lives (for a component that may be gone by
+    // the time the outcome arrives). A small callback (a pointer or two) is kept without the heap.
+    void Write(const std::filesystem::path& path, std::string text, const Object& owner, Done done);
+
+    // An empty string for the next text, with the capacity of a text already written when one
+    // is spare (else a new empty string): write the text into it and hand it to Write.
+    std::string SpareText();
 
     // Returns once every write queued so far is on the disk or has failed, the worker ended.
     // Callbacks are not run here (Deliver does).
@@ -68,13 +81,26 @@ public:
     }
 
 private:
+    // A job is made once and used again for later writes, with its strings' capacity.
     struct Job {
         std::filesystem::path path;
         std::string text;
         std::vector<uint64_t> tickets;  // the writes this one stands for
     };
+    struct Callback {
+        uint64_t ticket = 0;
+        std::shared_ptr<detail::Anchor> owner;  // null: always called
+        Done done;
+    };
+    // At most this many written texts are kept for SpareText; the rest are freed.
+    static constexpr size_t kMaxSpareTexts = 4;
 
+    void Queue(const std::filesystem::path& path, std::string text, uint64_t ticket);
+    // Keeps a text whose write is done or was replaced, under mutex_.
+    void KeepSpare(std::string text);
     void Work();
+    // Starts the worker; when no thread can be started, writes the queue here and now.
+    void StartWorker();
     // Lets the worker finish the queue, then joins it.
     void EndWorker();
 
@@ -82,16 +108,25 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;      // the worker: a job came, or the end
     std::condition_variable finished_;  // waiters: a job finished
-    std::deque<Job> waiting_;
+    std::vector<std::unique_ptr<Job>> jobs_;  // every job made; each is waiting, held or free
+    std::vector<Job*> waiting_;               // oldest first
+    std::vector<Job*> free_;
+    std::vector<std::string> spareTexts_;
     bool writing_ = false;  // the worker holds a job
     bool stopping_ = false;
     std::vector<std::pair<uint64_t, bool>> outcomes_;  // finished, not yet delivered
 
     // The main thread's own.
     uint64_t nextTicket_ = 0;
-    std::map<uint64_t, Done> callbacks_;
+    std::vector<Callback> callbacks_;  // in ticket order
+    std::vector<std::pair<uint64_t, bool>> delivering_;  // taken from outcomes_ by Deliver
+    size_t delivered_ = 0;                               // how many of them have been handed out
+    bool inDeliver_ = false;
 
-    std::thread worker_;  // the main thread's: started by Write, joined by EndWorker
+    // The main thread's: started by Write, joined by EndWorker. A POSIX thread, since starting one
+    // takes nothing from the heap (a std::thread allocates its start record).
+    pthread_t worker_{};
+    bool workerRunning_ = false;
 };
 
 }  // namespace mw

@@ -3,6 +3,7 @@
 #include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <system_error>
 
@@ -47,6 +48,15 @@ std::filesystem::path PersistentDataPath() {
     return path;
 }
 
-void SetPersistentDataPath(const std::filesystem::path& path) { Override() = path; }
+namespace {
+std::atomic<unsigned long> overrideChanges{0};
+}  // namespace
+
+void SetPersistentDataPath(const std::filesystem::path& path) {
+    Override() = path;
+    ++overrideChanges;
+}
+
+unsigned long PersistentDataPathChanges() { return overrideChanges.load(); }
 
 }  // namespace mw

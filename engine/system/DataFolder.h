@@ -15,4 +15,8 @@ std::filesystem::path PersistentDataPath();
 // Preferences already loaded stay with their old file until Prefs::Reload().
 void SetPersistentDataPath(const std::filesystem::path& path);
 
+// Counts the calls of SetPersistentDataPath, so a caller that keeps a path made from the folder
+// can tell when to make it again.
+unsigned long PersistentDataPathChanges();
+
 }  // namespace mw

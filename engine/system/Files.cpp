@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,16 +35,69 @@ std::function<void()> BeforeRenameHook() {
 
 std::string ErrorText(int err) { return std::generic_category().message(err); }
 
+// A path's text made in a buffer of its own, so a write (on the background writer's thread,
+// save after save) builds its temporary's name and its folder's without the heap. A path that
+// does not fit is too long for the system anyway: it reads as failed (ENAMETOOLONG).
+class PathText {
+public:
+    PathText() { text_[0] = '\0'; }
+    PathText& operator+=(std::string_view part) {
+        if (!ok_ || part.size() >= sizeof text_ - length_) {
+            ok_ = false;
+            return *this;
+        }
+        std::memcpy(text_ + length_, part.data(), part.size());
+        length_ += part.size();
+        text_[length_] = '\0';
+        return *this;
+    }
+    PathText& operator+=(unsigned long number) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        return *this += std::string_view(digits, static_cast<size_t>(written.ptr - digits));
+    }
+    void Resize(size_t length) {
+        length_ = length;
+        text_[length_] = '\0';
+    }
+    bool ok() const { return ok_; }
+    size_t size() const { return length_; }
+    const char* c_str() const { return text_; }
+    std::string_view view() const { return {text_, length_}; }
+
+private:
+    char text_[4096];
+    size_t length_ = 0;
+    bool ok_ = true;
+};
+
+// The folder part of a file's path ("" for a bare name, "/" for one at the root) and its name.
+struct Parts {
+    std::string_view folder;
+    std::string_view name;
+};
+Parts Split(const std::filesystem::path& target) {
+    const std::string_view whole = target.native();
+    const size_t slash = whole.rfind('/');
+    if (slash == std::string_view::npos) return {{}, whole};
+    return {slash == 0 ? whole.substr(0, 1) : whole.substr(0, slash), whole.substr(slash + 1)};
+}
+
+// The folder to open for `folder` ("." for the current one).
+void FolderText(std::string_view folder, PathText& out) { out += folder.empty() ? std::string_view(".") : folder; }
+
 // Temporaries are ".<name>.mwtmp-<pid>-<n>": hidden, next to their target (a rename within
 // one folder is atomic) and recognisable, so a later write can sweep up those a crash left,
 // and named after their writer, so it can tell them from those another copy is writing.
-std::string TempPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".mwtmp-";
+void TempPrefix(std::string_view name, PathText& out) {
+    out += ".";
+    out += name;
+    out += ".mwtmp-";
 }
 
 // The writer's process id of a temporary of `prefix` ("<pid>-<n>" after it), or nullopt when
 // the entry is not one.
-std::optional<long> TempWriter(const std::string& entry, const std::string& prefix) {
+std::optional<long> TempWriter(std::string_view entry, std::string_view prefix) {
     if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
     long pid = 0;
     bool inPid = true;
@@ -60,23 +115,33 @@ std::optional<long> TempWriter(const std::string& entry, const std::string& pref
 }
 
 // Whether a temporary may still be on its way to a rename by another running process.
-bool BeingWritten(long pid, const std::filesystem::path& temp) {
+bool BeingWritten(long pid, const char* temp) {
     // Ours: this process never writes one file from two threads at once (a file's writes
     // all go through the background writer, or all through the main thread).
     if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;  // no such process
     struct stat st {};
-    if (::stat(temp.c_str(), &st) != 0) return false;
+    if (::stat(temp, &st) != 0) return false;
     return std::time(nullptr) - st.st_mtime < detail::kLiveTemporarySeconds;
 }
 
 // Opens a temporary file that did not exist before (O_EXCL), so two writes never share one.
-int OpenUniqueTemp(const std::filesystem::path& target, std::filesystem::path& temp) {
+int OpenUniqueTemp(const Parts& target, PathText& temp) {
     static std::atomic<unsigned long> counter{0};
-    const auto folder = target.parent_path();
-    const std::string prefix = TempPrefix(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = folder / (prefix + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        temp = PathText();
+        if (!target.folder.empty()) {
+            temp += target.folder;
+            temp += "/";
+        }
+        TempPrefix(target.name, temp);
+        temp += static_cast<unsigned long>(::getpid());
+        temp += "-";
+        temp += ++counter;
+        if (!temp.ok()) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -100,25 +165,35 @@ bool WriteFully(int fd, std::string_view text) {
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is not worth failing over.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(std::string_view folder) {
+    PathText open;
+    FolderText(folder, open);
+    const int fd = ::open(open.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    if (::fsync(fd) != 0) Log::Debug("Cannot sync folder {}: {}", folder.string(), ErrorText(errno));
+    if (::fsync(fd) != 0) Log::Debug("Cannot sync folder {}: {}", open.c_str(), ErrorText(errno));
     ::close(fd);
 }
 
-void SweepTemporaries(const std::filesystem::path& target) {
-    const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    const std::string prefix = TempPrefix(target);
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const auto writer = TempWriter(name, prefix);
-        if (writer && !BeingWritten(*writer, it->path())) {
-            std::error_code rmEc;
-            std::filesystem::remove(it->path(), rmEc);
-        }
+void SweepTemporaries(const Parts& target) {
+    PathText folder;
+    FolderText(target.folder, folder);
+    PathText prefix;
+    TempPrefix(target.name, prefix);
+    if (!folder.ok() || !prefix.ok()) return;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    PathText entry = folder;
+    entry += "/";
+    const size_t folderLength = entry.size();
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        const auto writer = TempWriter(name, prefix.view());
+        if (!writer) continue;
+        entry.Resize(folderLength);
+        entry += name;
+        if (entry.ok() && !BeingWritten(*writer, entry.c_str())) ::unlink(entry.c_str());
     }
+    ::closedir(dir);
 }
 
 }  // namespace
@@ -169,8 +244,9 @@ std::optional<std::string> ReadAllText(const std::filesystem::path& path, size_t
 }
 
 bool WriteAllText(const std::filesystem::path& path, std::string_view text) {
-    std::filesystem::path temp;
-    const int fd = OpenUniqueTemp(path, temp);
+    const Parts parts = Split(path);
+    PathText temp;
+    const int fd = OpenUniqueTemp(parts, temp);
     if (fd < 0) {
         Log::Error("Cannot write {}: {}", path.string(), ErrorText(errno));
         return false;
@@ -203,8 +279,8 @@ bool WriteAllText(const std::filesystem::path& path, std::string_view text) {
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) return failAndClean("rename", errno);
 
-    SyncFolder(path.parent_path());
-    SweepTemporaries(path);
+    SyncFolder(parts.folder);
+    SweepTemporaries(parts);
     return true;
 }
 

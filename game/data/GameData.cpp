@@ -2,6 +2,8 @@
 
 #include "game/data/PlayerName.h"
 
+#include "engine/system/JsonWriter.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -285,7 +287,102 @@ ordered_json ToJson(const JsonWrapper& wrapper) {
     return top;
 }
 
-std::string Serialize(const JsonWrapper& wrapper) { return ToJson(wrapper).dump(2) + "\n"; }
+namespace {
+
+void WriteInts(mw::JsonWriter& w, const std::vector<int>& values) {
+    w.BeginArray();
+    for (int v : values) w.Int(v);
+    w.EndArray();
+}
+
+}  // namespace
+
+// The same keys in the same order as ToJson.
+void WriteText(const GameData& g, std::string& out) {
+    out.clear();
+    mw::JsonWriter w(out, 2);
+    w.BeginObject();
+    w.Key("gameData");
+    w.BeginObject();
+    w.Key("playerName");
+    w.String(g.playerName);
+    w.Key("week");
+    w.Int(g.week);
+    w.Key("ourTeamId");
+    w.Int(g.ourTeamId);
+    w.Key("ourLeagueId");
+    w.Int(g.ourLeagueId);
+    w.Key("scoredGoal");
+    WriteInts(w, g.scoredGoal);
+    w.Key("concededGoal");
+    WriteInts(w, g.concededGoal);
+    w.Key("defPower");
+    w.Int(g.defPower);
+    w.Key("midPower");
+    w.Int(g.midPower);
+    w.Key("atackPower");
+    w.Int(g.atackPower);
+    w.Key("teams");
+    w.BeginArray();
+    for (const Team& team : g.teams) {
+        w.BeginObject();
+        w.Key("name");
+        w.String(team.name);
+        w.Key("position");
+        w.Int(team.position);
+        w.Key("played");
+        w.Int(team.played);
+        w.Key("won");
+        w.Int(team.won);
+        w.Key("drawn");
+        w.Int(team.drawn);
+        w.Key("lost");
+        w.Int(team.lost);
+        w.Key("goalScored");
+        w.Int(team.goalScored);
+        w.Key("concededGoal");
+        w.Int(team.concededGoal);
+        w.Key("averaj");
+        w.Int(team.averaj);
+        w.Key("point");
+        w.Int(team.point);
+        w.Key("fixtureTeamIds");
+        WriteInts(w, team.fixtureTeamIds);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("budget");
+    w.Float(g.budget);
+    w.Key("season");
+    w.Int(g.season);
+    w.Key("tacticNumbers");
+    WriteInts(w, g.tacticNumbers);
+    w.Key("nextFloats");
+    w.BeginArray();
+    for (float v : g.nextFloats) w.Float(v);
+    w.EndArray();
+    w.Key("nextInt");
+    WriteInts(w, g.nextInt);
+    w.Key("nextStrings");
+    w.BeginArray();
+    for (const std::string& s : g.nextStrings) w.String(s);
+    w.EndArray();
+    w.Key("defPlayerName");
+    w.String(g.defPlayerName);
+    w.Key("midPlayerName");
+    w.String(g.midPlayerName);
+    w.Key("attackPlayerName");
+    w.String(g.attackPlayerName);
+    w.EndObject();
+    w.EndObject();
+    out += '\n';
+}
+
+std::string Serialize(const JsonWrapper& wrapper) {
+    std::string text;
+    WriteText(wrapper.gameData, text);
+    return text;
+}
 
 bool PeekLeagueId(const ordered_json& document, int& leagueId, std::string& error) {
     const ordered_json* data = GameDataObject(document, error);

@@ -92,9 +92,17 @@ namespace savefile {
 // leagues is far smaller, and content whose saves would not fit is refused at start-up.
 inline constexpr mw::JsonLimits kLimits{1 << 20, 16};
 
+// The slot file as a JSON tree (what the file's text holds, for checks that compare values).
 nlohmann::ordered_json ToJson(const JsonWrapper& wrapper);
-// The file text: indented for reading.
+// The file text: indented for reading, the same text as ToJson(...).dump(2) and a line break,
+// but for a float whose double the tree prints with more digits than it needs (here the
+// shortest digits of that double, the same value) and a name that is not UTF-8 (U+FFFD for
+// each broken sequence, where the tree's dump would throw).
 std::string Serialize(const JsonWrapper& wrapper);
+// The same text written into `out`, whose old contents it replaces: nothing is built on the
+// way and `out` keeps its capacity, so a save into a string kept from the last one allocates
+// nothing.
+void WriteText(const GameData& data, std::string& out);
 
 // Reads a parsed slot file into `out`. Every key that a load puts back into the live records
 // must be present with the right type; the keys a load never reads (the spare lists, the

@@ -211,20 +211,55 @@ bool JsonData::SaveData() {
 bool JsonData::SaveWith(const std::function<bool(const CareerDataScriptable&)>& take, SaveDone done) {
     CareerDataScriptable* career = CareerRecord();
     if (career == nullptr || (take && !take(*career))) return false;
-    const std::string file = CurrentPath(*career);
-    if (file.empty()) return false;
+    const std::filesystem::path* file = SaveFile(*career);
+    if (file == nullptr) return false;
     CopyMirroredArrays(*career);
     // The live records are the main thread's: the text is made here, only its bytes go to the
     // writer. It writes a temporary file and renames it over the slot, so a crash mid-save
     // leaves the previous save whole. Outcomes arrive in the order the writes were made, so
-    // the last one tells whether the file holds the record.
-    JsonWrapper wrapper{gameData};
-    mw::Engine::Get().GetSystem<mw::BackgroundWriter>().Write(
-        file, savefile::Serialize(wrapper), mw::TiedTo(*this, [this, done = std::move(done)](bool saved) {
-            unsavedChanges = !saved;
-            if (done) done(saved);
-        }));
+    // the last one tells whether the file holds the record. The text is written into a string
+    // the writer is done with, and the callback is kept here: in steady play a save allocates
+    // nothing.
+    mw::BackgroundWriter& writer = mw::Engine::Get().GetSystem<mw::BackgroundWriter>();
+    std::string text = writer.SpareText();
+    // A new string (the others are still on their way) is sized once, not grown in steps.
+    if (text.capacity() < lastSaveBytes) text.reserve(lastSaveBytes + lastSaveBytes / 4);
+    savefile::WriteText(gameData, text);
+    lastSaveBytes = text.size();
+    const uint64_t number = ++lastSaveNumber;
+    savesOnTheirWay.emplace_back(number, std::move(done));
+    writer.Write(*file, std::move(text), *this, [this, number](bool saved) { SaveFinished(number, saved); });
     return true;
+}
+
+void JsonData::SaveFinished(uint64_t number, bool saved) {
+    unsavedChanges = !saved;
+    const auto it = std::find_if(savesOnTheirWay.begin(), savesOnTheirWay.end(),
+                                 [number](const auto& entry) { return entry.first == number; });
+    if (it == savesOnTheirWay.end()) return;
+    SaveDone done = std::move(it->second);
+    savesOnTheirWay.erase(it);
+    if (done) done(saved);
+}
+
+const std::filesystem::path* JsonData::SaveFile(const CareerDataScriptable& career) {
+    if (!ValidSlot(career.careerNumber)) {
+        mw::Log::Error("JsonData: slot {} does not exist", career.careerNumber);
+        return nullptr;
+    }
+    const size_t slot = static_cast<size_t>(career.careerNumber);
+    static const std::string kNone;
+    const std::string& setPath = slot < paths.size() ? paths[slot] : kNone;
+    const bool same = saveFileSlot == career.careerNumber && saveFileSetPath == setPath &&
+                      saveFileFolderChanges == mw::PersistentDataPathChanges() && !unsavedChanges &&
+                      !saveFile.empty();
+    if (!same) {
+        saveFile = SlotFile(career.careerNumber);
+        saveFileSlot = career.careerNumber;
+        saveFileSetPath = setPath;
+        saveFileFolderChanges = mw::PersistentDataPathChanges();
+    }
+    return saveFile.empty() ? nullptr : &saveFile;
 }
 
 bool JsonData::hasUnsavedChanges() {

@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <utility>
 #include <functional>
 #include <optional>
 #include <string>
@@ -123,11 +126,28 @@ protected:
 private:
     bool unsavedChanges = false;
 
+    // The slot file the saves go to, kept from save to save (a save then builds no path). It is
+    // worked out again when the slot, the path set for it or the data folder changed, and after
+    // a save that failed (which makes the data folder again when it has gone).
+    std::filesystem::path saveFile;
+    int saveFileSlot = -1;
+    std::string saveFileSetPath;  // the slot screen's path it came from; empty: SlotPath
+    unsigned long saveFileFolderChanges = 0;
+    // The callers' callbacks of the saves on their way, by save number; the writer's callback
+    // carries the number only, so handing a save over allocates nothing.
+    std::vector<std::pair<uint64_t, SaveDone>> savesOnTheirWay;
+    uint64_t lastSaveNumber = 0;
+    size_t lastSaveBytes = 0;  // the last save's text
+
     // The records behind GameManager; false (logged) when either is missing.
     bool Records(CareerDataScriptable*& career, AllLeaguesScriptable*& allLeagues) const;
     // The career record alone, under the same check; null (logged) when either is missing.
     CareerDataScriptable* CareerRecord() const;
     std::string CurrentPath(const CareerDataScriptable& career) const;
+    // The current slot's file for a save (see saveFile); null (logged) when the slot does not exist.
+    const std::filesystem::path* SaveFile(const CareerDataScriptable& career);
+    // A save's outcome: the record's state and the caller's callback.
+    void SaveFinished(uint64_t number, bool saved);
     // A valid slot's file: the path the slot screen set for it, else SlotPath.
     std::string SlotFile(int careerNumber) const;
     // Reads and checks `file` against the content into `out`; false (logged) and `out`

@@ -1,10 +1,13 @@
 #include "SystemTestSupport.h"
 
+#include <algorithm>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/system/BackgroundWriter.h"
 
 namespace mw {
@@ -151,6 +154,72 @@ TEST(BackgroundWriter, TheEngineDeliversOutcomesInItsFrames) {
     writer.Write(dir / "gone" / "slot.json", "week", [&heard](bool written) { heard = written; });
     engine.FinishBackgroundWork();
     EXPECT_EQ(heard, std::optional<bool>(false));
+}
+
+// A write's text comes back through SpareText once the worker is done with it, emptied but with
+// its capacity, and so does a waiting text that a newer one replaced; each spare is handed out
+// once, and the files hold what was written.
+TEST(BackgroundWriter, HandsBackTheStringsOfWrittenAndReplacedTexts) {
+    TempDataFolder dir;
+    const auto slot = dir / "slot.json";
+    BackgroundWriter writer;
+    EXPECT_EQ(writer.SpareText().capacity(), std::string().capacity()) << "nothing is spare before a write";
+
+    const std::string big(100000, 'a');
+    {
+        HeldWorker held(slot);
+        writer.Write(slot, big);
+        held.WaitUntilHeld();
+        writer.Write(slot, std::string(50000, 'b'));  // waits, then is replaced
+        writer.Write(slot, std::string(70000, 'c'));
+        held.Release();
+        writer.WaitForWrites();
+    }
+    EXPECT_EQ(Files::ReadAllText(slot), std::string(70000, 'c'));
+    std::vector<size_t> capacities;
+    for (int i = 0; i < 3; ++i) {
+        std::string spare = writer.SpareText();
+        EXPECT_TRUE(spare.empty());
+        capacities.push_back(spare.capacity());
+    }
+    std::sort(capacities.begin(), capacities.end());
+    EXPECT_GE(capacities[0], 50000u);
+    EXPECT_GE(capacities[1], 70000u);
+    EXPECT_GE(capacities[2], 100000u);
+    EXPECT_LT(writer.SpareText().capacity(), 50000u) << "each spare is handed out once";
+
+    // A spare filled and written again lands whole.
+    std::string text = writer.SpareText();
+    text.assign(120000, 'd');
+    writer.Write(slot, std::move(text));
+    writer.WaitForWrites();
+    EXPECT_EQ(Files::ReadAllText(slot), std::string(120000, 'd'));
+}
+
+// A callback tied to an owner is called only while the owner lives; an untied one always.
+// A callback may write, wait and deliver again: every outcome is still heard once, in the order
+// the writes finished.
+TEST(BackgroundWriter, TiedCallbacksAndDeliveriesFromInsideACallback) {
+    TempDataFolder dir;
+    BackgroundWriter writer;
+    std::vector<std::string> heard;
+    auto gone = std::make_unique<Object>();
+    Object kept;
+    writer.Write(dir / "a", "a", *gone, [&heard](bool) { heard.push_back("gone"); });
+    writer.Write(dir / "b", "b", kept, [&](bool written) {
+        heard.push_back(written ? "kept+" : "kept-");
+        writer.Write(dir / "c", "c", [&heard](bool) { heard.push_back("inner"); });
+        writer.WaitForWrites();
+        writer.Deliver();
+    });
+    writer.Write(dir / "d", "d", [&heard](bool) { heard.push_back("last"); });
+    writer.WaitForWrites();
+    gone.reset();
+    writer.Deliver();
+    writer.Deliver();
+    EXPECT_EQ(heard, (std::vector<std::string>{"kept+", "last", "inner"}));
+    EXPECT_FALSE(writer.HasUndelivered());
+    for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(Files::ReadAllText(dir / name), name);
 }
 
 }  // namespace

@@ -682,6 +682,46 @@ TEST_F(SaveFiles, KilledWhileSavingTheSlotAlwaysLoadsAsTheOldOrTheNewCareer) {
     EXPECT_EQ(entries, (std::set<std::string>{"careerOne.json", "prefs.json"})) << "every leftover swept";
 }
 
+// The saves keep their slot's file from one to the next, yet follow the slot screen's path for
+// it and the data folder when either changes, and a save after one that failed because the data
+// folder had gone makes the folder again.
+TEST_F(SaveFiles, SavesFollowTheSlotsPathAndTheDataFolderAndMakeAGoneOneAgain) {
+    live_.Choose(0, 1, 1, "Ada");
+    ASSERT_TRUE(Data().InitLeague());
+    const auto tacticIn = [](const fs::path& file) {
+        JsonData::WaitForSaves();
+        const auto text = mw::Files::ReadAllText(file);
+        return text ? ordered_json::parse(*text)["gameData"]["tacticNumbers"][0].get<int>() : -1;
+    };
+    const auto saveTactic = [&](int tactic) {
+        live_.career.tacticNumbers[0] = tactic;
+        EXPECT_TRUE(Data().SaveTactic());
+    };
+
+    const fs::path elsewhere = dir_ / "elsewhere.json";
+    Data().paths[0] = elsewhere.string();
+    saveTactic(1);
+    EXPECT_EQ(tacticIn(elsewhere), 1);
+    EXPECT_EQ(tacticIn(JsonData::SlotPath(0)), 0) << "the old file is left as it was";
+
+    Data().paths.clear();  // the slot's own file in the data folder
+    saveTactic(1);
+    EXPECT_EQ(tacticIn(JsonData::SlotPath(0)), 1);
+    testsupport::TempFolder other("mw-saves-other");
+    const fs::path otherData = other.path() / "data";
+    mw::SetPersistentDataPath(otherData);
+    saveTactic(0);
+    EXPECT_EQ(tacticIn(otherData / JsonData::kSlotFileNames[0]), 0);
+
+    fs::remove_all(otherData);
+    saveTactic(1);
+    EXPECT_TRUE(Data().hasUnsavedChanges()) << "the folder had gone";
+    saveTactic(1);
+    EXPECT_FALSE(Data().hasUnsavedChanges());
+    EXPECT_EQ(tacticIn(otherData / JsonData::kSlotFileNames[0]), 1);
+    mw::SetPersistentDataPath(dir_);
+}
+
 TEST_F(SaveFiles, SlotNamesAndLabels) {
     EXPECT_EQ(fs::path(JsonData::SlotPath(0)), dir_ / "careerOne.json");
     EXPECT_EQ(fs::path(JsonData::SlotPath(1)), dir_ / "careerTwo.json");
