@@ -47,7 +47,7 @@
 
 namespace {
 
-constexpr int kFirstMenu = 0, kCareerScene = 1, kMatch = 2, kHub = 8;
+constexpr int kFirstMenu = 0, kCareerScene = 1, kHub = 8;
 // A player waits a moment after a screen opens before pressing, and between presses.
 constexpr double kSettleSeconds = 0.5;
 constexpr double kBetweenPresses = 0.3;
@@ -513,7 +513,7 @@ void AutoPlayer::PlanChores() {
         Pause(0.6);
         // With the panel open: the weakest line with a player the budget pays for, and that
         // line's best such player.
-        plan_.push_back([this, hubButton]() {
+        plan_.push_back([this]() {
             TransferPanelController* panel = TransferPanelController::Instance();
             CareerDataScriptable* career = manager_ ? manager_->careerData : nullptr;
             if (!panel || !career) return Result::done;
