@@ -25,6 +25,7 @@
 #include "game/menus/MenuScenes.h"
 #include "game/menus/NormalMenuController.h"
 #include "game/menus/OptionsMenuController.h"
+#include "game/menus/SaveNotice.h"
 
 using namespace mw::ui;
 
@@ -321,6 +322,10 @@ void BuildMainMenuScene() {
     OptionsMenuParts optionsMenu = CreateOptionsMenu(canvas.rectTransform());
     ui.optionsMenu = optionsMenu.optionsMenu;
     if (optionsMenu.backButton) optionsMenu.backButton->onClick.AddListener(ui, &MainMenuUiController::CloseOptionsButton);
+
+    // The banner of purchases and failed saves, made with the scene so a press that shows it
+    // builds nothing.
+    SaveNotice::Prepare();
 
     sceneManager.mainMenuUI = &ui;
     sceneManager.normalMenuUI = &normal;

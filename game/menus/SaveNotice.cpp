@@ -88,6 +88,7 @@ SaveNotice& SaveNotice::Build() {
     box.Stretch(52 + kBadge + 34, 20, 40, 20);
     Text& message = MenuLook::FitText(&box, "", 46.0f, "Message", /*wrap=*/true, mw::TextAlign::Left);
     message.SetRaycastTarget(false);
+    message.Reserve(kMessageRoom);
     notice.message = &message;
 
     notice.card = &card.gameObject();
@@ -100,12 +101,16 @@ SaveNotice& SaveNotice::Build() {
     return notice;
 }
 
-SaveNotice& SaveNotice::Show(const std::string& text, Tone tone) {
+SaveNotice& SaveNotice::Prepare() {
     SaveNotice* notice = Current();
-    if (notice == nullptr) notice = &Build();
-    notice->line_ = nullptr;
-    notice->Play(text, tone);
-    return *notice;
+    return notice ? *notice : Build();
+}
+
+SaveNotice& SaveNotice::Show(const std::string& text, Tone tone) {
+    SaveNotice& notice = Prepare();
+    notice.line_ = nullptr;
+    notice.Play(text, tone);
+    return notice;
 }
 
 SaveNotice& SaveNotice::ShowLine(Line line, Tone tone) {

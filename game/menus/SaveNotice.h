@@ -13,8 +13,8 @@
 // A banner near the top of the screen that tells the player something went wrong behind the
 // scenes (a career file that could not be written), or what a press did (a purchase) or why it
 // did nothing (a player out of reach): it fades in, stays a few seconds and fades away. It sits on its own canvas above every panel of the scene and never takes a press, so
-// the screen under it keeps working. One notice per scene, made the first time it is needed;
-// it goes with its scene.
+// the screen under it keeps working. One notice per scene, made the first time it is needed
+// (or with the scene, by Prepare); it goes with its scene.
 class SaveNotice : public mw::Behaviour {
 public:
     static constexpr float kFadeInSeconds = 0.25f;
@@ -45,6 +45,11 @@ public:
     static SaveNotice& ShowNewCareerSaveFailed();
     // This scene's notice, or null when none was needed yet.
     static SaveNotice* Current();
+    // This scene's notice, made now, hidden, if there is none: a screen whose presses show it
+    // (the hub's purchases and saves) makes it with the scene rather than at the first press.
+    static SaveNotice& Prepare();
+    // Room the message keeps, beyond the longest line of any language.
+    static constexpr size_t kMessageRoom = 256;
 
     // Whether the banner is on screen (fading in, held or fading out).
     bool shown() const;
