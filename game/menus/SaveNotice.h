@@ -32,8 +32,10 @@ public:
 
     // A failure rims the banner in red with "!", a success in green with a tick.
     enum class Tone { Failure, Success };
-    // The banner's line in a given language; it is asked again when the language changes.
-    using Line = std::function<std::string(const LanguageSystem&)>;
+    // Writes the banner's line in a given language into `out`; it is asked again when the
+    // language changes. The notice keeps the string it writes into, so a line that names what
+    // it needs from records kept elsewhere (no captured strings) shows without the heap.
+    using Line = std::function<void(const LanguageSystem&, std::string& out)>;
 
     // Shows `text` on this scene's notice (made now if there is none) and starts it over.
     static SaveNotice& Show(const std::string& text, Tone tone = Tone::Failure);
@@ -63,6 +65,7 @@ private:
     void Play(const std::string& text, Tone tone);
     // The line on show, so a language change rewrites it; empty for a given text.
     Line line_;
+    std::string lineText_;  // what line_ wrote last
     mw::Color tint_ = mw::Color::Red();
     void SetOpacity(float value);
 
