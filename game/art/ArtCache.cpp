@@ -110,16 +110,15 @@ Entry& Get(const std::string& key, const std::function<std::shared_ptr<mw::Textu
     return it->second;
 }
 
-// Textures the UI's current draw list refers to: the next frame may draw that list before it is
-// made again, even if the images that filled it are gone.
-std::vector<const mw::Texture*> DrawnTextures() {
-    std::vector<const mw::Texture*> drawn;
-    if (!mw::Engine::Exists()) return drawn;
+// Textures the UI's current draw list refers to, sorted, into `drawn`: the next frame may draw
+// that list before it is made again, even if the images that filled it are gone.
+void DrawnTextures(std::vector<const mw::Texture*>& drawn) {
+    drawn.clear();
+    if (!mw::Engine::Exists()) return;
     if (const auto* canvases = mw::Engine::Get().FindSystem<mw::ui::CanvasSystem>())
         for (const mw::DrawList2D::Batch& b : canvases->drawList().batches())
             if (b.texture) drawn.push_back(b.texture);
     std::sort(drawn.begin(), drawn.end());
-    return drawn;
 }
 
 }  // namespace
@@ -165,8 +164,12 @@ ArtCache::Picture ArtCache::Icon(IconArt::Kind kind, int size, const mw::Color& 
 
 void ArtCache::Trim(size_t idleBudget) {
     Store& store = Textures();
-    const std::vector<const mw::Texture*> drawn = DrawnTextures();
-    std::vector<Store::iterator> idle;
+    // Kept from one trim to the next (the cache is main-thread only), so a trim in play, when a
+    // panel lets a picture go, takes no storage once they have room.
+    static std::vector<const mw::Texture*> drawn;
+    static std::vector<Store::iterator> idle;
+    DrawnTextures(drawn);
+    idle.clear();
     for (auto it = store.begin(); it != store.end(); ++it)
         if (it->second.lease.expired() && !std::binary_search(drawn.begin(), drawn.end(), it->second.texture.get()))
             idle.push_back(it);

@@ -1,19 +1,21 @@
 #include "game/career/FixtureButton.h"
 
+#include <string>
+
 #include "game/art/ArtCache.h"
 
-void FixtureButton::SetFixtureButton(int week, const std::string& opponentName, const std::string& result) {
+void FixtureButton::SetFixtureButton(int week, std::string_view opponentName, std::string_view result) {
     if (weekText) weekText->SetText(std::to_string(week));
     if (opponentText) opponentText->SetText(opponentName);
     if (resultText) resultText->SetText(result);
 }
 
-void FixtureButton::SetLogo(const CrestRecipe& crest) {
+void FixtureButton::SetLogo(const CrestRecipe* crest) {
     if (!logoImage) return;
-    logoImage->SetSprite(ArtCache::Crest(crest, 96));
+    logoImage->SetSprite(crest ? ArtCache::Crest(*crest, 96) : nullptr);
     logoImage->SetColor(mw::Color::White());
 }
 
-void FixtureButton::MarkAsNext() {
-    if (weekBackImage) weekBackImage->SetColor(kNextWeekColor);
+void FixtureButton::MarkAsNext(bool next) {
+    if (weekBackImage) weekBackImage->SetColor(next ? kNextWeekColor : kWeekColor);
 }

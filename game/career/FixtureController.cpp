@@ -5,7 +5,6 @@
 #include "engine/ui/ScrollList.h"
 #include "game/career/CareerRecords.h"
 #include "game/career/FixtureButton.h"
-#include "game/core/Helpers.h"
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/LeagueScriptable.h"
 
@@ -13,36 +12,52 @@ std::string FixtureController::ResultText(const CareerDataScriptable& career, in
     const size_t w = static_cast<size_t>(week);
     if (week < 0 || week >= career.week || w >= career.scoredGoal.size() || w >= career.concededGoal.size())
         return " ";
+    // Short enough for the string's own room: no allocation.
     return std::to_string(career.scoredGoal[w]) + " - " + std::to_string(career.concededGoal[w]);
 }
 
-void FixtureController::Start() { BuildFixtures(); }
+void FixtureController::OnEnable() { BuildFixtures(); }
+
+void FixtureController::Start() { ScrollToNextMatch(); }
+
+void FixtureController::MakeRows(size_t count) {
+    if (!fixtureButtonParentTransform || !fixtureButtonTemplate) return;
+    rows_.reserve(count);
+    while (rows_.size() < count) rows_.emplace_back(&mw::Instantiate(fixtureButtonTemplate, fixtureButtonParentTransform.get()));
+}
 
 void FixtureController::BuildFixtures() {
     const CareerDataScriptable* career = CareerRecords::Career();
-    if (fixtureButtonParentTransform) Helpers::DestroyChildren(*fixtureButtonParentTransform);
-    ourTeam = career ? career->team : nullptr;
-    if (!ourTeam || !career->league || !fixtureButtonParentTransform || !fixtureButtonTemplate) return;
+    ourTeam = career && career->league ? career->team : nullptr;
+    // A row destroyed from outside is made again.
+    std::erase_if(rows_, [](const mw::Ref<FixtureButton>& row) { return !row || row->gameObject().destroyed(); });
+    const size_t weeks = ourTeam ? ourTeam->fixtureTeamsId.size() : 0;
+    MakeRows(weeks);
 
-    const TeamList& teams = career->league->teams;
-    float rowHeight = 0;
-    for (size_t i = 0; i < ourTeam->fixtureTeamsId.size(); ++i) {
-        FixtureButton& row = mw::Instantiate(fixtureButtonTemplate, fixtureButtonParentTransform.get());
-        rowHeight = static_cast<mw::ui::RectTransform&>(row.transform()).sizeDelta().y;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        FixtureButton& row = *rows_[i];
+        row.gameObject().SetActive(i < weeks);
+        if (i >= weeks) continue;
+        const TeamList& teams = career->league->teams;
         const int opponent = ourTeam->fixtureTeamsId[i];
         // The list is in ascending id order between hub visits, so an id is a list index.
         const TeamsScriptable* other = opponent >= 0 && static_cast<size_t>(opponent) < teams.size()
                                            ? teams[static_cast<size_t>(opponent)].get()
                                            : nullptr;
-        row.SetFixtureButton(static_cast<int>(i) + 1, other ? other->teamName : std::string(),
+        row.SetFixtureButton(static_cast<int>(i) + 1, other ? std::string_view(other->teamName) : std::string_view(),
                              ResultText(*career, static_cast<int>(i)));
-        if (other) row.SetLogo(other->logo);
-        if (static_cast<int>(i) == career->week) row.MarkAsNext();
+        row.SetLogo(other ? &other->logo : nullptr);
+        row.MarkAsNext(static_cast<int>(i) == career->week);
     }
-    // Late in a season the next match is far down the list: start with it in view, one
-    // played week above it.
-    if (auto* list = fixtureButtonParentTransform->gameObject().GetComponentInParent<mw::ui::ScrollList>()) {
-        list->Relayout();
-        list->SetScrollPosition(rowHeight * static_cast<float>(std::max(0, career->week - 1)));
-    }
+}
+
+void FixtureController::ScrollToNextMatch() {
+    const CareerDataScriptable* career = CareerRecords::Career();
+    if (!career || !fixtureButtonParentTransform) return;
+    auto* list = fixtureButtonParentTransform->gameObject().GetComponentInParent<mw::ui::ScrollList>();
+    if (!list) return;
+    const float rowHeight =
+        rows_.empty() || !rows_.front() ? 0.0f : static_cast<mw::ui::RectTransform&>(rows_.front()->transform()).sizeDelta().y;
+    list->Relayout();
+    list->SetScrollPosition(rowHeight * static_cast<float>(std::max(0, career->week - 1)));
 }

@@ -77,6 +77,8 @@ StandingButton& BuildStandingRow(mw::Transform* parent) {
     row.concededGoalText = &Number(&rt, "Conceded", 2);
     row.averajText = &Number(&rt, "Averaj", 1);
     row.pointText = &Number(&rt, "Point", 0, 36.0f);
+    row.rowColor = kRowColor;
+    row.textColor = row.posText->color();
     return row;
 }
 
@@ -118,7 +120,7 @@ FixtureButton& BuildFixtureRow(mw::Transform* parent) {
 
     Image& weekBack = CreateImage(&rt, "WeekBack");
     weekBack.rectTransform().Place({0, 0.5f}, {14, 0}, {84, 84});
-    weekBack.SetColor(mw::Color(1, 1, 1, 0.12f));
+    weekBack.SetColor(FixtureButton::kWeekColor);
     weekBack.SetCornerRadius(42.0f);
     weekBack.SetRaycastTarget(false);
     row.weekText = &MenuLook::FitText(&weekBack.rectTransform(), "0", 38.0f, "WeekText");
@@ -170,19 +172,23 @@ static StandingsOrFixtureManager& MakeLeaguePanel(mw::Transform* parent) {
     Button& fixtureButton = TabButton(&right, "FixtureButton", CareerIcons::Get(CareerIcons::Kind::Fixtures));
     static_cast<RectTransform&>(fixtureButton.transform()).Stretch();
 
-    // The table view: column heads and the rows, built when the view first becomes active.
+    // The table view: column heads and one row per team of the career league. The rows (and
+    // the fixture list's) are made and written here, with the hub, so their crests are held
+    // from the start; each showing writes them again with the booked results.
     RectTransform& standingsView = CreateBox(&inner, "Standings", {0, 0}, {1, 1}, 0, 248, 0, 0);
     BuildTableHead(&standingsView);
     ScrollList& table = FillList(&standingsView, "TableList", 68);
     auto& standings = standingsView.gameObject().AddComponent<StandingsManager>();
     standings.standingButtonParentTransform = table.content();
     standings.standingButtonTemplate = [](mw::Transform* p) -> StandingButton& { return BuildStandingRow(p); };
+    standings.BuildTable();
 
     RectTransform& fixtureView = CreateBox(&inner, "Fixture", {0, 0}, {1, 1}, 0, 248, 0, 0);
     ScrollList& weeks = FillList(&fixtureView, "FixtureList", 0);
     auto& fixtures = fixtureView.gameObject().AddComponent<FixtureController>();
     fixtures.fixtureButtonParentTransform = weeks.content();
     fixtures.fixtureButtonTemplate = [](mw::Transform* p) -> FixtureButton& { return BuildFixtureRow(p); };
+    fixtures.BuildFixtures();
 
     manager.standings = &standingsView.gameObject();
     manager.fixture = &fixtureView.gameObject();

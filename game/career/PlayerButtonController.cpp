@@ -1,6 +1,8 @@
 #include "game/career/PlayerButtonController.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -18,15 +20,47 @@
 namespace {
 constexpr int kFacePixels = 192;
 
-// `text` with every "{key}" replaced by its value.
-std::string FillIn(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
-    for (const auto& [key, value] : values) {
-        const std::string mark = std::string("{") + key + "}";
-        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-            text.replace(at, mark.size(), value);
+// `text` with every "{key}" replaced by its value, into `out` (whose room is reused). A brace
+// that opens no known key stays as it is.
+void FillIn(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string_view>> values,
+            std::string& out) {
+    out.clear();
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t open = text.find('{', at);
+        if (open == std::string_view::npos) {
+            out.append(text.substr(at));
+            break;
+        }
+        out.append(text.substr(at, open - at));
+        const size_t close = text.find('}', open + 1);
+        const std::string_view key = close == std::string_view::npos ? std::string_view() : text.substr(open + 1, close - open - 1);
+        const auto value = std::find_if(values.begin(), values.end(), [key](const auto& v) { return v.first == key; });
+        if (close != std::string_view::npos && value != values.end()) {
+            out.append(value->second);
+            at = close + 1;
+        } else {
+            out.push_back('{');
+            at = open + 1;
+        }
     }
-    return text;
 }
+
+// What the banner on show names. The row's records are rewritten by the rebuild after a
+// purchase and a language change asks for the line again, so the banner reads this copy; its
+// name has room for any player's name from the start (made before the first frame), so a
+// purchase writes it without the heap.
+struct BannerFacts {
+    std::string name;
+    PlayerType line = PlayerType::defense;
+    float price = 0.0f, budget = 0.0f;
+};
+BannerFacts MakeBannerFacts() {
+    BannerFacts facts;
+    facts.name.reserve(96);
+    return facts;
+}
+BannerFacts banner = MakeBannerFacts();
 
 const std::string& LineWord(const LanguageSystem& language, PlayerType line) {
     switch (line) {
@@ -38,17 +72,31 @@ const std::string& LineWord(const LanguageSystem& language, PlayerType line) {
 
 }  // namespace
 
-std::string PlayerButtonController::PurchaseLine(const LanguageSystem& language, const std::string& playerName,
-                                                 PlayerType line, float price) {
-    return FillIn(language.transferDone,
-                  {{"player", playerName}, {"line", LineWord(language, line)}, {"price", mw::NumberFormat::ShortestCents(price)}});
+void PlayerButtonController::PurchaseLine(const LanguageSystem& language, std::string_view playerName, PlayerType line,
+                                          float price, std::string& out) {
+    const std::string cents = mw::NumberFormat::ShortestCents(price);
+    FillIn(language.transferDone, {{"player", playerName}, {"line", LineWord(language, line)}, {"price", cents}}, out);
 }
 
-std::string PlayerButtonController::TooDearLine(const LanguageSystem& language, const std::string& playerName,
+void PlayerButtonController::TooDearLine(const LanguageSystem& language, std::string_view playerName, float price,
+                                         float budget, std::string& out) {
+    const std::string cents = mw::NumberFormat::ShortestCents(price);
+    const std::string budgetCents = mw::NumberFormat::ShortestCents(budget);
+    FillIn(language.transferTooDear, {{"player", playerName}, {"price", cents}, {"budget", budgetCents}}, out);
+}
+
+std::string PlayerButtonController::PurchaseLine(const LanguageSystem& language, std::string_view playerName,
+                                                 PlayerType line, float price) {
+    std::string out;
+    PurchaseLine(language, playerName, line, price, out);
+    return out;
+}
+
+std::string PlayerButtonController::TooDearLine(const LanguageSystem& language, std::string_view playerName,
                                                 float price, float budget) {
-    return FillIn(language.transferTooDear, {{"player", playerName},
-                                             {"price", mw::NumberFormat::ShortestCents(price)},
-                                             {"budget", mw::NumberFormat::ShortestCents(budget)}});
+    std::string out;
+    TooDearLine(language, playerName, price, budget, out);
+    return out;
 }
 
 void PlayerButtonController::SetPlayerButtonController(PlayerScriptable& record, bool buttonActive) {
@@ -81,9 +129,9 @@ void PlayerButtonController::TransferButton() {
     }
     career->budget -= player->price;
     // The rebuild below rewrites the offered records, so the banner keeps its own copy.
-    const std::string name = player->playerName;
-    const float price = player->price;
-    const PlayerType line = playerType;
+    banner.name.assign(player->playerName);
+    banner.price = player->price;
+    banner.line = playerType;
 
     TransferPanelController* panel = TransferPanelController::Instance();
     JsonData* json = JsonData::Instance();
@@ -91,8 +139,9 @@ void PlayerButtonController::TransferButton() {
     if (!json) mw::Log::Warn("json is null");
     // The panel's rebuild destroys nothing (rows are reused), so this row stays valid after it.
     if (panel) panel->AfterTransfer(playerType);
-    SaveNotice::ShowLine([name, line, price](const LanguageSystem& l) { return PurchaseLine(l, name, line, price); },
-                         SaveNotice::Tone::Success);
+    SaveNotice::ShowLine([](const LanguageSystem& l, std::string& out) {
+        PurchaseLine(l, banner.name, banner.line, banner.price, out);
+    }, SaveNotice::Tone::Success);
     // The purchase stands in the live records even when the file cannot be written; the next
     // save writes it. That news matters more than the purchase's banner, so it replaces it
     // (a frame or so later: the file is written in the background).
@@ -106,10 +155,11 @@ void PlayerButtonController::RefusedTransfer() {
     const CareerDataScriptable* career = CareerRecords::Career();
     if (!career || !player) return;
     SoundManager::Play(Sounds::Click);
-    const std::string name = player->playerName;
-    const float price = player->price;
+    banner.name.assign(player->playerName);
+    banner.price = player->price;
     // The budget as it was when the press was refused; it only falls within a visit anyway.
-    const float budget = career->budget;
-    SaveNotice::ShowLine([name, price, budget](const LanguageSystem& l) { return TooDearLine(l, name, price, budget); },
-                         SaveNotice::Tone::Failure);
+    banner.budget = career->budget;
+    SaveNotice::ShowLine([](const LanguageSystem& l, std::string& out) {
+        TooDearLine(l, banner.name, banner.price, banner.budget, out);
+    }, SaveNotice::Tone::Failure);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -35,9 +36,13 @@ public:
     // the budget.
     void RefusedTransfer();
 
-    // The banners' lines in `language`.
-    static std::string PurchaseLine(const LanguageSystem& language, const std::string& playerName, PlayerType line,
+    // The banners' lines in `language`, into `out` (whose room is reused) or a string of their own.
+    static void PurchaseLine(const LanguageSystem& language, std::string_view playerName, PlayerType line, float price,
+                             std::string& out);
+    static void TooDearLine(const LanguageSystem& language, std::string_view playerName, float price, float budget,
+                            std::string& out);
+    static std::string PurchaseLine(const LanguageSystem& language, std::string_view playerName, PlayerType line,
                                     float price);
-    static std::string TooDearLine(const LanguageSystem& language, const std::string& playerName, float price,
+    static std::string TooDearLine(const LanguageSystem& language, std::string_view playerName, float price,
                                    float budget);
 };

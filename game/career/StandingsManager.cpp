@@ -4,37 +4,54 @@
 
 #include "game/career/CareerRecords.h"
 #include "game/career/StandingButton.h"
-#include "game/core/Helpers.h"
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/LeagueScriptable.h"
 #include "game/data/TeamsScriptable.h"
 
-std::vector<TeamsScriptable*> StandingsManager::SortedForTable(const LeagueScriptable& league) {
-    std::vector<TeamsScriptable*> sorted;
+void StandingsManager::SortForTable(const LeagueScriptable& league, std::vector<TeamsScriptable*>& sorted) {
+    sorted.clear();
     sorted.reserve(league.teams.size());
-    for (const auto& team : league.teams) sorted.push_back(team.get());
-    // A stable sort keeps teams equal on points, goal difference and goals in list order, so
-    // the table does not reshuffle them from one visit to the next.
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const TeamsScriptable* a, const TeamsScriptable* b) { return RanksAbove(*a, *b); });
-    return sorted;
+    // Each team goes in after every team that does not rank below it, so teams equal on
+    // points, goal difference and goals stay in list order and the table does not reshuffle
+    // them from one visit to the next. (An insertion sort: stable without the buffer a stable
+    // sort takes from the heap, and a league is a few dozen teams.)
+    for (const auto& team : league.teams) {
+        TeamsScriptable* t = team.get();
+        const auto at = std::upper_bound(sorted.begin(), sorted.end(), t, [](const TeamsScriptable* a, const TeamsScriptable* b) {
+            return RanksAbove(*a, *b);
+        });
+        sorted.insert(at, t);
+    }
 }
 
-void StandingsManager::Awake() { BuildTable(); }
+void StandingsManager::OnEnable() { BuildTable(); }
+
+void StandingsManager::MakeRows(size_t count) {
+    if (!standingButtonParentTransform || !standingButtonTemplate) return;
+    rows_.reserve(count);
+    while (rows_.size() < count) rows_.emplace_back(&mw::Instantiate(standingButtonTemplate, standingButtonParentTransform.get()));
+}
 
 void StandingsManager::BuildTable() {
     const CareerDataScriptable* career = CareerRecords::Career();
     league = career ? career->league : nullptr;
-    if (standingButtonParentTransform) Helpers::DestroyChildren(*standingButtonParentTransform);
-    if (!league || !standingButtonParentTransform || !standingButtonTemplate) return;
-
-    const std::vector<TeamsScriptable*> sorted = SortedForTable(*league);
-    for (size_t k = 0; k < sorted.size(); ++k) {
-        const TeamsScriptable& team = *sorted[k];
-        StandingButton& row = mw::Instantiate(standingButtonTemplate, standingButtonParentTransform.get());
+    // A row destroyed from outside is made again.
+    std::erase_if(rows_, [](const mw::Ref<StandingButton>& row) { return !row || row->gameObject().destroyed(); });
+    if (league) {
+        SortForTable(*league, order_);
+        MakeRows(order_.size());
+    } else {
+        order_.clear();
+    }
+    for (size_t k = 0; k < rows_.size(); ++k) {
+        StandingButton& row = *rows_[k];
+        const bool shown = k < order_.size();
+        row.gameObject().SetActive(shown);
+        if (!shown) continue;
+        const TeamsScriptable& team = *order_[k];
         row.SetStandingButton(static_cast<int>(k) + 1, team.teamName, team.played, team.won, team.drawn, team.lost,
                               team.goalScored, team.concededGoal, team.averaj, team.point);
         row.SetLogo(team.logo);
-        if (&team == career->team) row.SetButtonColortoGreeen();
+        row.MarkOurs(&team == career->team);
     }
 }

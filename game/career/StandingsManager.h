@@ -10,18 +10,29 @@ class LeagueScriptable;
 class StandingButton;
 class TeamsScriptable;
 
-// The league table of the career league, one row per team in table order.
+// The league table of the career league, one row per team in table order. The rows are made
+// and written with the panel and kept: each time the view is shown they are written anew in
+// place, and rows beyond the league's teams are hidden.
 class StandingsManager : public mw::Behaviour {
 public:
     mw::ui::RectRef standingButtonParentTransform;  // the list container
     mw::Prefab<StandingButton> standingButtonTemplate;
-    LeagueScriptable* league = nullptr;  // the career league, taken when the view is created
+    LeagueScriptable* league = nullptr;  // the career league, taken when the table is written
 
-    // Builds the table when the view first comes into being.
-    void Awake() override;
+    // Shows the table as it stands now.
+    void OnEnable() override;
+    // Writes the career league's table into the rows (making more for a larger league).
     void BuildTable();
+    const std::vector<mw::Ref<StandingButton>>& rows() const { return rows_; }
 
-    // The league's teams in table order: points, then goal difference, then goals scored;
-    // teams equal on all three keep their order in the league list (ascending id).
-    static std::vector<TeamsScriptable*> SortedForTable(const LeagueScriptable& league);
+    // The league's teams in table order into `sorted` (which keeps its storage): points, then
+    // goal difference, then goals scored; teams equal on all three keep their order in the
+    // league list (ascending id).
+    static void SortForTable(const LeagueScriptable& league, std::vector<TeamsScriptable*>& sorted);
+
+private:
+    // Makes rows until there are `count` (a league larger than that grows the list when shown).
+    void MakeRows(size_t count);
+    std::vector<mw::Ref<StandingButton>> rows_;
+    std::vector<TeamsScriptable*> order_;
 };

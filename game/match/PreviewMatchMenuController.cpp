@@ -1,10 +1,11 @@
 #include "game/match/PreviewMatchMenuController.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
-#include "game/core/Helpers.h"
 #include "game/data/CareerDataScriptable.h"
 #include "game/data/TeamsScriptable.h"
 #include "game/match/MatchData.h"
@@ -28,6 +29,7 @@ Records RecordsOfGame() {
     return {gm->matchData, gm->careerData};
 }
 
+// Both fit a string's own room, so a line's numbers allocate nothing.
 std::string Pos(const TeamsScriptable& team) { return std::to_string(team.position); }
 
 std::string Score(int home, int away) { return std::to_string(home) + " - " + std::to_string(away); }
@@ -56,48 +58,73 @@ void PreviewMatchMenuController::OpenEndOfMatchPanel() {
     OnEndOfMatch();
 }
 
-WeeklyFixtureButtonController* PreviewMatchMenuController::CreateLine() {
-    if (!weeklyFixtureButtonTemplate || !weeklyfixtureButtonParentTransform) return nullptr;
-    return &mw::Instantiate(weeklyFixtureButtonTemplate, weeklyfixtureButtonParentTransform.get());
+void PreviewMatchMenuController::MakeLines(size_t count) {
+    if (!weeklyFixtureButtonTemplate || !weeklyfixtureButtonParentTransform) return;
+    lines_.reserve(count);
+    while (lines_.size() < count)
+        lines_.emplace_back(&mw::Instantiate(weeklyFixtureButtonTemplate, weeklyfixtureButtonParentTransform.get()));
+}
+
+void PreviewMatchMenuController::BeginLines() {
+    // A line destroyed from outside is made again.
+    std::erase_if(lines_, [](const mw::Ref<WeeklyFixtureButtonController>& line) {
+        return !line || line->gameObject().destroyed();
+    });
+    used_ = 0;
+}
+
+WeeklyFixtureButtonController* PreviewMatchMenuController::NextLine(bool ours) {
+    MakeLines(used_ + 1);
+    if (used_ >= lines_.size()) return nullptr;
+    WeeklyFixtureButtonController& line = *lines_[used_++];
+    line.gameObject().SetActive(true);
+    line.MarkOurs(ours);
+    return &line;
+}
+
+void PreviewMatchMenuController::HideUnusedLines() {
+    for (size_t i = used_; i < lines_.size(); ++i) lines_[i]->gameObject().SetActive(false);
 }
 
 void PreviewMatchMenuController::OnPreviewPanelActive() {
-    if (weeklyfixtureButtonParentTransform) Helpers::DestroyChildren(*weeklyfixtureButtonParentTransform);
+    BeginLines();
     const Records records = RecordsOfGame();
-    if (!records.match) return;
-    const TeamsScriptable& team1 = *records.match->team1;
-    const TeamsScriptable& team2 = *records.match->team2;
-    // The career team stands on the left whichever side is at home.
-    if (WeeklyFixtureButtonController* line = CreateLine()) {
-        line->SetColor();
-        line->SetWeeklyFixtureButton(Pos(team1), team1.teamName, team2.teamName, Pos(team2));
+    if (records.match) {
+        const TeamsScriptable& team1 = *records.match->team1;
+        const TeamsScriptable& team2 = *records.match->team2;
+        // The career team stands on the left whichever side is at home.
+        if (WeeklyFixtureButtonController* line = NextLine(true)) {
+            line->SetWeeklyFixtureButton(Pos(team1), team1.teamName, team2.teamName, Pos(team2));
+        }
+        for (const auto& pairing : records.career->fixtureTeams) {
+            if (!PairingIsComplete(pairing)) continue;
+            if (WeeklyFixtureButtonController* line = NextLine())
+                line->SetWeeklyFixtureButton(Pos(*pairing[0]), pairing[0]->teamName, pairing[1]->teamName,
+                                             Pos(*pairing[1]));
+        }
     }
-    for (const auto& pairing : records.career->fixtureTeams) {
-        if (!PairingIsComplete(pairing)) continue;
-        if (WeeklyFixtureButtonController* line = CreateLine())
-            line->SetWeeklyFixtureButton(Pos(*pairing[0]), pairing[0]->teamName, pairing[1]->teamName,
-                                         Pos(*pairing[1]));
-    }
+    HideUnusedLines();
 }
 
 void PreviewMatchMenuController::OnEndOfMatch() {
-    if (weeklyfixtureButtonParentTransform) Helpers::DestroyChildren(*weeklyfixtureButtonParentTransform);
+    BeginLines();
     const Records records = RecordsOfGame();
-    if (!records.match) return;
-    const MatchData& match = *records.match;
-    const TeamsScriptable& team1 = *match.team1;
-    const TeamsScriptable& team2 = *match.team2;
-    if (WeeklyFixtureButtonController* line = CreateLine()) {
-        line->SetColor();
-        line->SetFixtureEndOfWeek(Pos(team1), team1.teamName, team2.teamName, Pos(team2),
-                                  Score(match.team1Score, match.team2Score));
+    if (records.match) {
+        const MatchData& match = *records.match;
+        const TeamsScriptable& team1 = *match.team1;
+        const TeamsScriptable& team2 = *match.team2;
+        if (WeeklyFixtureButtonController* line = NextLine(true)) {
+            line->SetFixtureEndOfWeek(Pos(team1), team1.teamName, team2.teamName, Pos(team2),
+                                      Score(match.team1Score, match.team2Score));
+        }
+        for (const auto& pairing : records.career->fixtureTeams) {
+            if (!PairingIsComplete(pairing)) continue;
+            // Each pairing is played here, once per call, whether or not a line can be shown.
+            const MatchScore score = pairing[0]->PlayMatch(*pairing[1]);
+            if (WeeklyFixtureButtonController* line = NextLine())
+                line->SetFixtureEndOfWeek(Pos(*pairing[0]), pairing[0]->teamName, pairing[1]->teamName,
+                                          Pos(*pairing[1]), Score(score[0][0], score[0][1]));
+        }
     }
-    for (const auto& pairing : records.career->fixtureTeams) {
-        if (!PairingIsComplete(pairing)) continue;
-        // Each pairing is played here, once per call, whether or not a line can be shown.
-        const MatchScore score = pairing[0]->PlayMatch(*pairing[1]);
-        if (WeeklyFixtureButtonController* line = CreateLine())
-            line->SetFixtureEndOfWeek(Pos(*pairing[0]), pairing[0]->teamName, pairing[1]->teamName,
-                                      Pos(*pairing[1]), Score(score[0][0], score[0][1]));
-    }
+    HideUnusedLines();
 }

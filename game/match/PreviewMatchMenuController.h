@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -7,7 +9,9 @@ class WeeklyFixtureButtonController;
 
 // The hub's weekly fixture panel. Before a match it previews the week (the career team's match
 // first, on green, then every other pairing with the teams' league positions); after the match
-// it plays the week's other pairings and lists every result.
+// it plays the week's other pairings and lists every result. The lines are made with the panel
+// (MakeLines) and kept: each opening writes them anew in place and hides those the week does
+// not need; a week with more pairings than lines makes the lines it lacks.
 class PreviewMatchMenuController : public mw::Behaviour {
 public:
     mw::Prefab<WeeklyFixtureButtonController> weeklyFixtureButtonTemplate;
@@ -20,7 +24,19 @@ public:
     void OnPreviewPanelActive();
     // Plays every other pairing of the week once, from the teams' ratings.
     void OnEndOfMatch();
+    // Makes lines until there are `count`.
+    void MakeLines(size_t count);
+    const std::vector<mw::Ref<WeeklyFixtureButtonController>>& lines() const { return lines_; }
 
 private:
-    WeeklyFixtureButtonController* CreateLine();
+    // Starts writing the lines from the first one.
+    void BeginLines();
+    // The next line to write, shown and coloured as the career team's or as any other (made if
+    // the panel has no more), or null without a template.
+    WeeklyFixtureButtonController* NextLine(bool ours = false);
+    // Hides the lines not written since BeginLines.
+    void HideUnusedLines();
+
+    std::vector<mw::Ref<WeeklyFixtureButtonController>> lines_;
+    size_t used_ = 0;
 };

@@ -1,6 +1,9 @@
 #include "game/match/PreviewMatchPanel.h"
 
 #include "engine/ui/UiFactory.h"
+#include "game/core/GameManager.h"
+#include "game/data/CareerDataScriptable.h"
+#include "game/data/LeagueScriptable.h"
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/match/WeeklyFixtureButtonController.h"
 
@@ -46,7 +49,7 @@ WeeklyFixtureButtonController& BuildWeeklyFixtureButton(mw::Transform* parent) {
     PlaceColumn(awayPos, 1.0f, 1.0f, -kGap, kPosWidth);
     Text& result = LineText(rt, "Result", 44.0f);
     PlaceColumn(result, 0.5f, 0.5f, 0.0f, kResultWidth);
-    result.SetText("-");  // the preview keeps this; the result list writes the score
+    result.SetText(WeeklyFixtureButtonController::kNoResult);  // the result list writes the score
 
     // The names fill what is left between the positions and the result, each leaning towards
     // the middle, so the two clubs read as a pairing.
@@ -73,6 +76,8 @@ WeeklyFixtureButtonController& BuildWeeklyFixtureButton(mw::Transform* parent) {
     line.awayTeamNameText = &awayName;
     line.awayPosText = &awayPos;
     line.backImage = &back;
+    line.backColor = back.color();
+    line.textColor = homePos.color();
     return line;
 }
 
@@ -89,6 +94,11 @@ PreviewMatchMenuController& BuildPreviewMatchPanel(mw::Transform* parent) {
     controller.weeklyFixtureButtonTemplate = [](mw::Transform* p) -> WeeklyFixtureButtonController& {
         return BuildWeeklyFixtureButton(p);
     };
+    // A line for each pairing of a week of the career league (the hub pairs every club), made
+    // with the hub rather than when the panel opens.
+    const GameManager* gm = GameManager::Instance();
+    const CareerDataScriptable* career = gm ? gm->careerData : nullptr;
+    controller.MakeLines(career && career->league ? career->league->teams.size() / 2 : 0);
 
     panel.gameObject().SetActive(false);
     return controller;

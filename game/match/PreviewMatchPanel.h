@@ -4,7 +4,8 @@
 // object tree under `parent` (a full-size rect is expected: the panel stretches over it) and
 // returns its chief component; the panel root is that component's game object.
 //
-// The panel is built hidden. The hub opens it with OpenPreviewMatchMenu() (the week's preview,
+// The panel is built hidden, with a line for each pairing of a week of the career league (kept
+// and written anew by each opening). The hub opens it with OpenPreviewMatchMenu() (the week's preview,
 // sets isOpen) or, when it is entered after a match, with OpenEndOfMatchPanel() (simulates the
 // week's other pairings and lists every result), and hides it with ClosePreviewMatchMenu().
 // Both lists read the game manager's match record (team1, team2 and the score) and the career

@@ -1,7 +1,7 @@
 #include "game/menus/MainButtonsController.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "game/core/GameManager.h"
 
@@ -40,31 +40,36 @@ void MainButtonsController::LayoutRow() {
     mw::GameObject* any = LeagueButton ? LeagueButton.get() : PlayButton.get();
     if (!any || !any->transform().parent()) return;
     mw::Transform& row = *any->transform().parent();
-    std::vector<mw::ui::RectTransform*> shown;
-    for (mw::Transform* child : row.children())
-        if (child->gameObject().activeSelf())
-            if (auto* rect = dynamic_cast<mw::ui::RectTransform*>(child)) shown.push_back(rect);
-    if (shown.empty()) return;
+    auto shownRect = [](mw::Transform* child) -> mw::ui::RectTransform* {
+        return child->gameObject().activeSelf() ? dynamic_cast<mw::ui::RectTransform*>(child) : nullptr;
+    };
+    size_t count = 0;
+    for (mw::Transform* child : row.children()) count += shownRect(child) != nullptr;
+    if (count == 0) return;
     // Anchored by fractions of the row, so the buttons follow any window width; the gaps are
     // taken out of each button's share.
-    const float n = static_cast<float>(shown.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        mw::ui::RectTransform& r = *shown[i];
-        r.SetAnchors({static_cast<float>(i) / n, 0.0f}, {static_cast<float>(i + 1) / n, 1.0f});
-        r.SetPivot({0.5f, 0.5f});
-        r.SetAnchoredPosition({0.0f, 0.0f});
-        r.SetSizeDelta({-spacing, 0.0f});
+    const float n = static_cast<float>(count);
+    size_t i = 0;
+    for (mw::Transform* child : row.children()) {
+        mw::ui::RectTransform* r = shownRect(child);
+        if (!r) continue;
+        r->SetAnchors({static_cast<float>(i) / n, 0.0f}, {static_cast<float>(i + 1) / n, 1.0f});
+        r->SetPivot({0.5f, 0.5f});
+        r->SetAnchoredPosition({0.0f, 0.0f});
+        r->SetSizeDelta({-spacing, 0.0f});
+        ++i;
     }
     // One caption size for the row, unless a long word would make every caption tiny: such a
     // word shrinks on its own below the shared size.
-    std::vector<mw::ui::Text*> captions;
-    for (const mw::Ref<mw::ui::Text>& t : {leagueText, tacticsText, transferText, homeText, playText})
-        if (t && t->transform().parent() && t->transform().parent()->gameObject().activeSelf())
-            captions.push_back(t.get());
-    ShareFittedSize(captions, captionSize, sharedCaptionFloor);
+    std::array<mw::ui::Text*, 5> captions{};
+    size_t shown = 0;
+    for (const mw::Ref<mw::ui::Text>* t : {&leagueText, &tacticsText, &transferText, &homeText, &playText})
+        if (*t && (*t)->transform().parent() && (*t)->transform().parent()->gameObject().activeSelf())
+            captions[shown++] = t->get();
+    ShareFittedSize(std::span(captions.data(), shown), captionSize, sharedCaptionFloor);
 }
 
-void MainButtonsController::ShareFittedSize(const std::vector<mw::ui::Text*>& texts, float maxSize, float floorSize) {
+void MainButtonsController::ShareFittedSize(std::span<mw::ui::Text* const> texts, float maxSize, float floorSize) {
     float shared = maxSize;
     for (mw::ui::Text* text : texts) {
         text->SetBestFit(true, text->minSize(), maxSize);

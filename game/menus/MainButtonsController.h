@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <span>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +45,7 @@ public:
     // Gives every text the size at which the longest of them fits its box (at most maxSize),
     // so buttons side by side read alike in every language.
     // A text that does not fit at floorSize still shrinks on its own.
-    static void ShareFittedSize(const std::vector<mw::ui::Text*>& texts, float maxSize, float floorSize = 0.0f);
+    static void ShareFittedSize(std::span<mw::ui::Text* const> texts, float maxSize, float floorSize = 0.0f);
 
 private:
     void ShowAllBut(mw::GameObject* hidden, int homeIndex);

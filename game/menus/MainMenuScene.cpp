@@ -1,6 +1,7 @@
 // The main menu hub (scene 8): the home panel, the league, tactics and transfer panels, the
 // week's preview and results, the end-of-season summary and the options, switched by the main
 // button row. Persistent services come from scene 0; the hub brings none of its own.
+#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "game/menus/MenuScenes.h"
 #include "game/menus/NormalMenuController.h"
 #include "game/menus/OptionsMenuController.h"
+#include "game/menus/SaveNotice.h"
 
 using namespace mw::ui;
 
@@ -244,7 +246,8 @@ void BuildMainMenuScene() {
         if (!gm || !gm->currentLanguage || !exitLabel || !optionsLabel) return;
         exitLabel->SetText(gm->currentLanguage->exit);
         optionsLabel->SetText(gm->currentLanguage->options);
-        MainButtonsController::ShareFittedSize({exitLabel.get(), optionsLabel.get()}, 48.0f);
+        const std::array<Text*, 2> labels = {exitLabel.get(), optionsLabel.get()};
+        MainButtonsController::ShareFittedSize(labels, 48.0f);
     };
     topBarTexts();
     FollowLanguage(top.gameObject(), topBarTexts);
@@ -319,6 +322,10 @@ void BuildMainMenuScene() {
     OptionsMenuParts optionsMenu = CreateOptionsMenu(canvas.rectTransform());
     ui.optionsMenu = optionsMenu.optionsMenu;
     if (optionsMenu.backButton) optionsMenu.backButton->onClick.AddListener(ui, &MainMenuUiController::CloseOptionsButton);
+
+    // The banner of purchases and failed saves, made with the scene so a press that shows it
+    // builds nothing.
+    SaveNotice::Prepare();
 
     sceneManager.mainMenuUI = &ui;
     sceneManager.normalMenuUI = &normal;

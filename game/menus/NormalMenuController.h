@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -39,9 +40,16 @@ public:
     // 80 and above green, 70 to 79 yellow, 69 and below red.
     static mw::Color PowerColor(int value);
 
-    // The overview's lines, as the panel writes them.
+    // The overview's lines, as the panel writes them, into `out` (whose room is reused).
+    static void SeasonAndWeekLine(const LanguageSystem& language, int season, int week, std::string& out);
+    static void PositionLine(const LanguageSystem& language, int position, std::string& out);
+    static void FinanceLine(const LanguageSystem& language, float budget, std::string& out);
+    static void NextMatchLine(const LanguageSystem& language, std::string_view opponentName, std::string& out);
+    // The same in strings of their own, for the career slots' cards.
     static std::string SeasonAndWeekLine(const LanguageSystem& language, int season, int week);
     static std::string PositionLine(const LanguageSystem& language, int position);
-    static std::string FinanceLine(const LanguageSystem& language, float budget);
-    static std::string NextMatchLine(const LanguageSystem& language, const std::string& opponentName);
+
+private:
+    static constexpr size_t kLineRoom = 128;  // beyond the longest line of any language and club
+    std::string line_;
 };

@@ -88,40 +88,52 @@ SaveNotice& SaveNotice::Build() {
     box.Stretch(52 + kBadge + 34, 20, 40, 20);
     Text& message = MenuLook::FitText(&box, "", 46.0f, "Message", /*wrap=*/true, mw::TextAlign::Left);
     message.SetRaycastTarget(false);
+    message.Reserve(kMessageRoom);
     notice.message = &message;
+    notice.lineText_.reserve(kMessageRoom);
 
     notice.card = &card.gameObject();
     FollowLanguage(notice, [&notice] {
         const LanguageSystem* language = Language();
-        if (notice.line_ && notice.message && language) notice.message->SetText(notice.line_(*language));
+        if (!notice.line_ || !notice.message || !language) return;
+        notice.line_(*language, notice.lineText_);
+        notice.message->SetText(notice.lineText_);
     });
     notice.SetOpacity(0.0f);
     card.gameObject().SetActive(false);
     return notice;
 }
 
-SaveNotice& SaveNotice::Show(const std::string& text, Tone tone) {
+SaveNotice& SaveNotice::Prepare() {
     SaveNotice* notice = Current();
-    if (notice == nullptr) notice = &Build();
-    notice->line_ = nullptr;
-    notice->Play(text, tone);
-    return *notice;
+    return notice ? *notice : Build();
+}
+
+SaveNotice& SaveNotice::Show(const std::string& text, Tone tone) {
+    SaveNotice& notice = Prepare();
+    notice.line_ = nullptr;
+    notice.Play(text, tone);
+    return notice;
 }
 
 SaveNotice& SaveNotice::ShowLine(Line line, Tone tone) {
     const LanguageSystem* language = Language();
     if (!language) mw::Log::Warn("Save notice: no current language");
-    SaveNotice& notice = Show(language && line ? line(*language) : std::string(), tone);
+    SaveNotice& notice = Prepare();
+    notice.lineText_.clear();
+    if (language && line) line(*language, notice.lineText_);
     notice.line_ = std::move(line);
+    notice.Play(notice.lineText_, tone);
     return notice;
 }
 
 SaveNotice& SaveNotice::ShowSaveFailed() {
-    return ShowLine([](const LanguageSystem& l) { return l.saveFailed; }, Tone::Failure);
+    return ShowLine([](const LanguageSystem& l, std::string& out) { out.assign(l.saveFailed); }, Tone::Failure);
 }
 
 SaveNotice& SaveNotice::ShowNewCareerSaveFailed() {
-    return ShowLine([](const LanguageSystem& l) { return l.newCareerSaveFailed; }, Tone::Failure);
+    return ShowLine([](const LanguageSystem& l, std::string& out) { out.assign(l.newCareerSaveFailed); },
+                    Tone::Failure);
 }
 
 bool SaveNotice::shown() const { return card && card->activeInHierarchy() && opacity_ > 0.0f; }
@@ -149,8 +161,10 @@ void SaveNotice::Play(const std::string& text, Tone tone) {
         .Append(mw::Tween::Float(*this, get, set, 0.0f, kFadeOutSeconds).SetEase(mw::Ease::InQuad))
         .SetTarget(*this)
         .SetUnscaled()
-        .OnComplete([shown = card] {
-            if (shown) shown->SetActive(false);
+        // The sequence is the notice's own (its target), so it never outlives it; a pointer fits
+        // the callback's inline room, where a reference to the card would not.
+        .OnComplete([this] {
+            if (card) card->SetActive(false);
         });
 }
 

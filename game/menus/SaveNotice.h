@@ -13,8 +13,8 @@
 // A banner near the top of the screen that tells the player something went wrong behind the
 // scenes (a career file that could not be written), or what a press did (a purchase) or why it
 // did nothing (a player out of reach): it fades in, stays a few seconds and fades away. It sits on its own canvas above every panel of the scene and never takes a press, so
-// the screen under it keeps working. One notice per scene, made the first time it is needed;
-// it goes with its scene.
+// the screen under it keeps working. One notice per scene, made the first time it is needed
+// (or with the scene, by Prepare); it goes with its scene.
 class SaveNotice : public mw::Behaviour {
 public:
     static constexpr float kFadeInSeconds = 0.25f;
@@ -32,8 +32,10 @@ public:
 
     // A failure rims the banner in red with "!", a success in green with a tick.
     enum class Tone { Failure, Success };
-    // The banner's line in a given language; it is asked again when the language changes.
-    using Line = std::function<std::string(const LanguageSystem&)>;
+    // Writes the banner's line in a given language into `out`; it is asked again when the
+    // language changes. The notice keeps the string it writes into, so a line that names what
+    // it needs from records kept elsewhere (no captured strings) shows without the heap.
+    using Line = std::function<void(const LanguageSystem&, std::string& out)>;
 
     // Shows `text` on this scene's notice (made now if there is none) and starts it over.
     static SaveNotice& Show(const std::string& text, Tone tone = Tone::Failure);
@@ -45,6 +47,11 @@ public:
     static SaveNotice& ShowNewCareerSaveFailed();
     // This scene's notice, or null when none was needed yet.
     static SaveNotice* Current();
+    // This scene's notice, made now, hidden, if there is none: a screen whose presses show it
+    // (the hub's purchases and saves) makes it with the scene rather than at the first press.
+    static SaveNotice& Prepare();
+    // Room the message keeps, beyond the longest line of any language.
+    static constexpr size_t kMessageRoom = 256;
 
     // Whether the banner is on screen (fading in, held or fading out).
     bool shown() const;
@@ -58,6 +65,7 @@ private:
     void Play(const std::string& text, Tone tone);
     // The line on show, so a language change rewrites it; empty for a given text.
     Line line_;
+    std::string lineText_;  // what line_ wrote last
     mw::Color tint_ = mw::Color::Red();
     void SetOpacity(float value);
 

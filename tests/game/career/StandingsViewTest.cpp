@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/ui/ScrollList.h"
+#include "game/art/ArtCache.h"
 #include "game/career/CareerPanels.h"
 #include "game/career/FixtureButton.h"
 #include "game/career/FixtureController.h"
@@ -19,12 +22,13 @@ struct Counts {
     int played, won, drawn, lost, scored, conceded, averaj, point;
 };
 
-// The rows of a list container, top to bottom.
+// The rows on show in a list container, top to bottom (the lists keep rows they do not need
+// hidden).
 template <class Row>
 std::vector<Row*> Rows(mw::ui::RectTransform* content) {
     std::vector<Row*> rows;
     for (mw::Transform* child : content->children())
-        if (!child->gameObject().destroyed())
+        if (!child->gameObject().destroyed() && child->gameObject().activeSelf())
             if (Row* row = child->gameObject().GetComponent<Row>()) rows.push_back(row);
     return rows;
 }
@@ -54,6 +58,42 @@ protected:
         driver.Step();
     }
 
+    // The hub closes the panel for another one and opens it again.
+    void ReopenPanel() {
+        panel->gameObject().SetActive(false);
+        driver.Step();
+        panel->gameObject().SetActive(true);
+        driver.Step();
+    }
+
+    // The table on show is `order` (team ids of `league`, top first): positions, names, counts
+    // and crests, with only the career team's row green and its texts dark.
+    void ExpectTable(const LeagueScriptable& league, const std::vector<int>& order, int careerId) {
+        const auto rows = TableRows();
+        ASSERT_EQ(rows.size(), order.size());
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const TeamsScriptable& t = *league.teams[static_cast<size_t>(order[k])];
+            const StandingButton& row = *rows[k];
+            SCOPED_TRACE("row " + std::to_string(k));
+            EXPECT_EQ(row.posText->text(), std::to_string(k + 1));
+            EXPECT_EQ(row.nameText->text(), t.teamName);
+            const std::vector<std::string> shown = {row.playedText->text(),       row.winText->text(),
+                                                    row.drawText->text(),         row.loseText->text(),
+                                                    row.scoredGoalText->text(),   row.concededGoalText->text(),
+                                                    row.averajText->text(),       row.pointText->text()};
+            const std::vector<std::string> expected = {
+                std::to_string(t.played),     std::to_string(t.won),          std::to_string(t.drawn),
+                std::to_string(t.lost),       std::to_string(t.goalScored),   std::to_string(t.concededGoal),
+                std::to_string(t.averaj),     std::to_string(t.point)};
+            EXPECT_EQ(shown, expected);
+            EXPECT_EQ(row.logoImage->sprite().get(), ArtCache::Crest(t.logo, 96).get());
+            const bool careerRow = order[k] == careerId;
+            EXPECT_EQ(row.buttonImage->color() == mw::Color::Green(), careerRow);
+            EXPECT_EQ(row.pointText->color() == mw::Color::White(), !careerRow);
+            EXPECT_EQ(row.nameText->color() == mw::Color::White(), !careerRow);
+        }
+    }
+
     std::vector<StandingButton*> TableRows() {
         return Rows<StandingButton>(panel->standings->GetComponent<StandingsManager>()->standingButtonParentTransform);
     }
@@ -73,29 +113,57 @@ TEST_F(StandingsView, TableRowsShowEveryTeamsCountsInTableOrderWithTheCareerRowG
     OpenPanel();
 
     // T4 (+5), the career team T2 (0) and T0 (-2) are level on 3 points.
-    const std::vector<int> expectedOrder = {3, 1, 4, 2, 0, 5};
-    const auto rows = TableRows();
-    ASSERT_EQ(rows.size(), expectedOrder.size());
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const TeamsScriptable& t = Team(expectedOrder[k]);
-        const StandingButton& row = *rows[k];
-        SCOPED_TRACE("row " + std::to_string(k));
-        EXPECT_EQ(row.posText->text(), std::to_string(k + 1));
-        EXPECT_EQ(row.nameText->text(), t.teamName);
-        const std::vector<std::string> shown = {row.playedText->text(),       row.winText->text(),
-                                                row.drawText->text(),         row.loseText->text(),
-                                                row.scoredGoalText->text(),   row.concededGoalText->text(),
-                                                row.averajText->text(),       row.pointText->text()};
-        const std::vector<std::string> expected = {
-            std::to_string(t.played),     std::to_string(t.won),          std::to_string(t.drawn),
-            std::to_string(t.lost),       std::to_string(t.goalScored),   std::to_string(t.concededGoal),
-            std::to_string(t.averaj),     std::to_string(t.point)};
-        EXPECT_EQ(shown, expected);
-        const bool careerRow = expectedOrder[k] == 2;
-        EXPECT_EQ(row.buttonImage->color() == mw::Color::Green(), careerRow);
-    }
+    ExpectTable(League(), {3, 1, 4, 2, 0, 5}, 2);
     // The league list itself is left in id order for the fixture lookups.
     for (int i = 0; i < careertest::kTeams; ++i) EXPECT_EQ(League().teams[static_cast<size_t>(i)]->id, i);
+}
+
+// The table keeps its rows: shown again after a week's results it writes the new order,
+// counts, crests and highlight into the same rows; a career in a smaller league hides the rows
+// it does not need, and a larger league adds rows below the kept ones.
+TEST_F(StandingsView, TableShownAgainRewritesItsKeptRows) {
+    StartCareer(2);
+    SetCounts(0, {1, 1, 0, 0, 2, 0, 2, 3});
+    SetCounts(1, {1, 0, 0, 1, 0, 2, -2, 0});
+    SetCounts(2, {1, 0, 1, 0, 1, 1, 0, 1});
+    SetCounts(3, {1, 0, 1, 0, 1, 1, 0, 1});
+    SetCounts(4, {1, 1, 0, 0, 3, 1, 2, 3});
+    SetCounts(5, {1, 0, 0, 1, 1, 3, -2, 0});
+    OpenPanel();
+    ExpectTable(League(), {4, 0, 2, 3, 5, 1}, 2);
+    const std::vector<StandingButton*> kept = TableRows();
+
+    // The career team wins big and goes top; the leaders lose.
+    SetCounts(0, {2, 1, 0, 1, 2, 2, 0, 3});
+    SetCounts(1, {2, 1, 0, 1, 3, 2, 1, 3});
+    SetCounts(2, {2, 1, 1, 0, 6, 1, 5, 4});
+    SetCounts(3, {2, 0, 2, 0, 1, 1, 0, 2});
+    SetCounts(4, {2, 1, 0, 1, 3, 6, -3, 3});
+    SetCounts(5, {2, 0, 1, 1, 3, 5, -2, 1});
+    ReopenPanel();
+    EXPECT_EQ(TableRows(), kept);
+    ExpectTable(League(), {2, 1, 0, 4, 3, 5}, 2);
+
+    struct LeagueCase {
+        int teams, careerId;
+        std::vector<int> order;  // all level: id order
+    };
+    for (const LeagueCase& c : {LeagueCase{4, 3, {0, 1, 2, 3}}, LeagueCase{8, 6, {0, 1, 2, 3, 4, 5, 6, 7}}}) {
+        SCOPED_TRACE(std::to_string(c.teams) + " teams");
+        all.leagues.push_back(datatest::MakeLeague(c.teams));
+        LeagueScriptable& other = *all.leagues.back();
+        for (auto& t : other.teams) t->logo.initials = "L" + std::to_string(t->id);
+        career.league = &other;
+        career.team = other.teams[static_cast<size_t>(c.careerId)].get();
+        ReopenPanel();
+        ExpectTable(other, c.order, c.careerId);
+        const auto rows = TableRows();
+        const size_t reused = std::min(rows.size(), kept.size());
+        EXPECT_TRUE(std::equal(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(reused), rows.begin()));
+        // Every row made stays under the list: the ones not on show are hidden, none is left over.
+        const auto& made = panel->standings->GetComponent<StandingsManager>()->rows();
+        EXPECT_EQ(made.size(), std::max(rows.size(), kept.size()));
+    }
 }
 
 // The tie order: points, then goal difference, then goals scored, then the league list's
@@ -189,6 +257,8 @@ TEST_F(StandingsView, FreshSeasonShowsZerosInIdOrderWithTheCareerRowGreen) {
     }
 }
 
+// Each showing writes the kept rows anew: a week played since shows its score and the badge
+// moves on.
 TEST_F(StandingsView, FixtureListShowsEveryWeekWithScoresOfPlayedOnes) {
     StartCareer(1);
     career.scoredGoal[0] = 2;
@@ -196,22 +266,52 @@ TEST_F(StandingsView, FixtureListShowsEveryWeekWithScoresOfPlayedOnes) {
     career.scoredGoal[1] = 0;
     career.concededGoal[1] = 0;
     career.scoredGoal[2] = 4;  // not played yet: week 2 is the next one, its score is not shown
+    career.concededGoal[2] = 3;
     career.week = 2;
     OpenPanel();
     Tap(*panel->fixtureButton);
+    const auto kept = FixtureRows();
 
-    const auto rows = FixtureRows();
-    const auto& ids = Team(1).fixtureTeamsId;
-    ASSERT_EQ(rows.size(), static_cast<size_t>(2 * careertest::kTeams - 2));
-    ASSERT_EQ(ids.size(), rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE("week " + std::to_string(i));
-        EXPECT_EQ(rows[i]->weekText->text(), std::to_string(i + 1));
-        EXPECT_EQ(rows[i]->opponentText->text(), Team(ids[i]).teamName);
-        const std::string expected = i == 0 ? "2 - 1" : i == 1 ? "0 - 0" : " ";
-        EXPECT_EQ(rows[i]->resultText->text(), expected);
-        EXPECT_EQ(rows[i]->weekBackImage->color() == FixtureButton::kNextWeekColor, i == 2);
+    const struct {
+        int week;
+        std::vector<std::string> results;  // of the first four weeks
+    } steps[] = {{2, {"2 - 1", "0 - 0", " ", " "}}, {3, {"2 - 1", "0 - 0", "4 - 3", " "}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE("next week " + std::to_string(step.week));
+        career.week = step.week;
+        ReopenPanel();
+        const auto rows = FixtureRows();
+        const auto& ids = Team(1).fixtureTeamsId;
+        ASSERT_EQ(rows.size(), static_cast<size_t>(2 * careertest::kTeams - 2));
+        ASSERT_EQ(ids.size(), rows.size());
+        EXPECT_EQ(rows, kept);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE("week " + std::to_string(i));
+            EXPECT_EQ(rows[i]->weekText->text(), std::to_string(i + 1));
+            EXPECT_EQ(rows[i]->opponentText->text(), Team(ids[i]).teamName);
+            EXPECT_EQ(rows[i]->logoImage->sprite().get(), ArtCache::Crest(Team(ids[i]).logo, 96).get());
+            EXPECT_EQ(rows[i]->resultText->text(), i < step.results.size() ? step.results[i] : " ");
+            EXPECT_EQ(rows[i]->weekBackImage->color() == FixtureButton::kNextWeekColor,
+                      static_cast<int>(i) == step.week);
+        }
     }
+}
+
+// Late in a long season the list opens with the week before the next match at the top.
+TEST_F(StandingsView, LateInTheSeasonTheFixturesOpenWithTheNextMatchInView) {
+    all.leagues[0] = datatest::MakeLeague(18);
+    StartCareer(3);
+    career.week = 12;
+    OpenPanel();
+    Tap(*panel->fixtureButton);
+    const auto rows = FixtureRows();
+    ASSERT_EQ(rows.size(), 34u);
+    auto* list = panel->fixture->GetComponentInChildren<mw::ui::ScrollList>();
+    ASSERT_NE(list, nullptr);
+    const float rowHeight = static_cast<mw::ui::RectTransform&>(rows[0]->transform()).sizeDelta().y;
+    ASSERT_GT(list->maxScroll(), 11 * rowHeight);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 11 * rowHeight);
+    EXPECT_EQ(rows[12]->weekBackImage->color(), FixtureButton::kNextWeekColor);
 }
 
 TEST_F(StandingsView, SwitchButtonsShowOneViewAndClick) {

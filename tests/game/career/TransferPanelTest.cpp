@@ -185,6 +185,13 @@ TEST_F(TransferPanel, APurchaseNamesThePlayerTheLineAndThePriceAndADearRowSaysWh
     EXPECT_EQ(career.attackPower, 94);
     EXPECT_EQ(SaveNotice::Current()->tone(), SaveNotice::Tone::Success);
     EXPECT_EQ(SaveNotice::Current()->text(), name + " joins your " + l.attackLine + " for 240M $.");
+    // The rows were rewritten after the purchase; a language change while the banner is up still
+    // names the player bought.
+    manager->ChanceLanguage(LanguagesEnum::Italiano);
+    EXPECT_EQ(SaveNotice::Current()->text(),
+              PlayerButtonController::PurchaseLine(*manager->currentLanguage, name, PlayerType::attack, 240.0f));
+    EXPECT_NE(SaveNotice::Current()->text(), name + " joins your " + l.attackLine + " for 240M $.");
+    manager->ChanceLanguage(LanguagesEnum::English);
 
     // In every language the banner names the player, the line and the price.
     for (int k = 0; k < kLanguageCount; ++k) {

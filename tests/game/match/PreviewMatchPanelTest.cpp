@@ -1,5 +1,7 @@
 #include "MatchFixture.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/ui/Image.h"
@@ -7,6 +9,7 @@
 #include "game/match/PreviewMatchMenuController.h"
 #include "game/match/PreviewMatchPanel.h"
 #include "game/match/WeeklyFixtureButtonController.h"
+#include "tests/game/data/DataFixtures.h"
 
 using namespace matchtest;
 
@@ -15,13 +18,22 @@ namespace {
 class PreviewMatchPanelTest : public MatchFixture {
 protected:
     PreviewMatchMenuController* panel = nullptr;
+    mw::ui::Canvas* canvas = nullptr;
 
     void SetUp() override {
         MatchFixture::SetUp();
         home.position = 3;
         away.position = 1;
-        mw::ui::Canvas& canvas = mw::ui::CreateCanvas("Hub");
-        panel = &BuildPreviewMatchPanel(canvas.rectTransform());
+        canvas = &mw::ui::CreateCanvas("Hub");
+        panel = &BuildPreviewMatchPanel(canvas->rectTransform());
+    }
+
+    // The line objects under the list, shown or not, top to bottom.
+    std::vector<WeeklyFixtureButtonController*> MadeLines() {
+        std::vector<WeeklyFixtureButtonController*> out;
+        for (mw::Transform* child : panel->weeklyfixtureButtonParentTransform->children())
+            if (auto* line = child->gameObject().GetComponent<WeeklyFixtureButtonController>()) out.push_back(line);
+        return out;
     }
 
     struct Line {
@@ -107,6 +119,67 @@ TEST_F(PreviewMatchPanelTest, WeekWithOtherPairings) {
                                              {"5", "Eee", ef, "Eff", "4", false}}));
     }
     EXPECT_EQ(home.played + away.played, 0);
+}
+
+// The lines are made with the panel, one per pairing of a week of the career league, and kept:
+// each opening writes them for its own week. A week with fewer pairings hides the lines it does
+// not need, a preview after the result list shows no score, and a week with more pairings than
+// lines adds lines below the kept ones.
+TEST_F(PreviewMatchPanelTest, EachOpeningWritesTheKeptLinesForItsWeek) {
+    auto league = datatest::MakeLeague(6);
+    career.league = league.get();
+    panel = &BuildPreviewMatchPanel(canvas->rectTransform());
+    const std::vector<WeeklyFixtureButtonController*> kept = MadeLines();
+    ASSERT_EQ(kept.size(), 3u);
+    TeamsScriptable& c = *league->teams[2];
+    TeamsScriptable& d = *league->teams[3];
+    TeamsScriptable& e = *league->teams[4];
+    TeamsScriptable& f = *league->teams[5];
+    TeamsScriptable g, h;
+    g.teamName = "Gee";
+    h.teamName = "Aitch";
+    int position = 1;
+    for (TeamsScriptable* t : {&c, &d, &e, &f, &g, &h}) t->position = 2 + position++;
+
+    career.fixtureTeams = {{&c, &d}, {&e, &f}};
+    panel->OpenPreviewMatchMenu();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{"3", "Home", "-", "Away", "1", true},
+                                         {"3", "T2", "-", "T3", "4", false},
+                                         {"5", "T4", "-", "T5", "6", false}}));
+    EXPECT_EQ(MadeLines(), kept);
+    panel->ClosePreviewMatchMenu();
+    panel->OpenEndOfMatchPanel();
+    ASSERT_EQ(Lines().size(), 3u);
+    EXPECT_NE(Lines()[1].result, "-");
+
+    struct Week {
+        const char* name;
+        TeamsScriptable* opponent;
+        int homePosition;
+        std::vector<std::array<TeamsScriptable*, 2>> pairings;
+        std::vector<Line> lines;
+    };
+    const Week weeks[] = {
+        {"a week with one other pairing", &c, 2, {{&f, &d}},
+         {{"2", "Home", "-", "T2", "3", true}, {"6", "T5", "-", "T3", "4", false}}},
+        {"a week with three other pairings", &e, 4, {{&d, &c}, {&away, &f}, {&g, &h}},
+         {{"4", "Home", "-", "T4", "5", true},
+          {"4", "T3", "-", "T2", "3", false},
+          {"1", "Away", "-", "T5", "6", false},
+          {"7", "Gee", "-", "Aitch", "8", false}}},
+    };
+    for (const Week& w : weeks) {
+        SCOPED_TRACE(w.name);
+        match.team2 = w.opponent;
+        home.position = w.homePosition;
+        career.fixtureTeams = w.pairings;
+        panel->OpenPreviewMatchMenu();
+        EXPECT_EQ(Lines(), w.lines);
+        const auto made = MadeLines();
+        ASSERT_EQ(made.size(), std::max(kept.size(), w.lines.size()));
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), made.begin()));
+        panel->ClosePreviewMatchMenu();
+    }
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_P(SaveFailureHubCase, TellsThePlayerKeepsTheOldFileAndTheNextSaveWritesTheN
     StartRichCareer();
     const std::string good = mw::Files::ReadAllText(SaveFile()).value_or("");
     ASSERT_FALSE(good.empty());
-    ASSERT_EQ(SaveNotice::Current(), nullptr) << "no banner before anything failed";
+    ASSERT_TRUE(SaveNotice::Current() == nullptr || !SaveNotice::Current()->shown()) << "no banner before anything failed";
 
     mw::Files::detail::SetInterruptBeforeRename(true);
     const auto checkState = c.act(*this);
