@@ -122,6 +122,7 @@ void BM_AutoplaySeason(benchmark::State& state) {
         frameAllocs.reserve(400000);
         botAllocations = 0;
         AutoPlayer::Status status;
+        double quittingFrame = 0;
         const auto began = std::chrono::steady_clock::now();
         {
             mw::Engine engine;
@@ -144,6 +145,12 @@ void BM_AutoplaySeason(benchmark::State& state) {
                 engine.Frame(1.0 / 60.0);
                 const long long allocs = benchalloc::Allocations() - allocsBefore - (botAllocations - botBefore);
                 const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+                // The frame that quits waits for the last save to reach the disk, on purpose: it
+                // is told apart, not counted as a frame of play.
+                if (engine.quitRequested()) {
+                    quittingFrame = took;
+                    break;
+                }
                 frameSeconds.push_back(took);
                 // The match screen stays up over the first frame of a skill scene (it is hidden
                 // once the load is done): a frame that swapped scenes counts for the new one.
@@ -183,6 +190,7 @@ void BM_AutoplaySeason(benchmark::State& state) {
         state.counters["p99_frame_ms"] = 1e3 * p99;
         std::printf("one season headless: %.1f s wall, %zu frames, longest frame %.2f ms, 99th percentile %.3f ms\n",
                     wall, frameSeconds.size(), 1e3 * longest, 1e3 * p99);
+        std::printf("  the frame that quits (it waits for the last save) took %.1f ms\n", 1e3 * quittingFrame);
         for (const auto& [name, s] : perScene)
             std::printf("  %-13s %8ld frames  %7.1f us CPU a frame (logic and physics), longest %.1f ms, %ld over 50 ms\n",
                         name.c_str(), s.frames, 1e6 * s.cpu / static_cast<double>(std::max(1L, s.frames)),
