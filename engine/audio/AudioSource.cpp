@@ -75,6 +75,7 @@ bool AudioSource::TakeReadyClip() {
 void AudioSource::Play() {
     HaltChannel();
     silentLoop_ = false;
+    silentLength_ = 0;
     const bool made = TakeReadyClip();
     if (made && !clip_) {
         Stop();
@@ -86,6 +87,12 @@ void AudioSource::Play() {
         // Nobody can hear it and it never ends: it plays without being made.
         playingClip_.reset();
         silentLoop_ = true;
+        return;
+    }
+    if (!made && Audio::silent() && pending_->deferred() && pending_->knownLength() > 0) {
+        // Nobody can hear it and its length is known: it plays for that long, unmade.
+        playingClip_.reset();
+        silentLength_ = pending_->knownLength();
         return;
     }
     if (!made) {
@@ -143,6 +150,7 @@ void AudioSource::Stop() {
     HaltChannel();
     Await(false);
     silentLoop_ = false;
+    silentLength_ = 0;
     playing_ = false;
     playingClip_.reset();
 }
@@ -150,6 +158,7 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const {
     if (!playing_) return false;
     if (awaiting_ || silentLoop_) return true;  // its length is not known yet, or it has none
+    if (silentLength_ > 0) return Audio::time() - startTime_ < silentLength_;
     if (!playingClip_) return false;
     if (loop_) return true;
     return Audio::time() - startTime_ < playingClip_->length();
@@ -158,7 +167,7 @@ bool AudioSource::isPlaying() const {
 double AudioSource::time() const {
     if (!isPlaying()) return 0.0;
     const double t = Audio::time() - startTime_;
-    if (awaiting_ || silentLoop_) return t;
+    if (awaiting_ || silentLoop_ || silentLength_ > 0) return t;
     const double len = playingClip_->length();
     return loop_ && len > 0 ? std::fmod(t, len) : t;
 }

@@ -77,6 +77,7 @@ private:
     bool playing_ = false;
     bool awaiting_ = false;  // asked to play before the clip was made
     bool silentLoop_ = false;  // a loop playing on no device, its clip never made
+    double silentLength_ = 0;  // a sound of known length playing on no device, never made
     double startTime_ = 0;
     uint32_t voice_ = 0;  // the mixer's handle of the sound playing (0: none)
 };

@@ -106,9 +106,10 @@ void PendingClip::WaitForAll() {
     TheWorkers().WaitForAll();
 }
 
-std::shared_ptr<PendingClip> PendingClip::OnDemand(Maker maker) {
+std::shared_ptr<PendingClip> PendingClip::OnDemand(Maker maker, double length) {
     auto p = std::make_shared<PendingClip>();
     p->maker_ = std::move(maker);
+    p->knownLength_ = length > 0.0 ? length : 0.0;
     return p;
 }
 

@@ -21,8 +21,9 @@ public:
     static std::shared_ptr<PendingClip> Ready(std::shared_ptr<AudioClip> clip);
     // A clip made only on demand, for a run with no sound device where nothing would ever hear
     // it: on a worker once Request() is called (a source asked to play it), or on the waiting
-    // thread by Wait(). Until then it stays unmade.
-    static std::shared_ptr<PendingClip> OnDemand(Maker maker);
+    // thread by Wait(). Until then it stays unmade. With its length in seconds known ahead, a
+    // source on the silent device plays it for that long without it ever being made.
+    static std::shared_ptr<PendingClip> OnDemand(Maker maker, double length = 0.0);
     // Starts making a clip made on demand on a worker thread; nothing when it is under way or made.
     void Request();
     // Makes the clips one after another on a new worker thread, each published as soon as it is
@@ -50,6 +51,8 @@ public:
     std::shared_ptr<AudioClip> Wait() const;
     // Made only on demand and not yet asked for.
     bool deferred() const { return static_cast<bool>(maker_); }
+    // The length in seconds given with a clip made on demand; 0 when it was not given.
+    double knownLength() const { return knownLength_; }
 
     // The worker's side: sets the clip and wakes anyone waiting. Once only.
     void Publish(std::shared_ptr<AudioClip> clip);
@@ -58,6 +61,7 @@ private:
     std::shared_ptr<AudioClip> clip_;  // written once, before ready_ turns true
     std::atomic<bool> ready_{false};
     mutable Maker maker_;  // set only for a clip made on demand, until it is made
+    double knownLength_ = 0.0;
 };
 
 }  // namespace mw

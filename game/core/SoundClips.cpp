@@ -505,6 +505,9 @@ struct Recipe {
     bool loop;
     float volume;
     int worker;
+    // The made sound's length, for a slow short one: a run without a sound device plays it for
+    // that long without making it. A test holds each to the sound's real length.
+    double seconds = 0.0;
 };
 constexpr int kWorkers = 3;
 constexpr Recipe kRecipes[kCount] = {
@@ -512,13 +515,13 @@ constexpr Recipe kRecipes[kCount] = {
     {ClickSound, "Click", false, 0.7f, 0},
     {CrowdLoop, "Fan", true, 0.55f, 2},
     {KickSound, "Kick", false, 0.9f, 0},
-    {CheerSound, "Cheer", false, 0.85f, 3},
-    {MissedSound, "Missed", false, 0.75f, 3},
+    {CheerSound, "Cheer", false, 0.85f, 3, 3.6},
+    {MissedSound, "Missed", false, 0.75f, 3, 2.0},
     {NetSound, "Net", false, 0.8f, 0},
-    {PostSound, "Post", false, 0.8f, 1},
+    {PostSound, "Post", false, 0.8f, 1, 1.4},
     {DribblingSound, "Dribbling", false, 0.6f, 0},
-    {RefereeSound, "Referee", false, 0.6f, 1},
-    {ClapSound, "Clap", false, 0.8f, 1},
+    {RefereeSound, "Referee", false, 0.6f, 1, 2.1},
+    {ClapSound, "Clap", false, 0.8f, 1, 1.8},
     {FallDownSound, "FallDown", false, 0.8f, 0},
     {SpinBallSound, "SpinBall", false, 0.6f, 0},
 };
@@ -531,8 +534,8 @@ namespace {
 
 // The quick clips made at once, the slow ones on the workers. With `silent` (no sound device,
 // nothing is heard) the slow ones are made only on demand: a silent loop plays without its
-// clip, and a short sound is made on a worker when first played (its length still says when
-// it stops), so a run without sound starts no worker and waits for none at its end.
+// clip, and a short one for its known length without it, so a run without sound makes none of
+// them, starts no worker and waits for none at its end.
 std::array<ClipSetup, kCount> StartClips(bool silent) {
     std::array<ClipSetup, kCount> clips;
     auto onDemand = [silent](size_t i) { return silent && kRecipes[i].worker != 0; };
@@ -548,7 +551,8 @@ std::array<ClipSetup, kCount> StartClips(bool silent) {
         for (size_t k = 0; k < slots.size(); ++k) clips[slots[k]].clip = std::move(pending[k]);
     }
     for (size_t i = 0; i < kCount; ++i) {
-        if (onDemand(i)) clips[i].clip = mw::PendingClip::OnDemand([&r = kRecipes[i]] { return Make(r); });
+        if (onDemand(i))
+            clips[i].clip = mw::PendingClip::OnDemand([&r = kRecipes[i]] { return Make(r); }, kRecipes[i].seconds);
         else if (kRecipes[i].worker == 0) clips[i].clip = mw::PendingClip::Ready(Make(kRecipes[i]));
         clips[i].loop = kRecipes[i].loop;
         clips[i].volume = kRecipes[i].volume;
@@ -559,6 +563,8 @@ std::array<ClipSetup, kCount> StartClips(bool silent) {
 }  // namespace
 
 std::array<ClipSetup, kCount> Start() { return StartClips(false); }
+
+std::array<ClipSetup, kCount> StartSilent() { return StartClips(true); }
 
 std::array<ClipSetup, kCount> Synthesise() {
     std::array<ClipSetup, kCount> clips;

@@ -27,6 +27,9 @@ void WaitUntilReady();
 // Starts making all thirteen afresh, as All() does once: the quick ones before it returns, the
 // rest on worker threads. What it takes is what the start of the game waits for.
 std::array<ClipSetup, kCount> Start();
+// What a run without a sound device starts with instead: the quick ones made, the slow ones
+// left to be made on demand (with their lengths, so a short one can play unmade).
+std::array<ClipSetup, kCount> StartSilent();
 // Makes all thirteen afresh on this thread: the whole work, for measuring and comparing.
 std::array<ClipSetup, kCount> Synthesise();
 void WaitUntilReady(const std::array<ClipSetup, kCount>& clips);

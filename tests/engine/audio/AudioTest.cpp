@@ -232,6 +232,18 @@ TEST_F(AudioSourceTest, OnTheSilentDeviceClipsMadeOnDemandAreMadeOnlyWhenSomethi
     driver.RunUntil([&] { return !beep.isPlaying(); }, 200);
     EXPECT_NEAR(Time::unscaledTime(), 0.5 + 0.3, 0.11);
 
+    // A short sound whose length is known plays for that long and is never made.
+    auto knownClip = PendingClip::OnDemand(maker, 0.4);
+    AudioSource& known = GameObject::Create("Known").AddComponent<AudioSource>();
+    known.SetPendingClip(knownClip);
+    const double knownAt = Time::unscaledTime();
+    known.Play();
+    EXPECT_TRUE(known.isPlaying());
+    driver.RunUntil([&] { return !known.isPlaying(); }, 200);
+    EXPECT_NEAR(Time::unscaledTime() - knownAt, 0.4, 0.051);
+    EXPECT_FALSE(knownClip->ready());
+    EXPECT_EQ(made.load(), 1);
+
     // Waiting for one nobody asked for makes it there and then.
     auto waited = PendingClip::OnDemand(maker);
     ASSERT_NE(waited->Wait(), nullptr);

@@ -31,6 +31,29 @@ TEST(SoundClipsTest, WorkersMakeTheSameSoundsAsOneThreadAndTheClickIsReadyAtOnce
     }
 }
 
+// With no sound device nothing hears the slow sounds: they are left unmade, a loop plays
+// without its clip and a short one for the length stated with it, which must be its real
+// length or it would end early or late.
+TEST(SoundClipsTest, OnTheSilentDeviceTheSlowSoundsWaitUnmadeWithTheirRealLengths) {
+    const auto silent = SoundClips::StartSilent();
+    const auto reference = SoundClips::Synthesise();
+    int shortOnes = 0;
+    for (size_t i = 0; i < SoundClips::kCount; ++i) {
+        const auto expected = reference[i].clip->clip();
+        ASSERT_NE(expected, nullptr);
+        SCOPED_TRACE(expected->name());
+        const mw::PendingClip& clip = *silent[i].clip;
+        if (!clip.deferred()) {
+            EXPECT_TRUE(clip.ready());  // a quick one, made at once
+            continue;
+        }
+        if (silent[i].loop) continue;
+        ++shortOnes;
+        EXPECT_NEAR(clip.knownLength(), expected->length(), 0.5 / expected->sampleRate());
+    }
+    EXPECT_GT(shortOnes, 0);
+}
+
 namespace {
 
 // FNV-1a over the samples' bit patterns: any change to any sample changes it.
