@@ -20,35 +20,27 @@ void FixtureController::OnEnable() { BuildFixtures(); }
 
 void FixtureController::Start() { ScrollToNextMatch(); }
 
-void FixtureController::MakeRows(size_t count) {
-    if (!fixtureButtonParentTransform || !fixtureButtonTemplate) return;
-    rows_.reserve(count);
-    while (rows_.size() < count) rows_.emplace_back(&mw::Instantiate(fixtureButtonTemplate, fixtureButtonParentTransform.get()));
-}
-
 void FixtureController::BuildFixtures() {
     const CareerDataScriptable* career = CareerRecords::Career();
     ourTeam = career && career->league ? career->team : nullptr;
-    // A row destroyed from outside is made again.
-    std::erase_if(rows_, [](const mw::Ref<FixtureButton>& row) { return !row || row->gameObject().destroyed(); });
     const size_t weeks = ourTeam ? ourTeam->fixtureTeamsId.size() : 0;
-    MakeRows(weeks);
-
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        FixtureButton& row = *rows_[i];
-        row.gameObject().SetActive(i < weeks);
-        if (i >= weeks) continue;
+    rows_.Make(fixtureButtonParentTransform, fixtureButtonTemplate, weeks);
+    rows_.Begin();
+    for (size_t i = 0; i < weeks; ++i) {
+        FixtureButton* row = rows_.Next(fixtureButtonParentTransform, fixtureButtonTemplate);
+        if (!row) break;
         const TeamList& teams = career->league->teams;
         const int opponent = ourTeam->fixtureTeamsId[i];
         // The list is in ascending id order between hub visits, so an id is a list index.
         const TeamsScriptable* other = opponent >= 0 && static_cast<size_t>(opponent) < teams.size()
                                            ? teams[static_cast<size_t>(opponent)].get()
                                            : nullptr;
-        row.SetFixtureButton(static_cast<int>(i) + 1, other ? std::string_view(other->teamName) : std::string_view(),
-                             ResultText(*career, static_cast<int>(i)));
-        row.SetLogo(other ? &other->logo : nullptr);
-        row.MarkAsNext(static_cast<int>(i) == career->week);
+        row->SetFixtureButton(static_cast<int>(i) + 1, other ? std::string_view(other->teamName) : std::string_view(),
+                              ResultText(*career, static_cast<int>(i)));
+        row->SetLogo(other ? &other->logo : nullptr);
+        row->MarkAsNext(static_cast<int>(i) == career->week);
     }
+    rows_.HideRest();
 }
 
 void FixtureController::ScrollToNextMatch() {
@@ -56,8 +48,9 @@ void FixtureController::ScrollToNextMatch() {
     if (!career || !fixtureButtonParentTransform) return;
     auto* list = fixtureButtonParentTransform->gameObject().GetComponentInParent<mw::ui::ScrollList>();
     if (!list) return;
+    const auto& rows = rows_.rows();
     const float rowHeight =
-        rows_.empty() || !rows_.front() ? 0.0f : static_cast<mw::ui::RectTransform&>(rows_.front()->transform()).sizeDelta().y;
+        rows.empty() || !rows.front() ? 0.0f : static_cast<mw::ui::RectTransform&>(rows.front()->transform()).sizeDelta().y;
     list->Relayout();
     list->SetScrollPosition(rowHeight * static_cast<float>(std::max(0, career->week - 1)));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/KeptRows.h"
 #include "engine/ui/RectTransform.h"
 
 class CareerDataScriptable;
@@ -29,13 +30,11 @@ public:
     // Late in a season the next match is far down the list: one played week above it stands at
     // the top.
     void ScrollToNextMatch();
-    const std::vector<mw::Ref<FixtureButton>>& rows() const { return rows_; }
+    const std::vector<mw::Ref<FixtureButton>>& rows() const { return rows_.rows(); }
 
     // "2 - 1" for a week already played, a single space for one still to come.
     static std::string ResultText(const CareerDataScriptable& career, int week);
 
 private:
-    // Makes rows until there are `count` (a longer season grows the list when shown).
-    void MakeRows(size_t count);
-    std::vector<mw::Ref<FixtureButton>> rows_;
+    mw::ui::KeptRows<FixtureButton> rows_;
 };

@@ -26,32 +26,21 @@ void StandingsManager::SortForTable(const LeagueScriptable& league, std::vector<
 
 void StandingsManager::OnEnable() { BuildTable(); }
 
-void StandingsManager::MakeRows(size_t count) {
-    if (!standingButtonParentTransform || !standingButtonTemplate) return;
-    rows_.reserve(count);
-    while (rows_.size() < count) rows_.emplace_back(&mw::Instantiate(standingButtonTemplate, standingButtonParentTransform.get()));
-}
-
 void StandingsManager::BuildTable() {
     const CareerDataScriptable* career = CareerRecords::Career();
     league = career ? career->league : nullptr;
-    // A row destroyed from outside is made again.
-    std::erase_if(rows_, [](const mw::Ref<StandingButton>& row) { return !row || row->gameObject().destroyed(); });
-    if (league) {
-        SortForTable(*league, order_);
-        MakeRows(order_.size());
-    } else {
-        order_.clear();
-    }
-    for (size_t k = 0; k < rows_.size(); ++k) {
-        StandingButton& row = *rows_[k];
-        const bool shown = k < order_.size();
-        row.gameObject().SetActive(shown);
-        if (!shown) continue;
+    if (league) SortForTable(*league, order_);
+    else order_.clear();
+    rows_.Make(standingButtonParentTransform, standingButtonTemplate, order_.size());
+    rows_.Begin();
+    for (size_t k = 0; k < order_.size(); ++k) {
+        StandingButton* row = rows_.Next(standingButtonParentTransform, standingButtonTemplate);
+        if (!row) break;
         const TeamsScriptable& team = *order_[k];
-        row.SetStandingButton(static_cast<int>(k) + 1, team.teamName, team.played, team.won, team.drawn, team.lost,
-                              team.goalScored, team.concededGoal, team.averaj, team.point);
-        row.SetLogo(team.logo);
-        row.MarkOurs(&team == career->team);
+        row->SetStandingButton(static_cast<int>(k) + 1, team.teamName, team.played, team.won, team.drawn, team.lost,
+                               team.goalScored, team.concededGoal, team.averaj, team.point);
+        row->SetLogo(team.logo);
+        row->MarkOurs(&team == career->team);
     }
+    rows_.HideRest();
 }

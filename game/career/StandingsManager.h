@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/KeptRows.h"
 #include "engine/ui/RectTransform.h"
 
 class LeagueScriptable;
@@ -23,7 +24,7 @@ public:
     void OnEnable() override;
     // Writes the career league's table into the rows (making more for a larger league).
     void BuildTable();
-    const std::vector<mw::Ref<StandingButton>>& rows() const { return rows_; }
+    const std::vector<mw::Ref<StandingButton>>& rows() const { return rows_.rows(); }
 
     // The league's teams in table order into `sorted` (which keeps its storage): points, then
     // goal difference, then goals scored; teams equal on all three keep their order in the
@@ -31,8 +32,6 @@ public:
     static void SortForTable(const LeagueScriptable& league, std::vector<TeamsScriptable*>& sorted);
 
 private:
-    // Makes rows until there are `count` (a league larger than that grows the list when shown).
-    void MakeRows(size_t count);
-    std::vector<mw::Ref<StandingButton>> rows_;
+    mw::ui::KeptRows<StandingButton> rows_;
     std::vector<TeamsScriptable*> order_;
 };

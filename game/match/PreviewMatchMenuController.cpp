@@ -1,6 +1,5 @@
 #include "game/match/PreviewMatchMenuController.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -59,35 +58,17 @@ void PreviewMatchMenuController::OpenEndOfMatchPanel() {
 }
 
 void PreviewMatchMenuController::MakeLines(size_t count) {
-    if (!weeklyFixtureButtonTemplate || !weeklyfixtureButtonParentTransform) return;
-    lines_.reserve(count);
-    while (lines_.size() < count)
-        lines_.emplace_back(&mw::Instantiate(weeklyFixtureButtonTemplate, weeklyfixtureButtonParentTransform.get()));
-}
-
-void PreviewMatchMenuController::BeginLines() {
-    // A line destroyed from outside is made again.
-    std::erase_if(lines_, [](const mw::Ref<WeeklyFixtureButtonController>& line) {
-        return !line || line->gameObject().destroyed();
-    });
-    used_ = 0;
+    lines_.Make(weeklyfixtureButtonParentTransform, weeklyFixtureButtonTemplate, count);
 }
 
 WeeklyFixtureButtonController* PreviewMatchMenuController::NextLine(bool ours) {
-    MakeLines(used_ + 1);
-    if (used_ >= lines_.size()) return nullptr;
-    WeeklyFixtureButtonController& line = *lines_[used_++];
-    line.gameObject().SetActive(true);
-    line.MarkOurs(ours);
-    return &line;
-}
-
-void PreviewMatchMenuController::HideUnusedLines() {
-    for (size_t i = used_; i < lines_.size(); ++i) lines_[i]->gameObject().SetActive(false);
+    WeeklyFixtureButtonController* line = lines_.Next(weeklyfixtureButtonParentTransform, weeklyFixtureButtonTemplate);
+    if (line) line->MarkOurs(ours);
+    return line;
 }
 
 void PreviewMatchMenuController::OnPreviewPanelActive() {
-    BeginLines();
+    lines_.Begin();
     const Records records = RecordsOfGame();
     if (records.match) {
         const TeamsScriptable& team1 = *records.match->team1;
@@ -103,11 +84,11 @@ void PreviewMatchMenuController::OnPreviewPanelActive() {
                                              Pos(*pairing[1]));
         }
     }
-    HideUnusedLines();
+    lines_.HideRest();
 }
 
 void PreviewMatchMenuController::OnEndOfMatch() {
-    BeginLines();
+    lines_.Begin();
     const Records records = RecordsOfGame();
     if (records.match) {
         const MatchData& match = *records.match;
@@ -126,5 +107,5 @@ void PreviewMatchMenuController::OnEndOfMatch() {
                                           Pos(*pairing[1]), Score(score[0][0], score[0][1]));
         }
     }
-    HideUnusedLines();
+    lines_.HideRest();
 }

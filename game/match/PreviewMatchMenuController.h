@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/KeptRows.h"
 #include "engine/ui/RectTransform.h"
 
 class WeeklyFixtureButtonController;
@@ -26,17 +27,12 @@ public:
     void OnEndOfMatch();
     // Makes lines until there are `count`.
     void MakeLines(size_t count);
-    const std::vector<mw::Ref<WeeklyFixtureButtonController>>& lines() const { return lines_; }
+    const std::vector<mw::Ref<WeeklyFixtureButtonController>>& lines() const { return lines_.rows(); }
 
 private:
-    // Starts writing the lines from the first one.
-    void BeginLines();
     // The next line to write, shown and coloured as the career team's or as any other (made if
     // the panel has no more), or null without a template.
     WeeklyFixtureButtonController* NextLine(bool ours = false);
-    // Hides the lines not written since BeginLines.
-    void HideUnusedLines();
 
-    std::vector<mw::Ref<WeeklyFixtureButtonController>> lines_;
-    size_t used_ = 0;
+    mw::ui::KeptRows<WeeklyFixtureButtonController> lines_;
 };
