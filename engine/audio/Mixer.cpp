@@ -187,56 +187,50 @@ void MixerDevice::Callback(void* self, uint8_t* stream, int bytes) {
     m.Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / frameBytes);
 }
 
-Mixer::Handle MixerDevice::Play(const int16_t* samples, size_t frames, bool loop, int volume, bool paused) {
-    if (!device_) return 0;
+template <class Change>
+void MixerDevice::Locked(Change&& change) {
+    if (!device_) return;
     Lock lock(*this);
-    const Mixer::Handle h = mixer_->Play(samples, frames, loop);
-    mixer_->SetVolume(h, volume);
-    if (paused) mixer_->Pause(h);
+    change(*mixer_);
+}
+
+Mixer::Handle MixerDevice::Play(const int16_t* samples, size_t frames, bool loop, int volume, bool paused) {
+    Mixer::Handle h = 0;
+    Locked([&](Mixer& m) {
+        h = m.Play(samples, frames, loop);
+        m.SetVolume(h, volume);
+        if (paused) m.Pause(h);
+    });
     return h;
 }
 
 void MixerDevice::SetVolume(Mixer::Handle h, int volume) {
-    if (!device_) return;
-    Lock lock(*this);
-    mixer_->SetVolume(h, volume);
+    Locked([&](Mixer& m) { m.SetVolume(h, volume); });
 }
 
 void MixerDevice::SetMasterVolume(int volume) {
     master_ = ClampVolume(volume);
-    if (!device_) return;
-    Lock lock(*this);
-    mixer_->SetMasterVolume(master_);
+    Locked([&](Mixer& m) { m.SetMasterVolume(master_); });
 }
 
 void MixerDevice::PauseAll() {
-    if (!device_) return;
-    Lock lock(*this);
-    mixer_->PauseAll();
+    Locked([](Mixer& m) { m.PauseAll(); });
 }
 
 void MixerDevice::ResumeAll() {
-    if (!device_) return;
-    Lock lock(*this);
-    mixer_->ResumeAll();
+    Locked([](Mixer& m) { m.ResumeAll(); });
 }
 
 void MixerDevice::Halt(Mixer::Handle h) {
-    if (!device_) return;
-    Lock lock(*this);
-    mixer_->Halt(h);
+    Locked([&](Mixer& m) { m.Halt(h); });
 }
 
 void MixerDevice::HaltAll() {
-    if (!device_) return;
-    Lock lock(*this);
-    mixer_->HaltAll();
+    Locked([](Mixer& m) { m.HaltAll(); });
 }
 
 void MixerDevice::HaltAllOf(const int16_t* samples) {
-    if (!device_) return;
-    Lock lock(*this);
-    mixer_->HaltAllOf(samples);
+    Locked([&](Mixer& m) { m.HaltAllOf(samples); });
 }
 
 }  // namespace mw

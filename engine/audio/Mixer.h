@@ -115,6 +115,9 @@ public:
 private:
     static void Callback(void* self, uint8_t* stream, int bytes);
     class Lock;
+    // Makes the change to the mixer with the device locked; nothing while it is closed.
+    template <class Change>
+    void Locked(Change&& change);
 
     uint32_t device_ = 0;
     int rate_ = 0, channels_ = 0;
