@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mw {
 
@@ -74,8 +75,7 @@ bool AudioSource::TakeReadyClip() {
 
 void AudioSource::Play() {
     HaltChannel();
-    silentLoop_ = false;
-    silentLength_ = 0;
+    silentFor_ = 0;
     const bool made = TakeReadyClip();
     if (made && !clip_) {
         Stop();
@@ -83,16 +83,10 @@ void AudioSource::Play() {
     }
     playing_ = true;
     startTime_ = Audio::time();
-    if (!made && loop_ && Audio::silent() && pending_->deferred()) {
-        // Nobody can hear it and it never ends: it plays without being made.
+    if (!made && Audio::silent() && pending_->deferred() && (loop_ || pending_->knownLength() > 0)) {
+        // Nobody can hear it, and it never ends or its length is known: it plays unmade.
         playingClip_.reset();
-        silentLoop_ = true;
-        return;
-    }
-    if (!made && Audio::silent() && pending_->deferred() && pending_->knownLength() > 0) {
-        // Nobody can hear it and its length is known: it plays for that long, unmade.
-        playingClip_.reset();
-        silentLength_ = pending_->knownLength();
+        silentFor_ = loop_ ? std::numeric_limits<double>::infinity() : pending_->knownLength();
         return;
     }
     if (!made) {
@@ -149,16 +143,15 @@ void AudioSource::HaltChannel() {
 void AudioSource::Stop() {
     HaltChannel();
     Await(false);
-    silentLoop_ = false;
-    silentLength_ = 0;
+    silentFor_ = 0;
     playing_ = false;
     playingClip_.reset();
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_) return false;
-    if (awaiting_ || silentLoop_) return true;  // its length is not known yet, or it has none
-    if (silentLength_ > 0) return Audio::time() - startTime_ < silentLength_;
+    if (awaiting_) return true;  // its length is not known yet
+    if (silentFor_ > 0) return Audio::time() - startTime_ < silentFor_;
     if (!playingClip_) return false;
     if (loop_) return true;
     return Audio::time() - startTime_ < playingClip_->length();
@@ -167,7 +160,7 @@ bool AudioSource::isPlaying() const {
 double AudioSource::time() const {
     if (!isPlaying()) return 0.0;
     const double t = Audio::time() - startTime_;
-    if (awaiting_ || silentLoop_ || silentLength_ > 0) return t;
+    if (awaiting_ || silentFor_ > 0) return t;
     const double len = playingClip_->length();
     return loop_ && len > 0 ? std::fmod(t, len) : t;
 }

@@ -76,8 +76,9 @@ private:
     bool playOnAwake_ = false;
     bool playing_ = false;
     bool awaiting_ = false;  // asked to play before the clip was made
-    bool silentLoop_ = false;  // a loop playing on no device, its clip never made
-    double silentLength_ = 0;  // a sound of known length playing on no device, never made
+    // Seconds a sound plays on no device without being made: a loop for ever, a sound of known
+    // length for that long; 0 when the sound is not playing so.
+    double silentFor_ = 0;
     double startTime_ = 0;
     uint32_t voice_ = 0;  // the mixer's handle of the sound playing (0: none)
 };
